@@ -1,0 +1,30 @@
+// Time and memory to load the three embedded data blocks, as start-up does.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "database/BaseVerbes.h"
+
+using quorvel::CBaseVerbes;
+
+// Bytes in use on the heap, large (mmap) blocks included.
+static std::size_t Tas() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+static void BM_ChargeTroisBlocs(benchmark::State& state) {
+    std::size_t octets = 0;
+    for (auto _ : state) {
+        std::size_t avant = Tas();
+        CBaseVerbes base;
+        bool ok = base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles();
+        octets = Tas() - avant;
+        benchmark::DoNotOptimize(ok);
+        if (!ok)
+            state.SkipWithError("the embedded database does not load");
+    }
+    state.counters["heap_bytes"] = static_cast<double>(octets);
+}
+BENCHMARK(BM_ChargeTroisBlocs)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,194 @@
+#include "database/BaseVerbes.h"
+
+#include <new>
+#include <string>
+
+#include "database/BlockDecoders.h"
+#include "platform/DataBlocks.h"
+#include "platform/Messages.h"
+#include "resources/StringTable.h"
+
+namespace quorvel {
+
+namespace {
+
+// Allocates a zeroed buffer of `n` elements unless there is one already.
+template <typename T> bool Alloue(std::unique_ptr<T[]>& tampon, std::size_t n) {
+    if (!tampon)
+        tampon.reset(new (std::nothrow) T[n]());
+    if (tampon)
+        return true;
+    AfficheChaine(IDS_MEMOIRE);
+    return false;
+}
+
+bool LocaliseBloc(int id, BlocDonnees& bloc) {
+    if (TrouveBloc(id, bloc) && bloc.octets)
+        return true;
+    AfficheChaine(IDS_FICHIER);
+    return false;
+}
+
+void SignaleBlocInvalide(int id, const std::string& raison) {
+    // "Base de données endommagée (bloc 155) : <raison>."
+    AfficheMessage("Base de donn\xE9" "es endommag\xE9" "e (bloc " + std::to_string(id) + ") : " +
+                   raison + ".");
+}
+
+} // namespace
+
+CBaseVerbes::CBaseVerbes() = default;
+CBaseVerbes::~CBaseVerbes() = default;
+
+// A verb naming a model that the table does not have would make every later
+// lookup of it read a record that does not exist: refuse such data at load.
+static bool ModelesDesVerbesConnus(const CBaseVerbes& base) {
+    if (!(base.Charge & kChargeVerbes) || !(base.Charge & kChargeModeles))
+        return true;
+    for (int v = 0; v < base.NbVerbes; ++v) {
+        int m = base.Verbes[v].Modele;
+        if (m != kSansModele && m != kVerbeDefectif && m > base.NbModeles) {
+            SignaleBlocInvalide(BLOC_VERBES, std::string("le verbe \"") +
+                                                 base.Verbes[v].Infinitif +
+                                                 "\" a un num\xE9ro de mod\xE8le inconnu");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CBaseVerbes::ChargeTemps() {
+    if (!Alloue(NomsTemps, kMaxTemps) || !Alloue(Pronoms, kMaxTemps))
+        return false;
+    BlocDonnees bloc;
+    if (!LocaliseBloc(BLOC_TEMPS, bloc))
+        return false;
+    std::string raison;
+    Charge &= ~kChargeTemps;
+    if (!DecodeTemps(bloc.octets, bloc.taille, NomsTemps.get(), Pronoms.get(), NbTemps, raison)) {
+        NbTemps = 0;
+        SignaleBlocInvalide(BLOC_TEMPS, raison);
+        return false;
+    }
+    Charge |= kChargeTemps;
+    return true;
+}
+
+bool CBaseVerbes::ChargeVerbes() {
+    if (!Alloue(Verbes, kMaxVerbes))
+        return false;
+    BlocDonnees bloc;
+    if (!LocaliseBloc(BLOC_VERBES, bloc))
+        return false;
+    std::string raison;
+    Charge &= ~kChargeVerbes;
+    if (!DecodeVerbes(bloc.octets, bloc.taille, Verbes.get(), NbVerbes, raison)) {
+        NbVerbes = 0;
+        SignaleBlocInvalide(BLOC_VERBES, raison);
+        return false;
+    }
+    Charge |= kChargeVerbes;
+    if (!ModelesDesVerbesConnus(*this)) {
+        Charge &= ~kChargeVerbes;
+        NbVerbes = 0;
+        return false;
+    }
+    return true;
+}
+
+bool CBaseVerbes::ChargeModeles() {
+    if (!Alloue(Modeles, kMaxModeles))
+        return false;
+    BlocDonnees bloc;
+    if (!LocaliseBloc(BLOC_MODELES, bloc))
+        return false;
+    std::string raison;
+    Charge &= ~kChargeModeles;
+    if (!DecodeModeles(bloc.octets, bloc.taille, Modeles.get(), NbModeles, raison)) {
+        NbModeles = 0;
+        SignaleBlocInvalide(BLOC_MODELES, raison);
+        return false;
+    }
+    Charge |= kChargeModeles;
+    if (!ModelesDesVerbesConnus(*this)) {
+        Charge &= ~kChargeModeles;
+        NbModeles = 0;
+        return false;
+    }
+    return true;
+}
+
+static void Vide(char* out, std::size_t taille) {
+    if (out && taille > 0)
+        out[0] = '\0';
+}
+
+int CBaseVerbes::NomTemps(int temps, char* out, std::size_t taille) const {
+    Vide(out, taille);
+    if (Charge == 0 || !(Charge & kChargeTemps) || temps < 0 || temps >= NbTemps)
+        return 0;
+    return CopieTexte(out, taille, NomsTemps[temps]) ? 1 : 0;
+}
+
+int CBaseVerbes::Infinitif(int verbe, char* out, std::size_t taille) const {
+    Vide(out, taille);
+    if (!(Charge & kChargeVerbes) || verbe < 0 || verbe >= NbVerbes)
+        return 0;
+    return CopieTexte(out, taille, Verbes[verbe].Infinitif) ? 1 : 0;
+}
+
+int CBaseVerbes::Terminaison(int modele, int temps, int personne, char* out,
+                             std::size_t taille) const {
+    Vide(out, taille);
+    if (!(Charge & kChargeModeles) || modele < 0 || modele >= NbModeles || personne < 0 ||
+        personne >= kPersonnes || temps < 0 || temps >= NbTemps || temps >= kChampsSection)
+        return 0;
+    return CopieTexte(out, taille, Modeles[modele].Champs[personne + 1][temps]) ? 1 : 0;
+}
+
+int CBaseVerbes::Motif(int modele, char* out, std::size_t taille) const {
+    Vide(out, taille);
+    if (!(Charge & kChargeModeles) || modele < 0 || modele >= NbModeles)
+        return 0;
+    return CopieTexte(out, taille, Modeles[modele].Champs[0][1]) ? 1 : 0;
+}
+
+int CBaseVerbes::Groupe(int verbe) const {
+    if (!(Charge & kChargeVerbes) || !(Charge & kChargeModeles) || verbe < 0 ||
+        verbe >= NbVerbes)
+        return 0;
+    int m = Verbes[verbe].Modele;
+    if (m == kSansModele || m == kVerbeDefectif || m > NbModeles)
+        return 0;
+    int groupe = Modeles[m - 1].Champs[0][3][0] - '0';
+    return groupe >= 1 && groupe <= 3 ? groupe : 0;
+}
+
+int CBaseVerbes::OteAccents(char* texte) {
+    if (!texte)
+        return 1;
+    for (char* c = texte; *c; ++c) {
+        switch (static_cast<unsigned char>(*c)) {
+        case 0xE2: // â
+            *c = 'a';
+            break;
+        case 0xE8: // è
+        case 0xE9: // é
+        case 0xEA: // ê
+            *c = 'e';
+            break;
+        case 0xEE: // î
+        case 0xEF: // ï
+            *c = 'i';
+            break;
+        case 0xFB: // û
+            *c = 'u';
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
+
+} // namespace quorvel

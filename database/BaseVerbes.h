@@ -1,0 +1,78 @@
+// CBaseVerbes: the verb list, the conjugation models and the tense table,
+// loaded once from the embedded data blocks and read-only afterwards. The
+// conjugation engine (engine/) and the word search of recognition
+// (recognition/) are operations of this object too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "database/BlockFormat.h"
+
+namespace quorvel {
+
+struct EntreeVerbe {
+    char Infinitif[kTailleInfinitif];
+    std::uint8_t Auxiliaire;  // 1 avoir, 2 être, 3 either
+    std::uint8_t Elision;     // 1: the word before the verb loses its "e"
+    std::uint8_t Transitif;   // 0 or 1
+    std::uint8_t Intransitif; // 0 or 1
+    std::uint8_t Voix;        // kVoixActive | kVoixPassive | kVoixPronominale
+    std::uint8_t Modele;      // 1-based model number, kSansModele, kVerbeDefectif
+};
+
+struct ModeleConjugaison {
+    // Section 0 is the header (number, pattern, "c" mark, group), sections 1
+    // to 6 the person rows; field f of a person section is tense f.
+    char Champs[kSectionsModele][kChampsSection][kTailleChamp];
+};
+
+// Form flags of the sentence builder.
+constexpr std::int32_t VOIX_ACTIVE = 1;
+constexpr std::int32_t VOIX_PASSIVE = 2;
+constexpr std::int32_t VOIX_PRONOMINALE = 4;
+constexpr std::int32_t FORME_NEGATIVE = 8;
+constexpr std::int32_t FORME_INTERROGATIVE = 16;
+
+// The byte that precedes each letter of a verb ending when marks are asked for.
+constexpr char kMarqueTerminaison = 27;
+
+// Bits of `Charge`.
+constexpr std::uint32_t kChargeTemps = 3;
+constexpr std::uint32_t kChargeVerbes = 4;
+constexpr std::uint32_t kChargeModeles = 8;
+
+class CBaseVerbes {
+public:
+    CBaseVerbes();
+    virtual ~CBaseVerbes();
+    CBaseVerbes(const CBaseVerbes&) = delete;
+    CBaseVerbes& operator=(const CBaseVerbes&) = delete;
+
+    // Loaders, called in this order at start-up. Each shows its failure
+    // through the message sink and returns false.
+    bool ChargeTemps();
+    bool ChargeVerbes();
+    bool ChargeModeles();
+
+    // Lookups: each empties `out` (of `taille` bytes) first, never writes
+    // past it, and returns 1 on success, 0 on failure.
+    int NomTemps(int temps, char* out, std::size_t taille) const;
+    int Infinitif(int verbe, char* out, std::size_t taille) const;
+    int Terminaison(int modele, int temps, int personne, char* out, std::size_t taille) const;
+    int Motif(int modele, char* out, std::size_t taille) const;
+    int Groupe(int verbe) const;
+    static int OteAccents(char* texte);
+
+    std::int32_t NbModeles = 0;
+    std::unique_ptr<ModeleConjugaison[]> Modeles;
+    std::unique_ptr<EntreeVerbe[]> Verbes;
+    std::int32_t NbTemps = 0;
+    std::int32_t NbVerbes = 0;
+    std::unique_ptr<char[][kPersonnes][kTailleLibelle]> Pronoms;
+    std::unique_ptr<char[][kTailleNomTemps]> NomsTemps;
+    std::uint32_t Charge = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,54 @@
+// How the program tells the user about a failure. The core never prints: it
+// hands a cp1252 text to the installed message sink, which each front end
+// provides (a message box in the desktop program, stderr in the terminal
+// command, a recorder in tests).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class CMessages {
+public:
+    virtual ~CMessages() = default;
+    // Shows one message with an OK button and returns when it is acknowledged.
+    virtual void Affiche(const std::string& texteCp1252) = 0;
+};
+
+// Writes each message, converted to UTF-8, as one line on stderr.
+class CMessagesConsole : public CMessages {
+public:
+    void Affiche(const std::string& texteCp1252) override;
+};
+
+// Keeps the messages instead of showing them; never blocks.
+class CMessagesEnregistres : public CMessages {
+public:
+    void Affiche(const std::string& texteCp1252) override { textes.push_back(texteCp1252); }
+    std::vector<std::string> textes;
+};
+
+// Installs the sink used from now on; nullptr restores the console sink.
+// Returns the previous one. The sink is not owned.
+CMessages* InstalleMessages(CMessages* messages);
+
+// Shows a text (cp1252) through the installed sink.
+void AfficheMessage(const std::string& texteCp1252);
+
+// Shows string `id` of the string table through the installed sink.
+void AfficheChaine(int id);
+
+// Installs a sink for the lifetime of a scope (tests, tools).
+class CMessagesInstalles {
+public:
+    explicit CMessagesInstalles(CMessages& messages) : precedents_(InstalleMessages(&messages)) {}
+    ~CMessagesInstalles() { InstalleMessages(precedents_); }
+    CMessagesInstalles(const CMessagesInstalles&) = delete;
+    CMessagesInstalles& operator=(const CMessagesInstalles&) = delete;
+
+private:
+    CMessages* precedents_;
+};
+
+} // namespace quorvel

@@ -1,0 +1,144 @@
+// Build step: converts the text sources of data/ into the data blocks with
+// the rebuild conversions, checks that the loaders accept them, and writes a
+// C++ source that compiles them into the executables.
+//
+//   quorvel_embed_blocks DATA_DIR OUT_DIR
+//
+// writes OUT_DIR/verbe.bin, pronom.bin, varnok.bin, version.bin and
+// OUT_DIR/EmbeddedBlocks.cpp.
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "database/BlockDecoders.h"
+#include "platform/Codec.h"
+#include "platform/DataBlocks.h"
+#include "rebuild/Rebuild.h"
+
+using namespace quorvel;
+
+namespace {
+
+bool LitFichier(const std::string& chemin, std::string& contenu) {
+    std::ifstream entree(chemin, std::ios::binary);
+    if (!entree)
+        return false;
+    std::ostringstream tampon;
+    tampon << entree.rdbuf();
+    contenu = tampon.str();
+    return true;
+}
+
+bool Echoue(const std::string& texte) {
+    std::fprintf(stderr, "quorvel_embed_blocks: %s\n", Cp1252VersUtf8(texte).c_str());
+    return false;
+}
+
+// Decodes each block as the program will at start-up, so that data the
+// loaders would refuse fails the build instead of the program.
+bool VerifieBlocs(const std::string& verbes, const std::string& temps,
+                  const std::string& modeles) {
+    auto octets = [](const std::string& s) {
+        return reinterpret_cast<const unsigned char*>(s.data());
+    };
+    std::string raison;
+    auto noms = std::make_unique<char[][kTailleNomTemps]>(kMaxTemps);
+    auto libelles = std::make_unique<char[][kPersonnes][kTailleLibelle]>(kMaxTemps);
+    std::int32_t nbTemps = 0;
+    if (!DecodeTemps(octets(temps), temps.size(), noms.get(), libelles.get(), nbTemps, raison))
+        return Echoue("pronom.txt: " + raison);
+    auto tableVerbes = std::make_unique<EntreeVerbe[]>(kMaxVerbes);
+    std::int32_t nbVerbes = 0;
+    if (!DecodeVerbes(octets(verbes), verbes.size(), tableVerbes.get(), nbVerbes, raison))
+        return Echoue("verbe.txt: " + raison);
+    auto tableModeles = std::make_unique<ModeleConjugaison[]>(kMaxModeles);
+    std::int32_t nbModeles = 0;
+    if (!DecodeModeles(octets(modeles), modeles.size(), tableModeles.get(), nbModeles, raison))
+        return Echoue("varnok.txt: " + raison);
+    // Every section of the model table carries its 21 fields: a missing tab
+    // or a stray blank line would shift every model after it.
+    std::size_t debut = 0;
+    int section = 0;
+    for (std::size_t i = 0; i + 1 < modeles.size(); ++i) {
+        if (modeles[i] != kFinSection)
+            continue;
+        std::string texte = modeles.substr(debut, i - debut);
+        std::size_t separateurs = 0;
+        for (char c : texte)
+            separateurs += c == kFinChamp;
+        if (separateurs != kChampsSection - 1)
+            return Echoue("varnok.txt: la section " + std::to_string(section + 1) + " (mod\xE8le " +
+                          std::to_string(section / kSectionsModele + 1) + ") a " +
+                          std::to_string(separateurs + 1) + " champs au lieu de 21");
+        debut = i + 1;
+        ++section;
+    }
+    if (section % kSectionsModele != 0)
+        return Echoue("varnok.txt: le dernier mod\xE8le n'a pas ses 7 sections");
+    for (int v = 0; v < nbVerbes; ++v) {
+        int m = tableVerbes[v].Modele;
+        if (m != kSansModele && m != kVerbeDefectif && m > nbModeles)
+            return Echoue(std::string("verbe.txt: le verbe ") + tableVerbes[v].Infinitif +
+                          " a le mod\xE8le " + std::to_string(m) + " qui n'existe pas");
+    }
+    return true;
+}
+
+void EcritTableau(std::ostream& sortie, const char* nom, const std::string& octets) {
+    sortie << "const unsigned char " << nom << "[] = {";
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        if (i % 16 == 0)
+            sortie << "\n    ";
+        sortie << static_cast<unsigned>(static_cast<unsigned char>(octets[i])) << ',';
+    }
+    sortie << "\n};\n\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quorvel_embed_blocks DATA_DIR OUT_DIR\n");
+        return 2;
+    }
+    const std::string donnees = argv[1];
+    const std::string sortie = argv[2];
+    std::string blocs[4];
+    for (int k = 0; k < 4; ++k) {
+        const EtapeReconstruction& etape = kEtapesReconstruction[k];
+        std::string source = donnees + "/" + etape.source;
+        std::string cible = sortie + "/" + etape.cible;
+        if (ConvertitFichier(etape.conversion, source, cible) != ResultatConversion::Ok ||
+            !LitFichier(cible, blocs[k])) {
+            Echoue("impossible de convertir " + source + " en " + cible);
+            return 1;
+        }
+    }
+    if (!VerifieBlocs(blocs[0], blocs[1], blocs[2]))
+        return 1;
+
+    std::ofstream cpp(sortie + "/EmbeddedBlocks.cpp.tmp", std::ios::binary | std::ios::trunc);
+    cpp << "// Generated by quorvel_embed_blocks from data/: do not edit.\n"
+        << "#include \"platform/DataBlocks.h\"\n\nnamespace quorvel {\nnamespace {\n\n";
+    EcritTableau(cpp, "kVerbes", blocs[0]);
+    EcritTableau(cpp, "kTemps", blocs[1]);
+    EcritTableau(cpp, "kModeles", blocs[2]);
+    cpp << "} // namespace\n\n"
+        << "bool TrouveBlocEmbarque(int id, BlocDonnees& bloc) {\n"
+        << "    switch (id) {\n"
+        << "    case BLOC_VERBES: bloc = {kVerbes, sizeof kVerbes}; return true;\n"
+        << "    case BLOC_TEMPS: bloc = {kTemps, sizeof kTemps}; return true;\n"
+        << "    case BLOC_MODELES: bloc = {kModeles, sizeof kModeles}; return true;\n"
+        << "    default: return false;\n"
+        << "    }\n}\n\n} // namespace quorvel\n";
+    cpp.close();
+    if (!cpp || std::rename((sortie + "/EmbeddedBlocks.cpp.tmp").c_str(),
+                            (sortie + "/EmbeddedBlocks.cpp").c_str()) != 0) {
+        Echoue("impossible d'\xE9" "crire " + sortie + "/EmbeddedBlocks.cpp");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/TestDatabase.h"
+
+namespace {
+
+struct Resultat {
+    int statut;
+    std::string sortie;
+};
+
+Resultat Lance(const std::string& arguments) {
+    std::string commande = std::string(CONJUGAISON_PATH) + " " + arguments + " 2>/dev/null";
+    Resultat r{-1, {}};
+    FILE* tube = popen(commande.c_str(), "r");
+    if (!tube)
+        return r;
+    std::array<char, 4096> tampon;
+    std::size_t n;
+    while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
+        r.sortie.append(tampon.data(), n);
+    int statut = pclose(tube);
+    r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    return r;
+}
+
+} // namespace
+
+TEST(ConjugaisonInfo, PrintsCountsAndBlockSizes) {
+    Resultat r = Lance("--info");
+    ASSERT_EQ(r.statut, 0);
+    std::map<std::string, long> valeurs;
+    std::istringstream lignes(r.sortie);
+    std::string nom;
+    long valeur;
+    while (lignes >> nom >> valeur)
+        valeurs[nom] = valeur;
+    const quorvel::CBaseVerbes& base = quorvel::test::BaseEmbarquee();
+    EXPECT_EQ(valeurs["temps"], 21);
+    EXPECT_EQ(valeurs["verbes"], base.NbVerbes);
+    EXPECT_EQ(valeurs["modèles"], base.NbModeles); // UTF-8 on the way out
+    EXPECT_GT(valeurs["bloc-verbes"], 0);
+    EXPECT_EQ(valeurs["bloc-temps"], 982);
+    EXPECT_GT(valeurs["bloc-modèles"], 0);
+}
+
+TEST(ConjugaisonInfo, VersionAndBadOption) {
+    EXPECT_EQ(Lance("--version").sortie, "4.0.0\n");
+    EXPECT_EQ(Lance("--version").statut, 0);
+    EXPECT_EQ(Lance("--nimporte-quoi").statut, 2);
+}
