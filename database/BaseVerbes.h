@@ -65,6 +65,20 @@ public:
     int Groupe(int verbe) const;
     static int OteAccents(char* texte);
 
+    // Conjugation engine (engine/). `out` holds `taille` bytes; the word
+    // operations need at least 80, sentences at least kTaillePhrase.
+    int FormeSimple(int verbe, int temps, int personne, char* out, std::size_t taille,
+                    int marques) const;
+    int FormeAuxiliaire(int verbe, int temps, int personne, char* out, std::size_t taille,
+                        std::int32_t formes) const;
+    int Conjugue(int verbe, int temps, int personne, char* out, std::size_t taille,
+                 std::int32_t formes, int marques) const;
+
+    // Word search of recognition (recognition/): the verb, tense and person
+    // row of one typed word (cp1252). Returns 1 and sets the outputs when
+    // found, 0 leaving them untouched otherwise.
+    int ChercheForme(const char* mot, int* verbe, int* temps, int* personne, int accents) const;
+
     std::int32_t NbModeles = 0;
     std::unique_ptr<ModeleConjugaison[]> Modeles;
     std::unique_ptr<EntreeVerbe[]> Verbes;

@@ -1,0 +1,31 @@
+// CParametres: the seven user settings, read once at start-up from the
+// per-user settings store and written back once when the main sheet closes.
+// Toolkit-free: the recognition core reads `Accent` from it.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvel {
+
+class CParametres {
+public:
+    CParametres() = default;
+    virtual ~CParametres() = default;
+
+    // Reads the seven values from the store; returns 1 in every case.
+    int Charger();
+    // Writes the seven values back; returns 0 (after showing a message) when
+    // the store cannot be written.
+    int Sauvegarder();
+
+    // A flag is on exactly when it equals 1. Colours are 0x00BBGGRR.
+    std::uint32_t CouleurVarnok = 0;
+    std::uint32_t CouleurTexte = 0;
+    std::int32_t SmallRecherche = 0;
+    std::int32_t TVerbes = 0;
+    std::int32_t Top = 0;
+    std::int32_t Accent = 0;
+    std::int32_t BarreTache = 0;
+};
+
+} // namespace quorvel
