@@ -186,7 +186,7 @@ MODELS = [
     first_group(7, "-cer", "c", "c", "ç", "cer", "cer"),
     first_group(8, "-ger", "g", "g", "ge", "ger", "ger"),
     first_group(9, "-e.er", "è.", "e.", "e.", "è.er", "e.er"),
-    first_group(10, "-é.er", "è.", "é.", "é.", "è.er", "é.er"),
+    first_group(10, "-é.er", "è.", "é.", "é.", "é.er", "é.er"),
     first_group(11, "-e.er", "e..", "e.", "e.", "e..er", "e.er"),
     first_group(12, "-e.er", "è.", "e.", "e.", "è.er", "e.er"),
     first_group(13, "-éer", "é", "é", "é", "éer", "éer"),
@@ -231,7 +231,7 @@ MODELS = [
           imper=["aille", "aillons", "aillez"], inf="aillir", ppr="aillant", pp=participe("ailli")),
     # faillir keeps its old present (il faut) beside the regular tenses
     third(30, "-faillir", pres=["faux", "faux", "faut", "faillons", "faillez", "faillent"],
-          impf="faill", passe=("i", "faill"), fut="faillir", subj=subjonctif("faill"),
+          impf="faill", passe=("i", "faill"), fut="faillir", subj=subjonctif("failliss"),
           imper=None, inf="faillir", ppr="faillant", pp=participe("failli")),
     third(31, "-bouillir", pres=["bous", "bous", "bout", "bouillons", "bouillez", "bouillent"],
           impf="bouill", passe=("i", "bouill"), fut="bouillir", subj=subjonctif("bouill"),

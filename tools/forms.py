@@ -51,6 +51,8 @@ def read_verbs(path=None):
 
 def cut(infinitive, pattern):
     """Return (stem, captured) for the pattern, or None if it does not fit."""
+    if not pattern.startswith("-"):
+        return infinitive, ""  # the empty models: every field is "x"
     i = len(infinitive) - 1
     k = len(pattern) - 1
     captured = ""

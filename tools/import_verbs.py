@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""Build data/verbe.txt, the verb list of Quorvel, from Debian's language data.
+
+Sources (Debian packages, read where they are installed):
+  verbiste   /usr/share/verbiste-0.1/verbs-fr.xml, conjugation-fr.xml
+             the verbs, their conjugation template, the aspirated-h mark
+  hunspell-fr /usr/share/hunspell/fr.dic
+             the verbs' lexical tags "po:vG_itnp_ea": group, intransitive,
+             transitive (direct, indirect), pronominal use (possible or only),
+             impersonal use, auxiliary (être, avoir)
+  tools/template_models.tsv   verbiste template -> our model number
+  tools/verb_overrides.tsv    facts neither source gives, verb by verb
+
+Every verbiste verb is kept (with model 50 or 255 when no model of ours
+conjugates it); a hunspell-fr verb that verbiste lacks is added when its
+model can be told from its tags and ending.  The list starts with "avoir"
+and "être", then follows dictionary order (accents, hyphens and apostrophes
+do not count).  Output: code page 1252, one line per verb:
+  infinitive, auxiliary, elision, transitive, intransitive, active, passive,
+  pronominal, model  (tab separated)
+
+Usage: python3 tools/import_verbs.py [--out data/verbe.txt] [--log FILE]
+"""
+import argparse
+import os
+import re
+import sys
+import unicodedata
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..")
+VERBISTE = "/usr/share/verbiste-0.1"
+HUNSPELL = "/usr/share/hunspell/fr.dic"
+
+sys.path.insert(0, HERE)
+import forms  # noqa: E402
+
+MODEL_GROUP = {}  # filled from data/varnok.txt
+
+
+def read_tsv(name):
+    rows = []
+    with open(os.path.join(HERE, name), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            rows.append(line.split("\t"))
+    return rows
+
+
+def verbiste_verbs():
+    root = ET.parse(os.path.join(VERBISTE, "verbs-fr.xml")).getroot()
+    return [(v.find("i").text, v.find("t").text, v.find("aspirate-h") is not None)
+            for v in root.findall("v")]
+
+
+TAG = re.compile(r"po:v([0-3])(.)(.)(.)(.)(.)(.)(.)(.)")
+
+
+def hunspell_verbs():
+    """infinitive -> list of dicts (one per verb entry of the dictionary)."""
+    out = {}
+    with open(HUNSPELL, encoding="utf-8") as f:
+        next(f)
+        for line in f:
+            m = TAG.search(line)
+            if not m:
+                continue
+            word, _, flags = line.split(None, 1)[0].partition("/")
+            g, _e, i, t, n, p, imp, ae, aa = m.groups()
+            out.setdefault(word, []).append(dict(
+                group=int(g), flags=flags, intrans=i == "i", trans=t == "t",
+                indirect=n in "nx" and n != "_", pron=p if p != "_" else "",
+                impersonal=imp == "m", etre=ae == "e", avoir=aa == "a"))
+    return out
+
+
+def fold(s):
+    s = s.replace("œ", "oe").replace("æ", "ae")
+    s = unicodedata.normalize("NFD", s)
+    return "".join(c for c in s if not unicodedata.combining(c))
+
+
+def sort_key(inf):
+    base = fold(inf).replace("-", "").replace("'", "")
+    return (base, fold(inf), inf)
+
+
+VOWELS = set("aeiouyàâäéèêëîïôöûùüœæ")
+
+
+def model_for_template(template, inf, table):
+    spec = table.get(template)
+    if spec is None:
+        return None
+    if spec.isdigit():
+        return int(spec)
+    for part in spec.split(","):
+        suffix, _, model = part.partition(":")
+        if suffix == "*" or inf.endswith(suffix):
+            return int(model)
+    return None
+
+
+E_STEM = re.compile(r"[eé][^aeiouyàâäéèêëîïôöûùü]+er$")
+
+
+def model_for_first_group(inf, flags):
+    """Model of a first-group verb that verbiste lacks, from hunspell's
+    conjugation class (a: regular, b: e -> è, c: é -> è, d: doubled
+    consonant) and the ending."""
+    cls = flags[:1] if flags[1:2].isdigit() or flags[1:2] in ("A", "D") else ""
+    if cls == "b":
+        return 12 if re.search(r"e[lt]er$", inf) else 9
+    if cls == "c":
+        return 14 if inf.endswith("éger") else 10
+    if cls == "d":
+        return 11
+    if cls != "a" and E_STEM.search(inf):
+        return None  # e or é before the last consonant: cannot tell the class
+    for suffix, model in (("envoyer", 18), ("ayer", 16), ("oyer", 17), ("uyer", 17),
+                          ("cer", 7), ("ger", 8), ("ier", 15), ("éer", 13), ("er", 6)):
+        if inf.endswith(suffix):
+            return model
+    return None
+
+
+VERB_PREFIXES = {"ab", "ac", "ad", "at", "auto", "co", "com", "con", "contre", "dé", "des", "dés",
+                 "dis", "é", "em", "en", "entr", "entre", "in", "inter", "main", "mal", "mé", "pré",
+                 "pro", "r", "re", "ré", "res", "sou", "sous", "sur", "télé", "trans", "tré"}
+
+
+def model_by_suffix(inf, known):
+    """Model of a third-group verb that verbiste lacks: the model of the known
+    verb that it is made of with a prefix (entre-détruire: détruire)."""
+    for k in range(1, len(inf) - 3):
+        prefix, tail = inf[:k], inf[k:]
+        if prefix[-1] not in "-'" and prefix not in VERB_PREFIXES:
+            continue
+        if tail in known and known[tail] not in (50, 255):
+            return known[tail]
+    return None
+
+
+PREFIXES = ["re", "ré", "r", "dé", "dés", "des", "en", "em", "entre-", "entr'", "sur", "sous-",
+            "contre-", "pré", "co", "auto", "ra", "ad", "in", "é", "s'"]
+
+
+def lexical(inf, hun, group):
+    """The hunspell entries that describe this verb for the given group:
+    its own, else those of its base verb (redéfaire: défaire)."""
+    entries = hun.get(inf)
+    if not entries:
+        for p in PREFIXES:
+            if inf.startswith(p) and inf[len(p):] in hun:
+                entries = hun[inf[len(p):]]
+                break
+    if not entries:
+        return []
+    same = [e for e in entries if e["group"] == group]
+    return same or entries
+
+
+def properties(inf, entries, model, aspirate):
+    """Auxiliary, elision, transitive, intransitive, active, passive,
+    pronominal of a verb entry."""
+    if entries:
+        trans = any(e["trans"] or e["indirect"] for e in entries)
+        direct = any(e["trans"] for e in entries)
+        intrans = any(e["intrans"] for e in entries)
+        pron = any(e["pron"] for e in entries)
+        only_pron = all(e["pron"] in ("p", "r") for e in entries)
+        etre = any(e["etre"] for e in entries if e["pron"] not in ("p", "r"))
+        avoir = any(e["avoir"] or not e["etre"] for e in entries if e["pron"] not in ("p", "r"))
+    else:
+        trans, direct, intrans, pron, only_pron, etre, avoir = True, True, False, False, False, False, True
+    if only_pron:
+        aux = 2
+    elif etre and avoir:
+        aux = 3
+    elif etre:
+        aux = 2
+    else:
+        aux = 1
+    first = inf[0]
+    elision = first in VOWELS or (first == "h" and not aspirate)
+    return dict(aux=aux, elision=elision, trans=trans, intrans=intrans,
+                active=not only_pron, passive=direct and not only_pron, pronominal=pron)
+
+
+FIELDS = ("aux", "elision", "trans", "intrans", "active", "passive", "pronominal", "model")
+
+
+def apply(entry, settings):
+    for item in settings.split(","):
+        item = item.strip()
+        if not item:
+            continue
+        key, _, value = item.partition("=")
+        if key not in FIELDS:
+            raise SystemExit("verb_overrides.tsv: unknown field %r" % key)
+        entry[key] = int(value) if key in ("aux", "model") else value == "1"
+
+
+def build(log):
+    models = forms.read_models(os.path.join(ROOT, "data", "varnok.txt"))
+    for i, m in enumerate(models):
+        MODEL_GROUP[i + 1] = int(m[0][3] or 0)
+    table = {row[0]: row[1] for row in read_tsv("template_models.tsv")}
+    hun = hunspell_verbs()
+    aspirate_extra = set()
+    overrides = []
+    for row in read_tsv("verb_overrides.tsv"):
+        verb, action = row[0], row[1]
+        if action == "aspirate":
+            aspirate_extra.add(verb)
+        else:
+            overrides.append((verb, action))
+
+    entries = []
+    known = {}
+    for inf, template, aspirate in verbiste_verbs():
+        model = model_for_template(template, inf, table)
+        if model is None:
+            raise SystemExit("no model for template %s (%s)" % (template, inf))
+        known[inf] = model
+        group = MODEL_GROUP.get(model, 3) or 3
+        lex = lexical(inf, hun, group)
+        e = dict(inf=inf, model=model, source="verbiste:" + template)
+        e.update(properties(inf, lex, model, aspirate or inf in aspirate_extra))
+        if lex and all(x["pron"] == "r" for x in lex) and model == 6:
+            e["model"] = 92  # reciprocal verbs: plural persons only
+        entries.append(e)
+        # a second group of the same infinitive in hunspell (sortir, ressortir)
+        own = hun.get(inf, [])
+        if MODEL_GROUP.get(model) == 3 and inf.endswith("ir") and any(x["group"] == 2 for x in own):
+            e2 = dict(inf=inf, model=19, source="hunspell-fr: second group")
+            e2.update(properties(inf, [x for x in own if x["group"] == 2], 19, aspirate))
+            entries.append(e2)
+
+    skipped = []
+    for inf, lex in sorted(hun.items()):
+        if inf in known or not re.fullmatch(r"[a-zàâäéèêëîïôöûùüçœæ'-]+", inf):
+            continue
+        g = lex[0]["group"]
+        model = None
+        if g == 1:
+            model = model_for_first_group(inf, lex[0]["flags"])
+        elif g == 2 and inf.endswith("ir") and not inf.endswith("ïr"):
+            model = 19
+        elif g == 3:
+            model = model_by_suffix(inf, known)
+        if model is None:
+            skipped.append(inf)
+            continue
+        if forms.cut(inf, models[model - 1][0][1]) is None:
+            skipped.append(inf)
+            continue
+        e = dict(inf=inf, model=model, source="hunspell-fr")
+        e.update(properties(inf, lex, model, inf in aspirate_extra))
+        if all(x["pron"] == "r" for x in lex) and model == 6:
+            e["model"] = 92
+        entries.append(e)
+
+    by_name = {}
+    for e in entries:
+        by_name.setdefault(e["inf"], []).append(e)
+    for verb, action in overrides:
+        add = action.startswith("add ")
+        settings = action[4:] if add else action
+        if verb not in by_name:
+            if not add:
+                raise SystemExit("verb_overrides.tsv: %s is not in the list" % verb)
+            e = dict(inf=verb, model=0, source="verb_overrides.tsv")
+            e.update(properties(verb, lexical(verb, hun, 3), 0, verb in aspirate_extra))
+            apply(e, settings)
+            entries.append(e)
+            by_name[verb] = [e]
+        elif add:
+            e = dict(by_name[verb][0])
+            e["source"] = "verb_overrides.tsv"
+            apply(e, settings)
+            entries.insert(entries.index(by_name[verb][-1]) + 1, e)
+            by_name[verb].append(e)
+        else:
+            apply(by_name[verb][0], settings)  # the entry that verbiste describes
+
+    skipped = [s for s in skipped if s not in by_name]
+    head = [e for e in entries if e["inf"] in ("avoir", "être")]
+    rest = [e for e in entries if e["inf"] not in ("avoir", "être")]
+    head.sort(key=lambda e: e["inf"] != "avoir")
+    rest.sort(key=lambda e: sort_key(e["inf"]))  # stable: double entries keep their order
+    verbs = head + rest
+
+    for e in verbs:
+        m = e["model"]
+        if m not in (0, 255) and forms.cut(e["inf"], models[m - 1][0][1]) is None:
+            raise SystemExit("%s does not fit the pattern of model %d" % (e["inf"], m))
+        if len(e["inf"]) > 37:
+            raise SystemExit("%s is too long" % e["inf"])
+    if log:
+        with open(log, "w", encoding="utf-8") as f:
+            for e in verbs:
+                f.write("%s\t%d\t%s\n" % (e["inf"], e["model"], e["source"]))
+            for s in skipped:
+                f.write("%s\t-\thunspell-fr verb left out: model unknown\n" % s)
+    return verbs, skipped
+
+
+def render(verbs):
+    out = ["# Verb list of Quorvel, generated by tools/import_verbs.py; do not edit by hand.",
+           "# infinitive, auxiliary (1 avoir, 2 être, 3 either), elision, transitive, intransitive,",
+           "# active, passive, pronominal, model"]
+    for e in verbs:
+        b = lambda k: "1" if e[k] else "0"
+        out.append("\t".join([e["inf"], str(e["aux"]), b("elision"), b("trans"), b("intrans"),
+                              b("active"), b("passive"), b("pronominal"), str(e["model"])]))
+    return "\n".join(out) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", default=os.path.join(ROOT, "data", "verbe.txt"))
+    ap.add_argument("--log", help="write where each entry comes from")
+    args = ap.parse_args()
+    verbs, skipped = build(args.log)
+    if not 7000 <= len(verbs) <= 10000:
+        raise SystemExit("%d verbs: outside 7,000 to 10,000" % len(verbs))
+    text = render(verbs)
+    tmp = args.out + ".tmp"
+    with open(tmp, "w", encoding="cp1252", newline="\n") as f:
+        f.write(text)
+    os.replace(tmp, args.out)
+    print("%d verbs written to %s (%d hunspell-fr verbs left out)" % (len(verbs), args.out, len(skipped)))
+
+
+if __name__ == "__main__":
+    main()
