@@ -8,7 +8,8 @@ fields (tense 0 to 20), "p" in the compound tenses, "x" for the forms that
 do not exist, the imperative in rows 0, 3 and 4, the infinitive, the past
 infinitive and the present participle in row 0, and the four past
 participles (masculine and feminine singular, masculine and feminine
-plural) in rows 0 to 3.
+plural) in rows 0 to 3; an invariable participle (été, pu, plu, fallu)
+is repeated in the four slots.
 
 An ending replaces the letters that the pattern covers at the end of the
 infinitive; a "." in an ending stands for the letters that the "." of the
@@ -175,13 +176,13 @@ MODELS = [
           pres=["suis", "es", "est", "sommes", "êtes", "sont"], impf="ét", passe=("u", "f"),
           fut="ser", subj=["sois", "sois", "soit", "soyons", "soyez", "soient"],
           imper=["sois", "soyons", "soyez"], imperpasse="été", inf="être", ppr="étant",
-          pp=["été", X, X, X]),
+          pp=["été"] * 4),
     empty(3, 0),
     empty(4, 0),
     # luire, reluire, nuire: participle without feminine or plural
     third(5, "-uire", pres=["uis", "uis", "uit", "uisons", "uisez", "uisent"], impf="uis",
           passe=("i", "uis"), fut="uir", subj=subjonctif("uis"),
-          imper=["uis", "uisons", "uisez"], inf="uire", ppr="uisant", pp=["ui", X, X, X]),
+          imper=["uis", "uisons", "uisez"], inf="uire", ppr="uisant", pp=["ui"] * 4),
     regular_er(6),
     first_group(7, "-cer", "c", "c", "ç", "cer", "cer"),
     first_group(8, "-ger", "g", "g", "ge", "ger", "ger"),
@@ -277,7 +278,7 @@ MODELS = [
           inf="devoir", ppr="devant", pp=["dû", "due", "dus", "dues"]),
     third(43, "-pouvoir", pres=["peux", "peux", "peut", "pouvons", "pouvez", "peuvent"], impf="pouv",
           passe=("u", "p"), fut="pourr", subj=subjonctif("puiss"), imper=None,
-          inf="pouvoir", ppr="pouvant", pp=["pu", X, X, X]),
+          inf="pouvoir", ppr="pouvant", pp=["pu"] * 4),
     third(44, "-mouvoir", pres=["meus", "meus", "meut", "mouvons", "mouvez", "meuvent"], impf="mouv",
           passe=("u", "m"), fut="mouvr", subj=subjonctif("meuv", "mouv"),
           imper=["meus", "mouvons", "mouvez"], inf="mouvoir", ppr="mouvant", pp=participe("mu")),
@@ -286,7 +287,7 @@ MODELS = [
           pres=[X, X, "pleut", X, X, "pleuvent"], impf="pleuv",
           ps=[X, X, "plut", X, X, "plurent"], subji=[X, X, "plût", X, X, "plussent"],
           fut="pleuvr", subj=subjonctif("pleuv"), imper=None, inf="pleuvoir", ppr="pleuvant",
-          pp=["plu", X, X, X]),
+          pp=["plu"] * 4),
     third(46, "-falloir", c=True, rows=(2,), pres=[X, X, "faut", X, X, X], impf="fall",
           passe=("u", "fall"), fut="faudr", subj=subjonctif("faill"), imper=None, inf="falloir",
           ppr=None, infpasse=None, pp=["fallu", "fallu", "fallu", "fallu"]),
@@ -343,7 +344,7 @@ MODELS = [
           inf="faire", ppr="faisant", pp=participe("fait")),
     third(63, "-aire", pres=["ais", "ais", "aît", "aisons", "aisez", "aisent"], impf="ais",
           passe=("u", ""), fut="air", subj=subjonctif("ais"), imper=["ais", "aisons", "aisez"],
-          inf="aire", ppr="aisant", pp=["u", X, X, X]),
+          inf="aire", ppr="aisant", pp=["u"] * 4),
     third(64, "-aître", pres=["ais", "ais", "aît", "aissons", "aissez", "aissent"], impf="aiss",
           passe=("u", ""), fut="aîtr", subj=subjonctif("aiss"), imper=["ais", "aissons", "aissez"],
           inf="aître", ppr="aissant", pp=participe("u")),
@@ -353,7 +354,7 @@ MODELS = [
     # paître: no simple past; its participle is that of falconry
     third(66, "-paître", pres=["pais", "pais", "paît", "paissons", "paissez", "paissent"], impf="paiss",
           passe=(None, None), fut="paîtr", subj=subjonctif("paiss"), imper=["pais", "paissons", "paissez"],
-          inf="paître", ppr="paissant", pp=["pu", X, X, X]),
+          inf="paître", ppr="paissant", pp=["pu"] * 4),
     third(67, "-oître", pres=["oîs", "oîs", "oît", "oissons", "oissez", "oissent"], impf="oiss",
           ps=["ûs", "ûs", "ût", "ûmes", "ûtes", "ûrent"],
           subji=["ûsse", "ûsses", "ût", "ûssions", "ûssiez", "ûssent"],
@@ -396,14 +397,14 @@ MODELS = [
           inf="dire", ppr="disant", pp=participe("dit")),
     third(79, "-rire", pres=["ris", "ris", "rit", "rions", "riez", "rient"], impf="ri",
           passe=("i", "r"), fut="rir", subj=subjonctif("ri"), imper=["ris", "rions", "riez"],
-          inf="rire", ppr="riant", pp=["ri", X, X, X]),
+          inf="rire", ppr="riant", pp=["ri"] * 4),
     third(80, "-crire", pres=["cris", "cris", "crit", "crivons", "crivez", "crivent"], impf="criv",
           passe=("i", "criv"), fut="crir", subj=subjonctif("criv"), imper=["cris", "crivons", "crivez"],
           inf="crire", ppr="crivant", pp=participe("crit")),
     # suffire: participle suffi, invariable
     third(81, "-ire", pres=["is", "is", "it", "isons", "isez", "isent"], impf="is",
           passe=("i", ""), fut="ir", subj=subjonctif("is"), imper=["is", "isons", "isez"],
-          inf="ire", ppr="isant", pp=["i", X, X, X]),
+          inf="ire", ppr="isant", pp=["i"] * 4),
     third(82, "-uire", pres=["uis", "uis", "uit", "uisons", "uisez", "uisent"], impf="uis",
           passe=("i", "uis"), fut="uir", subj=subjonctif("uis"), imper=["uis", "uisons", "uisez"],
           inf="uire", ppr="uisant", pp=participe("uit")),
@@ -431,7 +432,7 @@ MODELS = [
           fut="tr", subj=subjonctif("t"), imper=["s", "tons", "tez"], inf="tre", ppr="tant",
           pp=participe("tu")),
     # impersonal verbs of the weather: third person singular only
-    regular_er(91, rows=(2,), imper=None, pp=["é", X, X, X]),
+    regular_er(91, rows=(2,), imper=None, pp=["é"] * 4),
     # entraider: pronominal and plural only
     regular_er(92, rows=(3, 4, 5), improws=(3, 4), infpasse="és"),
     third(93, "-oître", pres=["ois", "ois", "oît", "oissons", "oissez", "oissent"], impf="oiss",
