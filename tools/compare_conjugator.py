@@ -55,6 +55,7 @@ def reference(verbs):
     out = subprocess.run(["french-conjugator"], input="\n".join(verbs) + "\n",
                          capture_output=True, text=True, check=True).stdout
     result = {}
+    wanted = set(verbs)
     cur = None
     section = None
     idx = 0
@@ -74,8 +75,11 @@ def reference(verbs):
         if idx < len(rows):
             variants = [v.strip() for v in line.split(",") if v.strip()]
             cur[(tense, rows[idx])] = variants
-            if section == "infinitive present" and variants:
-                result.setdefault(variants[0], cur)
+            if section == "infinitive present":
+                # "asseoir, assoir" for assoir: the block belongs to the verb asked for
+                names = [v for v in variants if v in wanted and v not in result] or variants[:1]
+                if names:
+                    result[names[0]] = cur
         idx += 1
     return result
 
