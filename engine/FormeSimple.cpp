@@ -1,0 +1,161 @@
+// The word of a verb for a tense and a person row (`FormeSimple`):
+// the stem cut from the infinitive with the model's pattern, then the
+// model's ending with its "." replaced by the letters the pattern captured.
+//
+// Nothing is allocated: the word is assembled in a fixed local buffer and
+// copied to the caller's, whose size is checked. A model that the tables
+// should never pair with the verb (its pattern steps back past the start of
+// the infinitive, or a "." finds no anchor letter) gives no form rather than
+// a wrong word.
+#include <cstring>
+
+#include "engine/Mot.h"
+
+namespace quorvel::moteur {
+
+namespace {
+
+constexpr int kTempsParticipePasse = 20;
+
+// The letters of the infinitive that the pattern does not cover (the stem),
+// and the run that its "." captured.
+struct Coupe {
+    int finRadical = 0;     // the stem is infinitif[0, finRadical)
+    int debutCapture = 0;   // the captured run is infinitif[debutCapture, finCapture)
+    int finCapture = 0;
+    bool capture = false;   // the pattern holds a "."
+};
+
+// Walks the pattern from its end back to its "-" and the
+// infinitive from its end, in step. False when the walk would step back past
+// the start of the infinitive, when a "." has no anchor letter before it in
+// the pattern or in the infinitive, or when the pattern holds two ".".
+bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int longueurMotif,
+                  Coupe& coupe) {
+    int i = longueur;
+    for (int k = longueurMotif - 1; k >= 0; --k) {
+        char c = motif[k];
+        if (c == '-')
+            break;
+        if (c == '.') {
+            if (coupe.capture || k == 0)
+                return false;
+            char ancre = motif[k - 1];
+            if (ancre == '-' || ancre == '.')
+                return false;
+            int fin = i;
+            while (i > 0 && infinitif[i - 1] != ancre)
+                --i;
+            if (i == 0)
+                return false; // the anchor letter is not in the infinitive
+            coupe.capture = true;
+            coupe.debutCapture = i;
+            coupe.finCapture = fin;
+            continue;
+        }
+        if (i == 0)
+            return false; // the pattern is longer than the infinitive
+        --i;
+    }
+    coupe.finRadical = i;
+    return true;
+}
+
+} // namespace
+
+int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                 std::size_t taille, bool marques, Accord accord, std::size_t& longueur) {
+    longueur = 0;
+    if (!out || taille == 0)
+        return 0;
+    out[0] = '\0';
+    if (!VerbeValide(base, verbe) || temps < 0 || temps >= kChampsSection || personne < 0 ||
+        personne >= kPersonnes)
+        return 0;
+    const EntreeVerbe& entree = base.Verbes[verbe];
+    int modele = entree.Modele;
+    if (modele == kSansModele)
+        return 0;
+    if (modele == kVerbeDefectif)
+        return 1;
+    if (!(base.Charge & kChargeModeles) || modele > base.NbModeles)
+        return 0; // the loaders refuse such data; never read a record that is not there
+    const ModeleConjugaison& m = base.Modeles[modele - 1];
+
+    const char* terminaison = m.Champs[personne + 1][temps];
+    if (terminaison[0] == 'x')
+        return 1;
+    if (terminaison[0] == 'p' && terminaison[1] == '\0') {
+        // A compound tense: the past participle, in the agreement row. Rows 3
+        // to 5 take the masculine plural when the verb's own auxiliary is
+        // "être" (or `accord` asks for it); the feminine is never taken.
+        int rang = 0;
+        if (personne >= 3 &&
+            (accord == Accord::Pluriel || entree.Auxiliaire == 2))
+            rang = 2;
+        terminaison = m.Champs[rang + 1][kTempsParticipePasse];
+        if (terminaison[0] == 'x') // not in the shipped tables: take the masculine singular
+            terminaison = m.Champs[1][kTempsParticipePasse];
+        if (terminaison[0] == 'x' || (terminaison[0] == 'p' && terminaison[1] == '\0'))
+            return 1;
+    }
+
+    const char* infinitif = entree.Infinitif;
+    int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+    const char* motif = m.Champs[0][1];
+    int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+    Coupe coupe;
+    if (!CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe))
+        return 1;
+
+    // In a local buffer: stem, then the ending with its "." replaced.
+    char mot[kTailleMot];
+    std::size_t n = static_cast<std::size_t>(coupe.finRadical);
+    std::memcpy(mot, infinitif, n); // at most 37 bytes
+    const std::size_t capacite = kTailleMot - 1;
+    const std::size_t longueurCapture =
+        static_cast<std::size_t>(coupe.finCapture - coupe.debutCapture);
+    for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
+        if (*c == '.') {
+            if (!coupe.capture)
+                return 1; // a "." in an ending of a pattern that captures nothing
+            if (n + longueurCapture > capacite)
+                return 1;
+            std::memcpy(mot + n, infinitif + coupe.debutCapture, longueurCapture);
+            n += longueurCapture;
+            continue;
+        }
+        if (n + (marques ? 2 : 1) > capacite)
+            return 1;
+        if (marques)
+            mot[n++] = kMarqueTerminaison;
+        mot[n++] = *c;
+    }
+
+    // A word never begins with a mark (an empty stem with marks on), so that
+    // its first byte is a letter for the elision test of the sentences.
+    const char* debut = mot;
+    if (n > 0 && mot[0] == kMarqueTerminaison) {
+        ++debut;
+        --n;
+    }
+    if (n + 1 > taille)
+        return 0;
+    std::memcpy(out, debut, n);
+    out[n] = '\0';
+    longueur = n;
+    return 1;
+}
+
+} // namespace quorvel::moteur
+
+namespace quorvel {
+
+int CBaseVerbes::FormeSimple(int verbe, int temps, int personne, char* out, std::size_t taille,
+                             int marques) const {
+    std::size_t longueur;
+    return moteur::ConstruitMot(*this, verbe, temps, personne, out, taille, marques == 1,
+                                moteur::Accord::SelonAuxiliaire, longueur);
+}
+
+} // namespace quorvel
