@@ -103,3 +103,31 @@ TEST(DataFacts, OrderAndDoubleEntries) {
     EXPECT_EQ(base.Verbes[IndexVerbe(base, "habiter")].Elision, 1);
     EXPECT_EQ(base.Verbes[IndexVerbe(base, "monter")].Auxiliaire, 3);
 }
+
+// The words that the engine builds from the embedded tables.
+TEST(DataFacts, EmbeddedVerbsConjugate) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    struct {
+        const char* verbe;
+        int temps, personne;
+        const char* mot;  // UTF-8; "" for a form that does not exist
+    } cas[] = {
+        {"aimer", 0, 0, "aime"},      {"lever", 0, 0, "lève"},      {"célébrer", 0, 0, "célèbre"},
+        {"placer", 0, 3, "plaçons"},  {"rendre", 0, 2, "rend"},     {"appeler", 0, 0, "appelle"},
+        {"aller", 1, 0, "allé"},      {"aller", 1, 3, "allés"},     {"laver", 1, 3, "lavé"},
+        {"pleuvoir", 0, 0, ""},       {"pleuvoir", 0, 2, "pleut"},  {"aimer", 12, 1, ""},
+        {"faillir", 0, 2, "faut"},    {"falloir", 0, 2, "faut"},    {"falloir", 0, 0, ""},
+        {"être", 13, 0, "été"},       {"avoir", 18, 0, "eu"},       {"acquérir", 6, 0, "acquerrai"},
+        {"envoyer", 6, 0, "enverrai"}, {"prévoir", 6, 0, "prévoirai"}, {"entrevoir", 6, 0, "entreverrai"},
+        {"mourir", 1, 3, "morts"},    {"abstenir", 1, 3, "abstenus"}, {"bruiner", 0, 2, "bruine"},
+        {"bruiner", 0, 0, ""},        {"entraider", 0, 3, "entraidons"}, {"entraider", 0, 0, ""},
+        {"dépecer", 0, 0, ""},
+    };
+    for (const auto& c : cas) {
+        const int v = IndexVerbe(base, c.verbe);
+        ASSERT_GE(v, 0) << c.verbe;
+        char out[200];
+        EXPECT_EQ(base.FormeSimple(v, c.temps, c.personne, out, sizeof out, 0), 1) << c.verbe;
+        EXPECT_EQ(std::string(out), Cp(c.mot)) << c.verbe << " " << c.temps << " " << c.personne;
+    }
+}
