@@ -1,0 +1,110 @@
+#include "platform/qt/PainterContext.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "platform/Codec.h"
+
+namespace quorvel {
+
+namespace {
+
+QString VersQString(std::string_view cp1252) {
+    std::string utf8 = Cp1252VersUtf8(cp1252);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+QColor VersQColor(Couleur couleur) {
+    return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+}
+
+CContextePeintre::CContextePeintre(QPainter& peintre, Unites unites)
+    : peintre_(peintre), unites_(unites) {}
+
+double CContextePeintre::Echelle() const {
+    if (unites_ == Unites::Pixels)
+        return 1.0;
+    return peintre_.device()->logicalDpiX() / 254.0;
+}
+
+QPointF CContextePeintre::VersAppareil(int x, int y) const {
+    if (unites_ == Unites::Pixels)
+        return QPointF(x, y);
+    double e = Echelle();
+    return QPointF(x * e, -y * e);
+}
+
+QFont CContextePeintre::Fonte(const Police& police) const {
+    QFont fonte(QString::fromStdString(police.face));
+    if (police.hauteurCellule)
+        fonte.setPixelSize(std::max(1, static_cast<int>(police.taille * Echelle() + 0.5)));
+    else
+        fonte.setPointSize(police.taille);
+    fonte.setWeight(police.graisse >= 700 ? QFont::Bold : QFont::Normal);
+    fonte.setStyleHint(QFont::SansSerif);
+    return fonte;
+}
+
+void CContextePeintre::Rectangle(int gauche, int haut, int droite, int bas,
+                                 std::optional<Couleur> trait, std::optional<Couleur> remplissage) {
+    QRectF rect(VersAppareil(gauche, haut), VersAppareil(droite, bas));
+    rect = rect.normalized();
+    if (remplissage)
+        peintre_.fillRect(rect, VersQColor(*remplissage));
+    if (trait) {
+        QPen stylo(VersQColor(*trait));
+        stylo.setCosmetic(true);
+        peintre_.save();
+        peintre_.setPen(stylo);
+        peintre_.setBrush(Qt::NoBrush);
+        // The outline lies inside the rectangle, as the right and bottom
+        // edges are excluded.
+        double un = unites_ == Unites::Pixels ? 1.0 : 0.0;
+        peintre_.drawRect(rect.adjusted(0, 0, -un, -un));
+        peintre_.restore();
+    }
+}
+
+void CContextePeintre::Ligne(int x1, int y1, int x2, int y2, Couleur couleur) {
+    QPen stylo(VersQColor(couleur));
+    stylo.setCosmetic(true);
+    peintre_.save();
+    peintre_.setPen(stylo);
+    peintre_.drawLine(VersAppareil(x1, y1), VersAppareil(x2, y2));
+    peintre_.restore();
+}
+
+void CContextePeintre::Texte(int x, int y, std::string_view cp1252, const Police& police,
+                             Couleur couleur, Alignement alignement) {
+    if (cp1252.empty())
+        return;
+    QFont fonte = Fonte(police);
+    QFontMetricsF mesures(fonte, peintre_.device());
+    QString texte = VersQString(cp1252);
+    QPointF point = VersAppareil(x, y);
+    switch (alignement) {
+    case Alignement::HautGauche:
+        point.ry() += mesures.ascent();
+        break;
+    case Alignement::GaucheLigneDeBase:
+        break;
+    case Alignement::CentreLigneDeBase:
+        point.rx() -= mesures.horizontalAdvance(texte) / 2.0;
+        break;
+    }
+    peintre_.save();
+    peintre_.setFont(fonte);
+    peintre_.setPen(VersQColor(couleur));
+    peintre_.drawText(point, texte);
+    peintre_.restore();
+}
+
+int CContextePeintre::LargeurTexte(std::string_view cp1252, const Police& police) {
+    QFontMetricsF mesures(Fonte(police), peintre_.device());
+    return static_cast<int>(mesures.horizontalAdvance(VersQString(cp1252)) / Echelle() + 0.5);
+}
+
+} // namespace quorvel

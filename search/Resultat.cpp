@@ -1,0 +1,118 @@
+#include "search/Resultat.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "database/BaseVerbes.h"
+#include "database/BlockDecoders.h"
+#include "platform/qt/PainterContext.h"
+
+namespace quorvel {
+
+// The system's variable-pitch font for the sentences; the infinitive in
+// bold Arial with a 16-pixel cell; the group and transitivity in Arial 8.
+const Police CResultat::kPoliceLignes{"MS Sans Serif", 8, false, 400};
+const Police CResultat::kPoliceInfinitif{"Arial", 16, true, 700};
+const Police CResultat::kPoliceLibelles{"Arial", 8, false, 400};
+
+CResultat::CResultat(QWidget* parent) : QWidget(parent) {
+    // The view paints its whole area itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Vide();
+}
+
+void CResultat::Vide() {
+    for (auto& ligne : lignes_)
+        ligne[0] = '\0';
+    message_[0] = '\0';
+    ligneSelectionnee = -1;
+}
+
+void CResultat::SetLigne(int ligne, const char* texte) {
+    if (ligne < 0 || ligne >= kLignes)
+        return;
+    CopieTexte(lignes_[ligne], kTailleLigne, texte ? texte : "");
+}
+
+const char* CResultat::Ligne(int ligne) const {
+    return ligne >= 0 && ligne < kLignes ? lignes_[ligne] : "";
+}
+
+void CResultat::SetMessage(const char* texte) {
+    CopieTexte(message_, kTailleLigne, texte ? texte : "");
+}
+
+int CResultat::LigneAuPoint(int y) {
+    int d = y - kHautPremiereLigne;
+    int ligne = d / kHauteurLigne;
+    return d < 0 || ligne > 5 ? -1 : ligne;
+}
+
+void CResultat::DessineLigneMarquee(CContexteDessin& dc, int x, int y, const char* texte) const {
+    for (const char* c = texte; *c; ++c) {
+        Couleur couleur = kNoir;
+        if (*c == kMarqueTerminaison) {
+            // A lone mark at the end has no letter to colour.
+            if (!*++c)
+                break;
+            couleur = couleurTerminaison;
+        }
+        std::string_view lettre(c, 1);
+        dc.Texte(x, y, lettre, kPoliceLignes, couleur, Alignement::HautGauche);
+        x += dc.LargeurTexte(lettre, kPoliceLignes);
+    }
+}
+
+void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
+    dc.Rectangle(0, 0, largeur, hauteur, kNoir, kBlanc);
+    for (int i = 0; i < 6; ++i) {
+        int y = kHautPremiereLigne + kHauteurLigne * i;
+        if (i == ligneSelectionnee && lignes_[i][0])
+            dc.Rectangle(0, y, largeur, y + kHauteurLigne, kNoir, kBlanc);
+        DessineLigneMarquee(dc, 2, y, lignes_[i]);
+    }
+    if (message_[0])
+        dc.Texte(2, kHautPremiereLigne, message_, kPoliceLignes, kNoir, Alignement::HautGauche);
+    dc.Texte(2, 0, lignes_[6], kPoliceInfinitif, kNoir, Alignement::HautGauche);
+    dc.Texte(150, 0, lignes_[7], kPoliceLibelles, kNoir, Alignement::HautGauche);
+    dc.Texte(10, 20, lignes_[8], kPoliceLibelles, kNoir, Alignement::HautGauche);
+}
+
+void CResultat::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    CContextePeintre dc(peintre);
+    Dessine(dc, width(), height());
+}
+
+void CResultat::mousePressEvent(QMouseEvent* event) {
+    int y = static_cast<int>(event->position().y());
+    if (event->button() == Qt::LeftButton) {
+        ligneSelectionnee = LigneAuPoint(y);
+        update();
+    } else if (event->button() == Qt::RightButton && ligneSelectionnee != -1 && menuDemande) {
+        menuDemande(event->globalPosition().toPoint());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+CCouleur::CCouleur(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CCouleur::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
+    dc.Rectangle(0, 0, largeur, hauteur, kNoir, couleur);
+}
+
+void CCouleur::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    CContextePeintre dc(peintre);
+    Dessine(dc, width(), height());
+}
+
+void CCouleur::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && clic)
+        clic();
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace quorvel
