@@ -1,0 +1,272 @@
+// The sentence of a conjugated form (`Conjugue`): "Que"/"Qu'" of the
+// subjunctive, subject pronoun, negation, reflexive pronoun, the verb words,
+// inversion and question mark, with elision. Built in a fixed local buffer
+// from the words of `FormeSimple` and `FormeAuxiliaire`; nothing allocated.
+//
+// The voices:
+// - a voice applies only to a verb whose `Voix` admits it; otherwise the flag
+//   changes nothing (*chanter* with the pronominal flag: *j'ai chanté*);
+// - pronominal: the reflexive pronoun, "être" in the compound tenses with the
+//   participle agreeing in number with a plural subject (*nous nous sommes
+//   lavés*), the imperative with the pronoun after the verb (*lave-toi*) or,
+//   negative, before it (*ne te lave pas*) and no Impératif Passé; "se" in
+//   the infinitives and the present participle (*se laver*, *s'être lavé*,
+//   *se lavant*), no reflexive pronoun on the past participle;
+// - passive: "être" in the tense asked, then the past participle agreeing in
+//   number with a plural subject (*nous sommes aimés*, *j'ai été aimé*); the
+//   past participle (tense 20) is the participle alone, as in the active
+//   voice. When both voices are asked for and admitted, the pronominal wins.
+#include <cstring>
+
+#include "engine/Mot.h"
+
+namespace quorvel {
+
+namespace {
+
+using moteur::Accord;
+using moteur::ConstruitMot;
+using moteur::kTailleMot;
+
+constexpr int kEtre = 1;
+constexpr int kImperatifPresent = 12;
+constexpr int kImperatifPasse = 13;
+constexpr int kInfinitifPresent = 17;
+constexpr int kInfinitifPasse = 18;
+constexpr int kParticipePresent = 19;
+constexpr int kParticipePasse = 20;
+
+const char* const kPrefixeSubjonctif[kPersonnes] = {"Que ", "Que ", "Qu'", "Que ", "Que ", "Qu'"};
+const char* const kSujet[kPersonnes] = {"je", "tu", "il", "nous", "vous", "ils"};
+const char* const kReflechi[kPersonnes] = {" me", " te", " se", " nous", " vous", " se"};
+const char* const kInversion[kPersonnes] = {"-je", "-tu", "-il", "-nous", "-vous", "-ils"};
+// The imperative has rows 0 (2nd singular), 3 and 4; the others never hold
+// a form, their entries only keep the tables total.
+const char* const kReflechiImperatif[kPersonnes] = {" te", " te", " se", " nous", " vous", " se"};
+const char* const kReflechiImperatifApres[kPersonnes] = {"-toi", "-toi", "-soi",
+                                                         "-nous", "-vous", "-soi"};
+
+// The letters before which a final "e" is elided ("h" only for a mute h).
+bool PermetElision(unsigned char c) {
+    switch (c) {
+    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': case 'h':
+    case 0xE9: // é
+    case 0xE8: // è
+    case 0xEA: // ê
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text being built in a fixed buffer; an append that does not fit marks
+// the text as overflowed instead of writing past the buffer.
+class CTexte {
+public:
+    void Ajoute(const char* s, std::size_t n) {
+        if (n > kTaille - 1 - n_) {
+            deborde_ = true;
+            return;
+        }
+        std::memcpy(texte_ + n_, s, n);
+        n_ += n;
+    }
+    void Ajoute(const char* s) { Ajoute(s, std::strlen(s)); }
+    bool Vide() const { return n_ == 0; }
+    char Dernier() const { return n_ ? texte_[n_ - 1] : '\0'; }
+    void RemplaceDernier(char c) {
+        if (n_)
+            texte_[n_ - 1] = c;
+    }
+    bool Deborde() const { return deborde_; }
+    // Copies the text to `out` (of `taille` bytes); false when it does not fit.
+    bool Copie(char* out, std::size_t taille) const {
+        if (deborde_ || n_ + 1 > taille)
+            return false;
+        std::memcpy(out, texte_, n_);
+        out[n_] = '\0';
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kTaille = kTaillePhrase;
+    char texte_[kTaille];
+    std::size_t n_ = 0;
+    bool deborde_ = false;
+};
+
+// The verb words of a sentence, in order: the first one (which takes the
+// negation, the elision and the inversion), then the others.
+struct Mots {
+    char mot[3][kTailleMot];
+    std::size_t longueur[3];
+    int nb = 0;
+};
+
+// Active and pronominal voices: the auxiliary, then the verb's word.
+// False when the form does not exist.
+bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool pronominale,
+                bool marques, Mots& mots) {
+    if (pronominale && temps == kImperatifPasse)
+        return false;
+    base.FormeAuxiliaire(verbe, temps, personne, mots.mot[0], kTailleMot,
+                         pronominale ? VOIX_PRONOMINALE : 0);
+    std::size_t n = std::strlen(mots.mot[0]);
+    int i = n ? 1 : 0;
+    mots.longueur[0] = n;
+    Accord accord = pronominale ? Accord::Pluriel : Accord::SelonAuxiliaire;
+    ConstruitMot(base, verbe, temps, personne, mots.mot[i], kTailleMot, marques, accord, n);
+    if (n == 0)
+        return false; // no verb word: no sentence, even with an auxiliary
+    mots.longueur[i] = n;
+    mots.nb = i + 1;
+    return true;
+}
+
+// Passive voice: the words of "être" in the tense asked (with its own
+// auxiliary in a compound tense), then the verb's past participle.
+bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool marques,
+                 Mots& mots) {
+    std::size_t n = 0;
+    if (temps == kParticipePasse) {
+        ConstruitMot(base, verbe, temps, personne, mots.mot[0], kTailleMot, marques,
+                     Accord::SelonAuxiliaire, n);
+        mots.longueur[0] = n;
+        mots.nb = 1;
+        return n > 0;
+    }
+    // The passive exists where the verb's active form exists.
+    char actif[kTailleMot];
+    ConstruitMot(base, verbe, temps, personne, actif, sizeof actif, false,
+                 Accord::SelonAuxiliaire, n);
+    if (n == 0)
+        return false;
+    int i = 0;
+    base.FormeAuxiliaire(kEtre, temps, personne, mots.mot[i], kTailleMot, 0);
+    mots.longueur[i] = std::strlen(mots.mot[i]);
+    if (mots.longueur[i])
+        ++i;
+    base.FormeSimple(kEtre, temps, personne, mots.mot[i], kTailleMot, 0);
+    mots.longueur[i] = std::strlen(mots.mot[i]);
+    if (mots.longueur[i] == 0)
+        return false;
+    ++i;
+    // The participle agrees in number with a plural subject: rows 3 to 5 of
+    // the personal tenses, rows 3 and 4 of the imperative.
+    bool pluriel = personne >= 3 && temps < kInfinitifPresent;
+    ConstruitMot(base, verbe, kParticipePasse, pluriel ? 2 : 0, mots.mot[i], kTailleMot, marques,
+                 Accord::SelonAuxiliaire, n);
+    if (n == 0 && pluriel) // no plural in the table: the masculine singular
+        ConstruitMot(base, verbe, kParticipePasse, 0, mots.mot[i], kTailleMot, marques,
+                     Accord::SelonAuxiliaire, n);
+    if (n == 0)
+        return false;
+    mots.longueur[i] = n;
+    mots.nb = i + 1;
+    return true;
+}
+
+// Replaces the final "e" of the text by an apostrophe when the first verb
+// word allows it: a vowel, or an "h" of a verb with `Elision` 1.
+void Elide(CTexte& texte, const char* premier, bool elisionH) {
+    if (texte.Vide() || texte.Dernier() != 'e')
+        return;
+    unsigned char c = static_cast<unsigned char>(premier[0]);
+    if (PermetElision(c) && (c != 'h' || elisionH))
+        texte.RemplaceDernier('\'');
+}
+
+// Elision, then the space unless the text ends with an apostrophe (an empty
+// text also takes the space), then the first verb word.
+void AjoutePremierMot(CTexte& texte, const Mots& mots, bool elisionH) {
+    Elide(texte, mots.mot[0], elisionH);
+    if (texte.Dernier() != '\'')
+        texte.Ajoute(" ", 1);
+    texte.Ajoute(mots.mot[0], mots.longueur[0]);
+}
+
+void AjouteAutresMots(CTexte& texte, const Mots& mots) {
+    for (int i = 1; i < mots.nb; ++i) {
+        texte.Ajoute(" ", 1);
+        texte.Ajoute(mots.mot[i], mots.longueur[i]);
+    }
+}
+
+} // namespace
+
+int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::size_t taille,
+                          std::int32_t formes, int marques) const {
+    if (!out || taille == 0)
+        return 0;
+    out[0] = '\0';
+    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kChampsSection ||
+        personne < 0 || personne >= kPersonnes)
+        return 1;
+    const EntreeVerbe& entree = Verbes[verbe];
+    const bool pronominale = (formes & VOIX_PRONOMINALE) && (entree.Voix & kVoixPronominale);
+    const bool passive =
+        !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive);
+    const bool negative = formes & FORME_NEGATIVE;
+    const bool interrogative = (formes & FORME_INTERROGATIVE) && (temps <= 7 || (temps >= 14 && temps <= 16));
+    const bool avecMarques = marques == 1;
+    const bool elisionH = entree.Elision == 1;
+
+    Mots mots;
+    bool existe = passive ? MotsPassifs(*this, verbe, temps, personne, avecMarques, mots)
+                          : MotsActifs(*this, verbe, temps, personne, pronominale, avecMarques,
+                                       mots);
+    if (!existe)
+        return 1;
+
+    CTexte texte;
+    if (!interrogative) {
+        const bool subjonctif = temps >= 8 && temps <= 11;
+        const bool imperatif = temps == kImperatifPresent || temps == kImperatifPasse;
+        if (subjonctif)
+            texte.Ajoute(kPrefixeSubjonctif[personne]);
+        if (temps <= 11 || (temps >= 14 && temps <= 16))
+            texte.Ajoute(kSujet[personne]);
+        if (negative && temps != kParticipePresent && temps != kParticipePasse) {
+            texte.Ajoute(" ne");
+            if (temps == kInfinitifPresent || temps == kInfinitifPasse)
+                texte.Ajoute(" pas");
+        }
+        if (pronominale && temps != kParticipePasse) {
+            if (imperatif) {
+                if (negative)
+                    texte.Ajoute(kReflechiImperatif[personne]);
+            } else if (temps >= kInfinitifPresent) {
+                texte.Ajoute(" se");
+            } else {
+                texte.Ajoute(kReflechi[personne]);
+            }
+        }
+        AjoutePremierMot(texte, mots, elisionH);
+        if (pronominale && imperatif && !negative)
+            texte.Ajoute(kReflechiImperatifApres[personne]);
+        if (negative && temps <= 16)
+            texte.Ajoute(" pas");
+        AjouteAutresMots(texte, mots);
+    } else {
+        if (negative)
+            texte.Ajoute(" ne");
+        if (pronominale)
+            texte.Ajoute(kReflechi[personne]);
+        AjoutePremierMot(texte, mots, elisionH);
+        // Inversion, on the last letter of the first verb word.
+        char dernier = texte.Dernier();
+        if (personne == 0 && dernier == 'e')
+            texte.RemplaceDernier(static_cast<char>(0xE9)); // aime-je -> aimé-je
+        if (personne == 2 && (dernier == 'a' || dernier == 'e'))
+            texte.Ajoute("-t-il");
+        else
+            texte.Ajoute(kInversion[personne]);
+        if (negative)
+            texte.Ajoute(" pas");
+        AjouteAutresMots(texte, mots);
+        texte.Ajoute("?", 1);
+    }
+    return texte.Copie(out, taille) ? 1 : 0;
+}
+
+} // namespace quorvel

@@ -1,0 +1,46 @@
+// The engine allocates nothing: recognition calls FormeSimple tens of
+// thousands of times per typed word. The global operator new of this test
+// program counts the allocations made while the engine runs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "support/FixtureDatabase.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t taille) {
+    ++g_allocations;
+    if (void* p = std::malloc(taille ? taille : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace quorvel;
+
+TEST(EngineAllocation, NoAllocationInTheEngineOperations) {
+    const CBaseVerbes& base = test::FixtureStandard().Base();
+    char out[kTaillePhrase];
+    long temoin = g_allocations.load();
+    delete new int(1); // the counter does count
+    ASSERT_EQ(g_allocations.load() - temoin, 1);
+    long avant = g_allocations.load();
+    long mots = 0;
+    for (int v = 0; v < base.NbVerbes; ++v)
+        for (int t = 0; t < 21; ++t)
+            for (int p = 0; p < 6; ++p) {
+                base.FormeSimple(v, t, p, out, sizeof out, 1);
+                mots += out[0] != '\0';
+                base.FormeAuxiliaire(v, t, p, out, sizeof out, VOIX_PRONOMINALE);
+                for (int formes = 0; formes < 32; ++formes)
+                    base.Conjugue(v, t, p, out, sizeof out, formes, formes & 1);
+            }
+    EXPECT_EQ(g_allocations.load() - avant, 0);
+    EXPECT_GT(mots, 1000); // the loops did build words
+}
