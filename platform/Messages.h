@@ -14,6 +14,9 @@ public:
     virtual ~CMessages() = default;
     // Shows one message with an OK button and returns when it is acknowledged.
     virtual void Affiche(const std::string& texteCp1252) = 0;
+    // The same for a failure that deserves the error icon; sinks without
+    // icons show it as any other message.
+    virtual void AfficheErreur(const std::string& texteCp1252) { Affiche(texteCp1252); }
 };
 
 // Writes each message, converted to UTF-8, as one line on stderr.
@@ -26,7 +29,12 @@ public:
 class CMessagesEnregistres : public CMessages {
 public:
     void Affiche(const std::string& texteCp1252) override { textes.push_back(texteCp1252); }
-    std::vector<std::string> textes;
+    void AfficheErreur(const std::string& texteCp1252) override {
+        textes.push_back(texteCp1252);
+        erreurs.push_back(texteCp1252);
+    }
+    std::vector<std::string> textes;  // every message, in order
+    std::vector<std::string> erreurs; // those shown with the error icon
 };
 
 // Installs the sink used from now on; nullptr restores the console sink.
@@ -35,6 +43,9 @@ CMessages* InstalleMessages(CMessages* messages);
 
 // Shows a text (cp1252) through the installed sink.
 void AfficheMessage(const std::string& texteCp1252);
+
+// Shows a failure (cp1252) with the error icon through the installed sink.
+void AfficheErreur(const std::string& texteCp1252);
 
 // Shows string `id` of the string table through the installed sink.
 void AfficheChaine(int id);

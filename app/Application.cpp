@@ -1,0 +1,135 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QStringLiteral>
+
+#include "app/DlgSheet.h"
+#include "app/Parametres.h"
+#include "database/BaseVerbes.h"
+#include "pages/Config.h"
+#include "pages/Prop2.h"
+#include "pages/PropJeux.h"
+#include "platform/qt/CanalLocal.h"
+#include "platform/qt/FinSession.h"
+#include "platform/qt/IconeNotification.h"
+#include "platform/qt/Texte.h"
+#include "rebuild/Rebuild.h"
+#include "resources/StringTable.h"
+#include "search/PropRecherche.h"
+
+namespace quorvel {
+
+namespace {
+constexpr int WM_DEMANDE = 2026; // answered by the search page
+} // namespace
+
+bool CApplication::InitInstance(const QStringList& arguments) {
+    // Exactly "/cmd", nothing before or after it, selects the rebuild.
+    if (arguments.size() == 1 && arguments[0] == QStringLiteral("/cmd")) {
+        Etape("reconstruction");
+        ExecuteReconstruction();
+        return false;
+    }
+    ExecuteInteractif();
+    return false;
+}
+
+int CApplication::ExecuteFeuille(CDlgSheet& feuille) {
+    return feuille.DoModal();
+}
+
+std::unique_ptr<CIconeNotification> CApplication::CreeIconeNotification() {
+    return std::make_unique<CIconeNotificationQt>();
+}
+
+QString CApplication::CheminCanal() {
+    return CheminCanalLocal();
+}
+
+void CApplication::ExecuteInteractif() {
+    // The loaders show their own message; the run then ends with no window
+    // and the settings untouched.
+    auto base = std::make_unique<CBaseVerbes>();
+    Etape("ChargeTemps");
+    if (!base->ChargeTemps())
+        return;
+    Etape("ChargeVerbes");
+    if (!base->ChargeVerbes())
+        return;
+    Etape("ChargeModeles");
+    if (!base->ChargeModeles())
+        return;
+
+    auto parametres = std::make_unique<CParametres>();
+    Etape("Charger");
+    parametres->Charger();
+
+    Etape("CProp2");
+    auto* prop2 = new CProp2;
+    Etape("CPropJeux");
+    auto* jeux = new CPropJeux;
+    Etape("CPropRecherche");
+    auto* recherche = new CPropRecherche;
+    Etape("CConfig");
+    auto* config = new CConfig;
+
+    recherche->SetBase(base.get());
+    recherche->SetParametres(parametres.get());
+    jeux->SetBase(base.get());
+    config->SetParametres(parametres.get());
+    config->NbVerbes = base->NbVerbes;
+
+    const QString titre = QStringLiteral("Quorvel - ") + VersQString(Chaine(IDS_VERSION));
+    Etape("CDlgSheet");
+    auto feuille = std::make_unique<CDlgSheet>(titre, nullptr, 0);
+    feuille->SetParametres(parametres.get());
+    feuille->AddPage(recherche);
+    feuille->AddPage(config);
+    feuille->AddPage(prop2);
+    feuille->SetIconeNotification(CreeIconeNotification());
+
+    {
+        // Requests from other programs, for the length of the run.
+        CCanalLocal canal([&](int message, long long w, long long l) -> long long {
+            if (message == WM_CACHE_FEUILLE)
+                return feuille->Message(message, w, l);
+            if (message == WM_DEMANDE)
+                return recherche->Demande();
+            return 0;
+        });
+        canal.Ecoute(CheminCanal());
+
+        // Logout, shutdown, Ctrl+C: the run ends the normal way.
+        CFinSession finSession;
+        QObject::connect(&finSession, &CFinSession::finDemandee, feuille.get(),
+                         [&feuille] { feuille->Termine(); });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, feuille.get(),
+                         [&feuille] { feuille->Termine(); });
+#ifndef QT_NO_SESSIONMANAGER
+        // The session manager may end the process without a signal after
+        // this request, so the settings are saved now.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, feuille.get(),
+                         [&parametres](QSessionManager&) { parametres->Sauvegarder(); });
+#endif
+
+        Etape("DoModal");
+        ExecuteFeuille(*feuille);
+    }
+
+    Etape("pages");
+    delete jeux;
+    delete prop2;
+    delete recherche;
+    delete config;
+
+    Etape("Sauvegarder");
+    parametres->Sauvegarder();
+
+    Etape("fin");
+    feuille.reset();
+    parametres.reset();
+    base.reset();
+}
+
+} // namespace quorvel

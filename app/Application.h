@@ -1,0 +1,41 @@
+// CApplication: runs the whole program from `InitInstance`, either the
+// "/cmd" rebuild of the data blocks in the current directory, or an
+// interactive run: load the database and the settings, build the pages and
+// the main sheet, run the sheet, save the settings and tear down in order.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace quorvel {
+
+class CDlgSheet;
+class CIconeNotification;
+
+class CApplication {
+public:
+    CApplication() = default;
+    virtual ~CApplication() = default;
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+
+    // `arguments`: the command line without the program's name. Exactly
+    // "/cmd" runs the rebuild; anything else an interactive run. Returns
+    // false, always: the process ends when it returns.
+    bool InitInstance(const QStringList& arguments);
+
+protected:
+    // Called as each step of the start-up and the end of a run is reached.
+    virtual void Etape(const char* nom) { (void)nom; }
+    // Runs the sheet modally; its result is not used.
+    virtual int ExecuteFeuille(CDlgSheet& feuille);
+    virtual std::unique_ptr<CIconeNotification> CreeIconeNotification();
+    // Where the channel for other programs listens.
+    virtual QString CheminCanal();
+
+private:
+    void ExecuteInteractif();
+};
+
+} // namespace quorvel

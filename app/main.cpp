@@ -1,0 +1,46 @@
+// quorvel: the desktop program. "quorvel /cmd" rebuilds the data blocks from
+// the text sources of the current directory instead.
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/Application.h"
+#include "platform/qt/BoiteMessages.h"
+#include "resources/Icones.h"
+
+namespace {
+
+bool AffichageDisponible() {
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* valeur = std::getenv(nom); valeur && *valeur)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Without a display the rebuild still runs, its messages on stderr.
+    if (argc == 2 && std::strcmp(argv[1], "/cmd") == 0 && !AffichageDisponible()) {
+        quorvel::CApplication application;
+        application.InitInstance({QStringLiteral("/cmd")});
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(quorvel::IconeProgramme(quorvel::IDI_PROGRAMME));
+    // Hiding the sheet must not end the program: its run ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    quorvel::CMessagesBoite boites;
+    quorvel::CMessagesInstalles installes(boites);
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    quorvel::CApplication application;
+    application.InitInstance(arguments);
+    return 0;
+}

@@ -1,0 +1,100 @@
+// The per-user settings store that stands in for the registry of the current
+// user. It keeps the registry's model, keys holding named values, each value a
+// type and a few bytes, in one text file under the XDG config directory
+// ($XDG_CONFIG_HOME/quorvel/quorvel.reg, else ~/.config/quorvel/quorvel.reg),
+// in the .reg syntax people know from regedit:
+//
+//   [Software\Quorvel]
+//   "Top"=dword:00000001
+//   "Bin"=hex:05,00,00,00
+//
+// The file is read whole when a key is opened and written whole, to a
+// temporary file renamed over the old one, when a modified key is closed: a
+// crash while saving leaves either the old file or the new one. Toolkit-free.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+// Value types, numbered as the registry numbers them.
+constexpr std::uint32_t REG_NONE = 0;
+constexpr std::uint32_t REG_SZ = 1;
+constexpr std::uint32_t REG_BINARY = 3;
+constexpr std::uint32_t REG_DWORD = 4;
+
+// The file of the store: the redirected location when one is installed,
+// else the XDG location.
+std::string CheminRegistre();
+
+// Redirects the store to `chemin` for the lifetime of the object (tests,
+// measurements). Nested redirections restore the previous one.
+class CRegistreRedirige {
+public:
+    explicit CRegistreRedirige(std::string chemin);
+    ~CRegistreRedirige();
+    CRegistreRedirige(const CRegistreRedirige&) = delete;
+    CRegistreRedirige& operator=(const CRegistreRedirige&) = delete;
+
+private:
+    std::string precedent_;
+    bool avaitPrecedent_;
+};
+
+struct ValeurRegistre {
+    std::string nom;
+    std::uint32_t type = REG_NONE;
+    std::string octets;
+};
+
+struct CleRegistre {
+    std::string nom;
+    std::vector<ValeurRegistre> valeurs;
+};
+
+// Text form of the store, and back. `Analyse` skips lines it does not
+// understand; it returns false only when nothing of the text is usable.
+std::string FormeTexte(const std::vector<CleRegistre>& cles);
+bool AnalyseTexte(const std::string& texte, std::vector<CleRegistre>& cles);
+
+// One open key of the store. Names of keys and values compare without regard
+// to ASCII case, as the registry compares them.
+class CCleRegistre {
+public:
+    CCleRegistre() = default;
+    ~CCleRegistre();
+    CCleRegistre(const CCleRegistre&) = delete;
+    CCleRegistre& operator=(const CCleRegistre&) = delete;
+
+    // Opens an existing key; false when the file is missing or unreadable or
+    // does not hold the key.
+    bool Ouvre(const std::string& cle);
+    // Opens the key, creating it (and the file) when needed; false when the
+    // store's folder cannot be created or written to.
+    bool Cree(const std::string& cle);
+
+    // Copies the value's data into `donnees`, which holds `*taille` bytes;
+    // `*taille` becomes the data's size. Returns false, copying nothing, when
+    // the value is missing or its data does not fit.
+    bool LitValeur(const std::string& nom, void* donnees, std::size_t* taille,
+                   std::uint32_t* type = nullptr) const;
+    // Sets a value in the open key (kept in memory until `Ferme`).
+    bool EcritValeur(const std::string& nom, std::uint32_t type, const void* donnees,
+                     std::size_t taille);
+
+    // Closes the key, writing the file when a value was set. Returns false
+    // when the file could not be written; the old file is then untouched.
+    bool Ferme();
+
+private:
+    std::vector<CleRegistre> cles_;
+    std::string chemin_;
+    std::size_t cle_ = 0;
+    bool ouverte_ = false;
+    bool modifiee_ = false;
+};
+
+} // namespace quorvel

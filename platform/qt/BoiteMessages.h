@@ -1,0 +1,15 @@
+// The desktop program's message sink: a message box with an OK button, modal
+// over the active window, that returns when the user acknowledges it.
+#pragma once
+
+#include "platform/Messages.h"
+
+namespace quorvel {
+
+class CMessagesBoite : public CMessages {
+public:
+    void Affiche(const std::string& texteCp1252) override;
+    void AfficheErreur(const std::string& texteCp1252) override;
+};
+
+} // namespace quorvel

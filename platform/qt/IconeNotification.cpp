@@ -1,0 +1,45 @@
+#include "platform/qt/IconeNotification.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace quorvel {
+
+CIconeNotificationQt::CIconeNotificationQt(QObject* parent) : CIconeNotification(parent) {}
+
+CIconeNotificationQt::~CIconeNotificationQt() {
+    Supprime();
+    delete menu_;
+}
+
+bool CIconeNotificationQt::Ajoute(const QIcon& icone, const QString& bulle) {
+    if (!icone_) {
+        icone_ = new QSystemTrayIcon(this);
+        menu_ = new QMenu;
+        connect(menu_->addAction(QStringLiteral("Afficher")), &QAction::triggered, this,
+                &CIconeNotification::afficheDemande);
+        connect(menu_->addAction(QStringLiteral("Quitter")), &QAction::triggered, this,
+                &CIconeNotification::quitteDemande);
+        icone_->setContextMenu(menu_);
+        connect(icone_, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason raison) {
+                    if (raison == QSystemTrayIcon::Trigger)
+                        emit clicGauche();
+                });
+    }
+    icone_->setIcon(icone);
+    icone_->setToolTip(bulle);
+    icone_->show();
+    return Visible();
+}
+
+void CIconeNotificationQt::Supprime() {
+    if (icone_)
+        icone_->hide();
+}
+
+bool CIconeNotificationQt::Visible() const {
+    return icone_ && icone_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+} // namespace quorvel

@@ -1,0 +1,16 @@
+#include "platform/qt/Page.h"
+
+namespace quorvel {
+
+CPage::CPage(int idModele, QWidget* parent) : QWidget(parent) {
+    // The templates are compiled in; a missing one is a build fault that the
+    // tests catch, so the page just stays empty.
+    ChargeModele(idModele, modele_);
+    setFont(PoliceDialogue(modele_.police, modele_.points));
+}
+
+void CPage::ConstruitControles(const CConstructeurDialogue& constructeur) {
+    constructeur.Construit(modele_, this, controles_);
+}
+
+} // namespace quorvel

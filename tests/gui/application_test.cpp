@@ -1,0 +1,308 @@
+// Start-up and the main sheet: the three outcomes of a start, the order of
+// the steps, the close command, the notification icon, the requests of
+// other programs over the local socket and the end of the session.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Application.h"
+#include "app/DlgSheet.h"
+#include "app/Parametres.h"
+#include "platform/DataBlocks.h"
+#include "platform/Messages.h"
+#include "platform/Registre.h"
+#include "platform/qt/IconeNotification.h"
+
+using namespace quorvel;
+
+namespace {
+
+// A notification area that the test controls.
+class CIconeFactice : public CIconeNotification {
+public:
+    explicit CIconeFactice(bool zone) : zone_(zone) {}
+    bool Ajoute(const QIcon& icone, const QString& texte) override {
+        ajoutee = !icone.isNull();
+        bulle = texte;
+        return Visible();
+    }
+    void Supprime() override { ajoutee = false; }
+    bool Visible() const override { return zone_ && ajoutee; }
+    bool ajoutee = false;
+    QString bulle;
+
+private:
+    bool zone_;
+};
+
+class CApplicationEssai : public CApplication {
+public:
+    std::vector<std::string> etapes;
+    // Runs when the sheet is about to run; it schedules what the user does.
+    std::function<void(CDlgSheet&)> pendant;
+    bool zoneNotification = true;
+    CIconeFactice* icone = nullptr;
+    QString canal;
+
+protected:
+    void Etape(const char* nom) override { etapes.push_back(nom); }
+    int ExecuteFeuille(CDlgSheet& feuille) override {
+        if (pendant)
+            pendant(feuille);
+        // Whatever happens, a failing test must not hang.
+        QTimer::singleShot(20000, &feuille, [&feuille] { feuille.Termine(); });
+        return CApplication::ExecuteFeuille(feuille);
+    }
+    std::unique_ptr<CIconeNotification> CreeIconeNotification() override {
+        auto i = std::make_unique<CIconeFactice>(zoneNotification);
+        icone = i.get();
+        return i;
+    }
+    QString CheminCanal() override { return canal.isEmpty() ? CApplication::CheminCanal() : canal; }
+};
+
+class Demarrage : public ::testing::Test {
+protected:
+    QString Reglages() const { return dossier.path() + "/config/quorvel.reg"; }
+    bool ReglagesEcrits() const { return QFile::exists(Reglages()); }
+    QByteArray LitReglages() const {
+        QFile f(Reglages());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void EcritReglages(const QByteArray& texte) {
+        QDir(dossier.path()).mkpath("config");
+        QFile f(Reglages());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte);
+    }
+    static bool FenetreVisible() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                return true;
+        return false;
+    }
+
+    QTemporaryDir dossier;
+    CRegistreRedirige redirection{(dossier.path() + "/config/quorvel.reg").toStdString()};
+    CMessagesEnregistres messages;
+    CMessagesInstalles installes{messages};
+    CApplicationEssai application;
+};
+
+const std::vector<std::string> kEtapesInteractives = {
+    "ChargeTemps", "ChargeVerbes", "ChargeModeles",  "Charger",
+    "CProp2",      "CPropJeux",    "CPropRecherche", "CConfig",
+    "CDlgSheet",   "DoModal",      "pages",          "Sauvegarder",
+    "fin"};
+
+TEST_F(Demarrage, SlashCmdNeFaitQueLaReconstruction) {
+    // An empty current directory: the rebuild stops at its first source.
+    auto precedent = std::filesystem::current_path();
+    std::filesystem::current_path(dossier.path().toStdString());
+    application.InitInstance({"/cmd"});
+    std::filesystem::current_path(precedent);
+
+    EXPECT_EQ(application.etapes, std::vector<std::string>{"reconstruction"});
+    EXPECT_EQ(messages.textes,
+              (std::vector<std::string>{"Mise \xE0 jour des bases", "Fichier non trouv\xE9."}));
+    EXPECT_FALSE(ReglagesEcrits());
+    EXPECT_FALSE(FenetreVisible());
+}
+
+TEST_F(Demarrage, TouteAutreLigneDeCommandeLanceLeProgramme) {
+    for (const QStringList& ligne : {QStringList{}, QStringList{"/CMD"}, QStringList{" /cmd"},
+                                     QStringList{"/cmd", "x"}, QStringList{"/cmd "}}) {
+        CApplicationEssai essai;
+        essai.pendant = [](CDlgSheet& f) { QTimer::singleShot(0, &f, [&f] { f.close(); }); };
+        essai.InitInstance(ligne);
+        EXPECT_EQ(essai.etapes, kEtapesInteractives) << ligne.join('|').toStdString();
+    }
+}
+
+TEST_F(Demarrage, UnEchecDeChargementMontreSonMessageEtFinitSansFenetre) {
+    const struct {
+        int bloc;
+        std::vector<std::string> etapes;
+    } cas[] = {
+        {BLOC_TEMPS, {"ChargeTemps"}},
+        {BLOC_VERBES, {"ChargeTemps", "ChargeVerbes"}},
+        {BLOC_MODELES, {"ChargeTemps", "ChargeVerbes", "ChargeModeles"}},
+    };
+    for (const auto& c : cas) {
+        CBlocRemplace absent(c.bloc);
+        CApplicationEssai essai;
+        bool feuilleLancee = false;
+        essai.pendant = [&](CDlgSheet& f) {
+            feuilleLancee = true;
+            f.Termine();
+        };
+        messages.textes.clear();
+        essai.InitInstance({});
+        EXPECT_EQ(essai.etapes, c.etapes) << c.bloc;
+        EXPECT_EQ(messages.textes, std::vector<std::string>{"Fichier non trouv\xE9."}) << c.bloc;
+        EXPECT_FALSE(feuilleLancee);
+        EXPECT_FALSE(FenetreVisible());
+        // Neither read nor written.
+        EXPECT_FALSE(ReglagesEcrits());
+    }
+}
+
+TEST_F(Demarrage, LaFeuilleATitreEtOngletsPuisLesReglagesSontSauves) {
+    EcritReglages("[Software\\Quorvel]\n\"Top\"=dword:00000002\n");
+    QString titre;
+    QStringList onglets;
+    int courant = -1;
+    bool visible = false, rangee = true;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            titre = f.windowTitle();
+            for (int i = 0; i < f.Onglets()->count(); ++i)
+                onglets << f.Onglets()->tabText(i);
+            courant = f.Onglets()->currentIndex();
+            visible = f.isVisible();
+            rangee = !f.findChildren<QDialogButtonBox*>().isEmpty();
+            f.close();
+        });
+    };
+    application.InitInstance({});
+
+    EXPECT_EQ(application.etapes, kEtapesInteractives);
+    EXPECT_EQ(titre, "Quorvel - 4.0.0");
+    EXPECT_EQ(onglets, (QStringList{"Rechercher", "Option", "Information"}));
+    EXPECT_EQ(courant, 0);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(rangee);
+    EXPECT_EQ(application.icone->bulle, "Conjugaison");
+    EXPECT_TRUE(messages.textes.empty());
+    QByteArray texte = LitReglages();
+    EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
+    EXPECT_TRUE(texte.contains("\"BarreTache\"=dword:00000000"));
+    EXPECT_FALSE(FenetreVisible());
+}
+
+// The close command as the user gives it (close box, Alt+F4), for each
+// setting and with or without a notification area.
+TEST_F(Demarrage, CommandeDeFermeture) {
+    const struct {
+        int barreTache;
+        bool zone;
+        bool cachee; // hidden, the run going on; else the run ends
+    } cas[] = {{0, true, false}, {1, true, true}, {1, false, false}, {2, true, false}};
+    for (const auto& c : cas) {
+        EcritReglages(QByteArray("[Software\\Quorvel]\n\"BarreTache\"=dword:0000000") +
+                      QByteArray::number(c.barreTache) + "\n");
+        CApplicationEssai essai;
+        essai.zoneNotification = c.zone;
+        bool finie = false, cachee = false;
+        essai.pendant = [&](CDlgSheet& f) {
+            QTimer::singleShot(0, &f, [&] {
+                f.close();
+                finie = !f.EnCours();
+                cachee = f.EnCours() && !f.isVisible();
+                if (f.EnCours())
+                    f.Termine();
+            });
+        };
+        essai.InitInstance({});
+        EXPECT_EQ(finie, !c.cachee) << c.barreTache << c.zone;
+        EXPECT_EQ(cachee, c.cachee) << c.barreTache << c.zone;
+        EXPECT_TRUE(ReglagesEcrits());
+    }
+}
+
+TEST_F(Demarrage, LIconeMontreLaFeuilleEtQuitterFinitLeProgrammeEnSauvant) {
+    EcritReglages("[Software\\Quorvel]\n\"BarreTache\"=dword:00000001\n");
+    bool montree = false;
+    int page = -1;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            f.Onglets()->setCurrentIndex(2);
+            f.close();
+            ASSERT_FALSE(f.isVisible());
+            emit application.icone->clicGauche();
+            montree = f.isVisible();
+            page = f.Onglets()->currentIndex();
+            f.close();
+            emit application.icone->quitteDemande();
+        });
+    };
+    application.InitInstance({});
+    EXPECT_TRUE(montree);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(application.etapes.back(), "fin");
+    EXPECT_TRUE(LitReglages().contains("\"BarreTache\"=dword:00000001"));
+}
+
+TEST_F(Demarrage, SigtermFinitLeProgrammeNormalement) {
+    application.pendant = [](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [] { std::raise(SIGTERM); });
+    };
+    application.InitInstance({});
+    EXPECT_EQ(application.etapes, kEtapesInteractives);
+    EXPECT_TRUE(ReglagesEcrits());
+}
+
+TEST_F(Demarrage, RequetesDAutresProgrammesParLeCanalLocal) {
+    QDir(dossier.path()).mkpath("run");
+    application.canal = dossier.path() + "/run/quorvel/canal";
+    QList<QByteArray> reponses;
+    bool cachee = false;
+    mode_t modeDossier = 0;
+    application.pendant = [&](CDlgSheet& f) {
+        struct stat st;
+        if (stat(QFile::encodeName(dossier.path() + "/run/quorvel").constData(), &st) == 0)
+            modeDossier = st.st_mode & 0777;
+        auto* client = new QLocalSocket(&f);
+        QObject::connect(client, &QLocalSocket::readyRead, &f, [&, client] {
+            while (client->canReadLine()) {
+                reponses << client->readLine().trimmed();
+                if (reponses.size() == 1)
+                    cachee = !f.isVisible();
+                if (reponses.size() == 3)
+                    f.Termine();
+            }
+        });
+        QObject::connect(client, &QLocalSocket::connected, client,
+                         [client] { client->write("2025\n2026 0 0\n1234\n"); });
+        client->connectToServer(application.canal);
+    };
+    application.InitInstance({});
+
+    EXPECT_EQ(reponses, (QList<QByteArray>{"0", "12345", "0"}));
+    EXPECT_TRUE(cachee);
+    EXPECT_EQ(messages.textes, std::vector<std::string>{"demande"});
+    EXPECT_EQ(modeDossier, 0700u);
+    // The socket goes with the run.
+    EXPECT_FALSE(QFile::exists(application.canal));
+}
+
+TEST(Feuille, SansZoneDeNotificationLeMessage2025MetLaFeuilleEnIcone) {
+    CDlgSheet f("Essai");
+    f.SetIconeNotification(std::make_unique<CIconeFactice>(false));
+    CParametres p;
+    f.SetParametres(&p);
+    bool cachee = true, reduite = false;
+    QTimer::singleShot(0, &f, [&] {
+        f.Message(WM_CACHE_FEUILLE, 0, 0);
+        cachee = !f.isVisible();
+        reduite = f.isMinimized();
+        f.Termine();
+    });
+    f.DoModal();
+    EXPECT_FALSE(cachee);
+    EXPECT_TRUE(reduite);
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+// The widget tests need one QApplication; they run offscreen unless told
+// otherwise, and never touch the real user's settings or runtime folder.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir maison;
+    QDir(maison.path()).mkpath("run");
+    qputenv("XDG_CONFIG_HOME", (maison.path() + "/config").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (maison.path() + "/run").toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,165 @@
+// The settings store: CParametres over the per-user file that stands in for
+// the registry.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "app/Parametres.h"
+#include "platform/Messages.h"
+#include "platform/Registre.h"
+
+using namespace quorvel;
+
+namespace {
+
+class Reglages : public ::testing::Test {
+protected:
+    QString Chemin() const { return dossier.path() + "/quorvel/quorvel.reg"; }
+    void Ecrit(const QByteArray& texte) {
+        QDir(dossier.path()).mkpath("quorvel");
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte);
+    }
+    QByteArray Lit() {
+        QFile f(Chemin());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dossier;
+    CRegistreRedirige redirection{Chemin().toStdString()};
+    CMessagesEnregistres messages;
+    CMessagesInstalles installes{messages};
+};
+
+TEST_F(Reglages, PremierLancementDonneLesValeursParDefautPuisCreeLaCle) {
+    CParametres p;
+    EXPECT_EQ(p.Charger(), 1);
+    EXPECT_EQ(p.CouleurVarnok, 0u);
+    EXPECT_EQ(p.CouleurTexte, 0u);
+    EXPECT_EQ(p.Top | p.Accent | p.TVerbes | p.SmallRecherche | p.BarreTache, 0);
+
+    EXPECT_EQ(p.Sauvegarder(), 1);
+    QByteArray texte = Lit();
+    EXPECT_TRUE(texte.contains("[Software\\Quorvel]"));
+    for (const char* nom : {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache",
+                            "CouleurVarnok", "CouleurTexte"})
+        EXPECT_TRUE(texte.contains(QByteArray("\"") + nom + "\"=dword:00000000")) << nom;
+    EXPECT_TRUE(messages.textes.empty());
+}
+
+struct CasLecture {
+    const char* ligne;
+    std::function<std::uint32_t(const CParametres&)> champ;
+    std::uint32_t attendu;
+};
+
+TEST_F(Reglages, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
+    const CasLecture cas[] = {
+        {"\"Top\"=dword:00000002", [](auto& p) { return p.Top; }, 2},
+        // A 4-byte binary value counts as a number.
+        {"\"Accent\"=hex:05,00,00,00", [](auto& p) { return p.Accent; }, 5},
+        // A shorter value fills the low-order bytes.
+        {"\"TVerbes\"=hex:34,12", [](auto& p) { return p.TVerbes; }, 0x1234},
+        {"\"BarreTache\"=hex:01", [](auto& p) { return p.BarreTache; }, 1},
+        // Too long for 4 bytes: 0.
+        {"\"SmallRecherche\"=hex:01,00,00,00,00", [](auto& p) { return p.SmallRecherche; }, 0},
+        // A text value is its bytes and its ending zero.
+        {"\"CouleurTexte\"=\"1\"", [](auto& p) { return p.CouleurTexte; }, 0x31},
+        {"\"CouleurTexte\"=\"rouge\"", [](auto& p) { return p.CouleurTexte; }, 0},
+        {"\"CouleurVarnok\"=dword:00ff0000", [](auto& p) { return p.CouleurVarnok; }, 0x00FF0000},
+        // Value names compare without regard to case, as the registry's do.
+        {"\"top\"=dword:00000001", [](auto& p) { return p.Top; }, 1},
+        {"\"Top\"=dword:zz", [](auto& p) { return p.Top; }, 0},
+    };
+    for (const CasLecture& c : cas) {
+        Ecrit(QByteArray("[Software\\Quorvel]\n\"Accent\"=dword:00000007\n") + c.ligne + "\n");
+        CParametres p;
+        p.Accent = 99;
+        EXPECT_EQ(p.Charger(), 1);
+        EXPECT_EQ(c.champ(p), c.attendu) << c.ligne;
+    }
+}
+
+TEST_F(Reglages, FichierIllisibleOuSansLaCleDonneLesValeursParDefaut) {
+    for (const QByteArray& texte : {QByteArray("\x00\x01\x02garbage", 10),
+                                    QByteArray("[Software\\Autre]\n\"Top\"=dword:00000001\n"),
+                                    QByteArray("\"Top\"=dword:00000001\n")}) {
+        Ecrit(texte);
+        CParametres p;
+        EXPECT_EQ(p.Charger(), 1);
+        EXPECT_EQ(p.Top, 0);
+    }
+}
+
+TEST_F(Reglages, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
+    Ecrit("[Software\\Autre]\n\"X\"=dword:00000001\n\n"
+          "[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"Accent\"=hex:01,00,00,00\n"
+          "\"Ancienne\"=hex:aa\n");
+    CParametres p;
+    p.Charger();
+    EXPECT_EQ(p.Sauvegarder(), 1);
+    QByteArray texte = Lit();
+    // A Top of 2 means off, and goes back as 2 when nobody changed it.
+    EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
+    EXPECT_TRUE(texte.contains("\"Accent\"=dword:00000001"));
+    EXPECT_TRUE(texte.contains("\"Ancienne\"=hex:aa"));
+    EXPECT_TRUE(texte.contains("[Software\\Autre]\n\"X\"=dword:00000001"));
+    // Saved through a temporary file renamed over the old one.
+    EXPECT_EQ(QDir(dossier.path() + "/quorvel").entryList(QDir::Files), QStringList{"quorvel.reg"});
+}
+
+TEST_F(Reglages, UneCouleurRevientIdentiqueAuLancementSuivant) {
+    CParametres avant;
+    avant.Charger();
+    avant.CouleurVarnok = 0x00FF0000; // pure blue
+    avant.CouleurTexte = 0x00123456;
+    avant.Accent = 1;
+    ASSERT_EQ(avant.Sauvegarder(), 1);
+
+    CParametres apres;
+    apres.Charger();
+    EXPECT_EQ(apres.CouleurVarnok, 0x00FF0000u);
+    EXPECT_EQ(apres.CouleurTexte, 0x00123456u);
+    EXPECT_EQ(apres.Accent, 1);
+    EXPECT_TRUE(Lit().contains("\"CouleurVarnok\"=dword:00ff0000"));
+}
+
+TEST_F(Reglages, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
+    // The store's folder would have to be made inside a plain file.
+    QFile bouchon(dossier.path() + "/bouchon");
+    ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    CRegistreRedirige ailleurs((dossier.path() + "/bouchon/quorvel/quorvel.reg").toStdString());
+
+    CParametres p;
+    EXPECT_EQ(p.Charger(), 1);
+    p.Top = 1;
+    EXPECT_EQ(p.Sauvegarder(), 0);
+    ASSERT_EQ(messages.erreurs.size(), 1u);
+    EXPECT_EQ(messages.erreurs[0], "Impossible de sauvegarder la configuration");
+    EXPECT_EQ(messages.textes.size(), 1u);
+}
+
+TEST(RegistreTexte, LesTypesSurviventAuPassageParLeTexte) {
+    std::vector<CleRegistre> cles = {{"Software\\Quorvel",
+                                      {{"Top", REG_DWORD, std::string("\x02\x00\x00\x00", 4)},
+                                       {"Bin", REG_BINARY, std::string("\x00\xff", 2)},
+                                       {"Vide", REG_BINARY, ""},
+                                       {"Nom \"cite\"", REG_SZ, std::string("caf\xE9\0", 5)},
+                                       {"Autre", 7, std::string("a\0\0", 3)}}}};
+    std::vector<CleRegistre> relues;
+    ASSERT_TRUE(AnalyseTexte(FormeTexte(cles), relues));
+    ASSERT_EQ(relues.size(), 1u);
+    ASSERT_EQ(relues[0].valeurs.size(), cles[0].valeurs.size());
+    for (std::size_t i = 0; i < cles[0].valeurs.size(); ++i) {
+        EXPECT_EQ(relues[0].valeurs[i].nom, cles[0].valeurs[i].nom);
+        EXPECT_EQ(relues[0].valeurs[i].type, cles[0].valeurs[i].type);
+        EXPECT_EQ(relues[0].valeurs[i].octets, cles[0].valeurs[i].octets);
+    }
+}
+
+} // namespace
