@@ -1,70 +1,151 @@
 // conjugaison: the terminal face of the conjugation dictionary.
 //
-//   conjugaison --info      counts and block sizes of the embedded database
-//   conjugaison --version   the program's version
-//   conjugaison --help      usage
+//   conjugaison [OPTIONS] VERBE...   the conjugation tables of the verbs
+//   conjugaison --tsv --tout         every form of every verb, for scripts
+//   conjugaison --info               counts and block sizes of the database
+//   conjugaison --version | --help
+//
+// This file is the dispatcher: it parses the command line (cli/Options),
+// answers --help and --version, loads the database and runs the command
+// chosen by its option, or the conjugation. The commands live in their own
+// files (cli/*Command.cpp); cli/Commands.h says how to add one.
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "cli/Output.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
 #include "database/BaseVerbes.h"
-#include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "resources/StringTable.h"
 
 using namespace quorvel;
+using namespace quorvel::cli;
 
 namespace {
 
-const char* const kUsage = "usage: conjugaison [--info | --version | --help]\n";
+// The commands that an option chooses. A new command is one more line here
+// (see cli/Commands.h).
+const Commande kCommandes[] = {
+    {"--info", "", "nombre de temps, de verbes et de modèles, taille des blocs", "",
+     CommandeInfo},
+};
+constexpr int kNbCommandes = static_cast<int>(sizeof kCommandes / sizeof kCommandes[0]);
+
+// The commands that read the whole command line themselves, tried first
+// (see cli/Commands.h). The last entry is the end of the table.
+const CommandeAutonome kCommandesAutonomes[] = {
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+// The conjugation, run when no command option is given.
+const Commande kConjugaison = {"", "VERBE...", "", kOptionsConjugaison, CommandeConjugaison};
+
+std::string LigneUsage() {
+    std::string usage = "usage: conjugaison [OPTIONS] VERBE... | --tout";
+    for (const Commande& c : kCommandes) {
+        usage += " | ";
+        usage += c.option;
+        if (*c.arguments)
+            usage += std::string(" ") + c.arguments;
+    }
+    for (const CommandeAutonome* c = kCommandesAutonomes; c->usage; ++c)
+        usage += std::string(" | ") + c->usage;
+    return usage + " | --version | --help\n";
+}
 
 void AfficheAide() {
-    cli::Ecrit(stdout, "Conjugaison des verbes fran\xE7" "ais.\n\n");
-    std::fputs(kUsage, stdout);
-    cli::Ecrit(stdout, "  --info     nombre de temps, de verbes et de mod\xE8les, taille des blocs\n"
-                       "  --version  version du programme\n"
-                       "  --help     cette aide\n");
+    std::string texte = "Conjugaison des verbes français.\n\n" + LigneUsage() + "\n";
+    texte += "Affiche la conjugaison de chaque entrée de la base dont l'infinitif est VERBE\n"
+             "(sans « se » pour un verbe pronominal).\n\nOptions :\n";
+    auto ligne = [&texte](const std::string& nom, const std::string& aide) {
+        std::string debut = "  " + nom;
+        // Pad to column 22, counting the UTF-8 continuation bytes out.
+        std::size_t largeur = 0;
+        for (unsigned char c : debut)
+            largeur += (c & 0xC0) != 0x80;
+        debut += largeur < 22 ? std::string(22 - largeur, ' ') : " ";
+        std::string suite = aide;
+        for (std::size_t i = 0; (i = suite.find('\n', i)) != std::string::npos; i += 23)
+            suite.replace(i, 1, "\n" + std::string(22, ' '));
+        texte += debut + suite + "\n";
+    };
+    for (int i = 0; i < kNbDescriptionsOptions; ++i)
+        ligne(kDescriptionsOptions[i].nom, kDescriptionsOptions[i].aide);
+    for (const Commande& c : kCommandes)
+        ligne(std::string(c.option) + (*c.arguments ? std::string(" ") + c.arguments : ""),
+              c.aide);
+    for (const CommandeAutonome* c = kCommandesAutonomes; c->usage; ++c)
+        ligne(c->usage, c->aide);
+    ligne("--version", "version du programme");
+    ligne("--help", "cette aide");
+    texte += "\nStatut de sortie : 0 en cas de succès, 1 pour un verbe inconnu, 2 pour une\n"
+             "option ou des arguments incorrects.\n";
+    std::fwrite(texte.data(), 1, texte.size(), stdout);
 }
 
-std::size_t TailleBloc(int id) {
-    BlocDonnees bloc;
-    return TrouveBloc(id, bloc) ? bloc.taille : 0;
-}
-
-int Info(const CBaseVerbes& base) {
-    std::string texte;
-    texte += "temps " + std::to_string(base.NbTemps) + "\n";
-    texte += "verbes " + std::to_string(base.NbVerbes) + "\n";
-    texte += "mod\xE8les " + std::to_string(base.NbModeles) + "\n";
-    texte += "bloc-verbes " + std::to_string(TailleBloc(BLOC_VERBES)) + "\n";
-    texte += "bloc-temps " + std::to_string(TailleBloc(BLOC_TEMPS)) + "\n";
-    texte += "bloc-mod\xE8les " + std::to_string(TailleBloc(BLOC_MODELES)) + "\n";
-    cli::Ecrit(stdout, texte);
-    return 0;
+// True when every option in `options.donnees` is among `acceptees`.
+bool OptionsAcceptees(const OptionsLigne& options, const char* acceptees, std::string& refusee) {
+    for (const std::string& nom : options.donnees) {
+        bool trouve = false;
+        for (const char* p = acceptees; *p && !trouve;) {
+            const char* fin = std::strchr(p, ' ');
+            std::size_t n = fin ? static_cast<std::size_t>(fin - p) : std::strlen(p);
+            trouve = nom.size() == n && nom.compare(0, n, p, n) == 0;
+            p += n;
+            while (*p == ' ')
+                ++p;
+        }
+        if (!trouve) {
+            refusee = nom;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
+
+namespace quorvel::cli {
+
+int ErreurUsage(const std::string& message) {
+    if (!message.empty())
+        std::fprintf(stderr, "conjugaison : %s\n", message.c_str());
+    std::fputs(LigneUsage().c_str(), stderr);
+    return kUsage;
+}
+
+} // namespace quorvel::cli
 
 int main(int argc, char** argv) {
     CMessagesConsole console;
     CMessagesInstalles messages(console);
 
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    for (const CommandeAutonome* c = kCommandesAutonomes; c->usage; ++c)
+        if (c->reconnait(argc, argv))
+            return c->execute(argc, argv);
+
+    OptionsLigne options;
+    std::string erreur;
+    if (!AnalyseLigne(argc, argv, kCommandes, kNbCommandes, options, erreur))
+        return ErreurUsage(erreur);
+    if (options.aide) {
         AfficheAide();
-        return 0;
+        return kSucces;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (options.version) {
         std::printf("%s\n", Chaine(IDS_VERSION));
-        return 0;
+        return kSucces;
     }
-    if (argc != 2 || std::strcmp(argv[1], "--info") != 0) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    const Commande& commande = options.commande ? *options.commande : kConjugaison;
+    std::string refusee;
+    if (!OptionsAcceptees(options, commande.acceptees, refusee))
+        return ErreurUsage(options.commande ? refusee + " ne va pas avec " + commande.option
+                                            : refusee + " ne va pas ici");
+
     CBaseVerbes base;
     if (!base.ChargeTemps() || !base.ChargeVerbes() || !base.ChargeModeles())
-        return 1;
-    return Info(base);
+        return kEchec;
+    return commande.execute(options, base);
 }

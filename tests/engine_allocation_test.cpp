@@ -28,7 +28,7 @@ TEST(EngineAllocation, NoAllocationInTheEngineOperations) {
     const CBaseVerbes& base = test::FixtureStandard().Base();
     char out[kTaillePhrase];
     long temoin = g_allocations.load();
-    delete new int(1); // the counter does count
+    ::operator delete(::operator new(16)); // the counter does count (a call, never elided)
     ASSERT_EQ(g_allocations.load() - temoin, 1);
     long avant = g_allocations.load();
     long mots = 0;

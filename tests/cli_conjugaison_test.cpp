@@ -1,0 +1,291 @@
+// The `conjugaison` command, run as a program on the embedded database.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/TestDatabase.h"
+
+using namespace quorvel;
+using quorvel::test::BaseEmbarquee;
+using quorvel::test::Cp;
+using quorvel::test::IndexVerbe;
+using quorvel::test::Utf8;
+
+namespace {
+
+struct Resultat {
+    int statut = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+// Runs the command with `arguments` (already quoted for the shell), stdout
+// on a pipe, stderr into a file.
+Resultat Lance(const std::string& arguments) {
+    char modele[] = "/tmp/quorvel-cli-XXXXXX";
+    int fd = mkstemp(modele);
+    if (fd >= 0)
+        close(fd);
+    std::string commande =
+        std::string(CONJUGAISON_PATH) + " " + arguments + " 2>" + modele + " </dev/null";
+    Resultat r;
+    FILE* tube = popen(commande.c_str(), "r");
+    if (tube) {
+        std::array<char, 65536> tampon;
+        std::size_t n;
+        while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
+            r.sortie.append(tampon.data(), n);
+        int statut = pclose(tube);
+        r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    }
+    std::ifstream f(modele, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    r.erreurs = s.str();
+    std::remove(modele);
+    return r;
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> lignes;
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);)
+        lignes.push_back(ligne);
+    return lignes;
+}
+
+std::vector<std::string> Champs(const std::string& ligne) {
+    std::vector<std::string> champs;
+    std::size_t debut = 0;
+    for (;;) {
+        std::size_t tab = ligne.find('\t', debut);
+        champs.push_back(ligne.substr(debut, tab - debut));
+        if (tab == std::string::npos)
+            return champs;
+        debut = tab + 1;
+    }
+}
+
+std::string Conjugue(int verbe, int temps, int personne, int formes) {
+    char out[kTaillePhrase];
+    BaseEmbarquee().Conjugue(verbe, temps, personne, out, sizeof out, formes, 0);
+    return Utf8(out);
+}
+
+std::string NomTemps(int temps) {
+    char nom[kTailleNomTemps];
+    BaseEmbarquee().NomTemps(temps, nom, sizeof nom);
+    return Utf8(nom);
+}
+
+} // namespace
+
+TEST(ConjugaisonVerbe, PrintsTheHeaderAndTheTwentyOneTenses) {
+    Resultat r = Lance("aimer");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.erreurs, "");
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes[0].rfind("aimer (1er groupe, auxiliaire avoir, Transitif", 0), 0u)
+        << lignes[0];
+    // Every tense name, in order, each followed by its non-empty lines.
+    int aimer = IndexVerbe(BaseEmbarquee(), "aimer");
+    std::size_t i = 1;
+    for (int t = 0; t < 21; ++t) {
+        ASSERT_LT(i + 1, lignes.size());
+        EXPECT_EQ(lignes[i], "") << "temps " << t;
+        EXPECT_EQ(lignes[i + 1], NomTemps(t));
+        i += 2;
+        for (int p = 0; p < 6; ++p) {
+            std::string phrase = Conjugue(aimer, t, p, 0);
+            if (phrase.empty())
+                continue;
+            ASSERT_LT(i, lignes.size());
+            EXPECT_EQ(lignes[i], "  " + (phrase[0] == ' ' ? phrase.substr(1) : phrase));
+            ++i;
+        }
+    }
+    EXPECT_EQ(i, lignes.size());
+    EXPECT_NE(r.sortie.find("\n  j'aime\n  tu aimes\n"), std::string::npos);
+    EXPECT_EQ(r.sortie.find('\x1B'), std::string::npos); // no colour on a pipe
+}
+
+TEST(ConjugaisonVerbe, FormFlagsAndOneTense) {
+    Resultat r = Lance("--temps 1 --negative --interrogative aimer");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_NE(r.sortie.find("\nIndicatif Passé Composé\n  n'ai-je pas aimé?\n"),
+              std::string::npos)
+        << r.sortie;
+    EXPECT_EQ(r.sortie.find("Indicatif Présent"), std::string::npos);
+
+    r = Lance("--temps=0 --pronominale laver");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_NE(r.sortie.find("\n  je me lave\n"), std::string::npos) << r.sortie;
+
+    r = Lance("--passive --temps 0 aimer");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    int aimer = IndexVerbe(BaseEmbarquee(), "aimer");
+    bool passive = BaseEmbarquee().Verbes[aimer].Voix & kVoixPassive;
+    EXPECT_NE(r.sortie.find(passive ? "\n  je suis aimé\n" : "\n  j'aime\n"), std::string::npos)
+        << r.sortie;
+}
+
+TEST(ConjugaisonVerbe, Colours) {
+    Resultat r = Lance("--couleur=always --temps 0 aimer");
+    ASSERT_EQ(r.statut, 0);
+    EXPECT_NE(r.sortie.find("  j'aim\x1B[31me\x1B[0m\n"), std::string::npos) << r.sortie;
+    r = Lance("--couleur never --temps 0 aimer");
+    ASSERT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie.find('\x1B'), std::string::npos);
+    EXPECT_NE(r.sortie.find("  j'aime\n"), std::string::npos);
+    r = Lance("--couleur=always --tsv --temps 0 aimer"); // never in tsv
+    ASSERT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie.find('\x1B'), std::string::npos);
+}
+
+TEST(ConjugaisonTsv, OneLinePerTenseAndRow) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    int aimer = IndexVerbe(base, "aimer");
+    Resultat r = Lance("--tsv --negative aimer");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 126u);
+    for (int t = 0; t < 21; ++t)
+        for (int p = 0; p < 6; ++p) {
+            std::vector<std::string> champs = Champs(lignes[t * 6 + p]);
+            ASSERT_EQ(champs.size(), 6u) << lignes[t * 6 + p];
+            EXPECT_EQ(champs[0], std::to_string(aimer));
+            EXPECT_EQ(champs[1], "aimer");
+            EXPECT_EQ(champs[2], std::to_string(t));
+            EXPECT_EQ(champs[3], std::to_string(p));
+            char mot[kTaillePhrase];
+            base.FormeSimple(aimer, t, p, mot, sizeof mot, 0);
+            EXPECT_EQ(champs[4], Utf8(mot));
+            EXPECT_EQ(champs[5], Conjugue(aimer, t, p, FORME_NEGATIVE));
+        }
+    EXPECT_EQ(lignes[0], std::to_string(aimer) + "\taimer\t0\t0\taime\tje n'aime pas");
+    EXPECT_EQ(lignes[12 * 6 + 1], std::to_string(aimer) + "\taimer\t12\t1\t\t");
+    EXPECT_EQ(lignes[17 * 6], std::to_string(aimer) + "\taimer\t17\t0\taimer\t ne pas aimer");
+}
+
+TEST(ConjugaisonTsv, EveryVerbWith126Lines) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    Resultat r = Lance("--tsv --tout");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), static_cast<std::size_t>(126 * base.NbVerbes));
+    for (int v = 0; v < base.NbVerbes; v += 97) {
+        std::vector<std::string> champs = Champs(lignes[v * 126]);
+        ASSERT_EQ(champs.size(), 6u);
+        EXPECT_EQ(champs[0], std::to_string(v));
+        EXPECT_EQ(champs[1], Utf8(base.Verbes[v].Infinitif));
+    }
+    EXPECT_EQ(Lignes(Lance("--tsv --tout --temps 3").sortie).size(),
+              static_cast<std::size_t>(6 * base.NbVerbes));
+}
+
+TEST(ConjugaisonVerbe, HomonymEntriesEachInTurn) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    int premier = -1, second = -1;
+    for (int v = 1; v < base.NbVerbes && second < 0; ++v)
+        for (int w = 0; w < v; ++w)
+            if (std::string(base.Verbes[v].Infinitif) == base.Verbes[w].Infinitif) {
+                premier = w;
+                second = v;
+                break;
+            }
+    if (second < 0)
+        GTEST_SKIP() << "no infinitive with two entries in the embedded data";
+    std::string infinitif = Utf8(base.Verbes[premier].Infinitif);
+    Resultat r = Lance("--tsv '" + infinitif + "'");
+    ASSERT_EQ(r.statut, 0);
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_GE(lignes.size(), 252u);
+    EXPECT_EQ(Champs(lignes[0])[0], std::to_string(premier));
+    EXPECT_EQ(Champs(lignes[126])[0], std::to_string(second));
+    r = Lance("'" + infinitif + "'");
+    std::size_t entetes = 0;
+    for (const std::string& l : Lignes(r.sortie))
+        entetes += l.rfind(infinitif + " (", 0) == 0 || l == infinitif;
+    EXPECT_GE(entetes, 2u);
+}
+
+TEST(ConjugaisonVerbe, UnknownVerbs) {
+    Resultat r = Lance("xyzzy");
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.sortie, "");
+    EXPECT_EQ(r.erreurs, "Verbe inconnu : xyzzy\n");
+
+    // Arguments are UTF-8; one that cp1252 cannot hold is an unknown verb.
+    r = Lance("'日本'");
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.erreurs, "Verbe inconnu : 日本\n");
+    r = Lance("\"$(printf '\\377\\376')\""); // not UTF-8
+    EXPECT_EQ(r.statut, 1);
+    r = Lance("'" + std::string(60, 'a') + "'");
+    EXPECT_EQ(r.statut, 1);
+    r = Lance("''");
+    EXPECT_EQ(r.statut, 1);
+
+    // The known ones are printed all the same.
+    r = Lance("--tsv aimer xyzzy être");
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.erreurs, "Verbe inconnu : xyzzy\n");
+    EXPECT_EQ(Lignes(r.sortie).size(), 252u);
+}
+
+TEST(ConjugaisonVerbe, AccentedArgumentsAreConverted) {
+    Resultat r = Lance("--tsv --temps 0 être");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 6u);
+    EXPECT_EQ(lignes[0], "1\têtre\t0\t0\tsuis\tje suis");
+}
+
+TEST(ConjugaisonVerbe, BadUsage) {
+    const char* mauvais[] = {
+        "",                        // no verb
+        "--nimporte-quoi aimer",   // unknown option
+        "--temps 21 aimer",        // tense out of range
+        "--temps abc aimer",       //
+        "--temps",                 // missing value
+        "--couleur=rouge aimer",   //
+        "--tsv=oui aimer",         // a value where none is taken
+        "--tout aimer",            // --tout takes no verb
+        "--passive --pronominale aimer",
+        "--info aimer",            // --info takes nothing else
+        "--info --tsv",
+    };
+    for (const char* arguments : mauvais) {
+        Resultat r = Lance(arguments);
+        EXPECT_EQ(r.statut, 2) << arguments;
+        EXPECT_EQ(r.sortie, "") << arguments;
+        EXPECT_NE(r.erreurs.find("usage: conjugaison"), std::string::npos) << arguments;
+    }
+}
+
+TEST(ConjugaisonVerbe, HelpVersionAndInfoStillWork) {
+    Resultat r = Lance("--help");
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_NE(r.sortie.find("usage: conjugaison"), std::string::npos);
+    EXPECT_NE(r.sortie.find("--tsv"), std::string::npos);
+    EXPECT_NE(r.sortie.find("--info"), std::string::npos);
+    r = Lance("--version");
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, "4.0.0\n");
+    r = Lance("--info");
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_NE(r.sortie.find("verbes "), std::string::npos);
+    // "--" ends the options.
+    r = Lance("--tsv --temps 0 -- aimer");
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(Lignes(r.sortie).size(), 6u);
+}
