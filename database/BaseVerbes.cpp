@@ -6,6 +6,7 @@
 #include "database/BlockDecoders.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
+#include "recognition/IndexFormes.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
@@ -115,6 +116,7 @@ bool CBaseVerbes::ChargeModeles() {
         NbModeles = 0;
         return false;
     }
+    ConstruitIndexFormes(*this);
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 namespace quorvel {
 
+class CIndexFormes; // recognition/IndexFormes.h
+
 struct EntreeVerbe {
     char Infinitif[kTailleInfinitif];
     std::uint8_t Auxiliaire;  // 1 avoir, 2 être, 3 either
@@ -87,6 +89,8 @@ public:
     std::unique_ptr<char[][kPersonnes][kTailleLibelle]> Pronoms;
     std::unique_ptr<char[][kTailleNomTemps]> NomsTemps;
     std::uint32_t Charge = 0;
+    // The word search's index of forms, built at the end of ChargeModeles.
+    std::unique_ptr<CIndexFormes> IndexFormes;
 };
 
 } // namespace quorvel

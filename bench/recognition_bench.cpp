@@ -1,0 +1,176 @@
+// Recognition of typed forms: the time of CAnalyseur::Analyse for
+// typical typed texts (target: at most 20 µs each), the time and memory that
+// building the index of forms adds to loading (target: at most 150 ms and
+// 40 MB), the reference scan for contrast, and the allocations per search
+// (must be 0).
+//
+//   build/bench/recognition_bench --benchmark_repetitions=10
+//       --benchmark_report_aggregates_only=true
+//
+// `recognition_bench --formes` instead writes every distinct form that the
+// search tries (FormeSimple over all verbs, tenses 20, 0, 2, ..., 14, 17 and
+// 19, rows 0 to 5), one per line in UTF-8: the word list of
+// bench/deconjugator_compare.sh.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <set>
+#include <string>
+
+#include "app/Parametres.h"
+#include "database/BaseVerbes.h"
+#include "platform/Codec.h"
+#include "platform/Messages.h"
+#include "recognition/Analyseur.h"
+#include "recognition/ChercheForme.h"
+#include "recognition/IndexFormes.h"
+
+using namespace quorvel;
+
+// Every operator new of this program is counted. (GCC takes the free() of
+// the replaced operator delete for a mismatch once it inlines it.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> g_allocations{0};
+}
+void* operator new(std::size_t taille) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(taille ? taille : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Bytes in use on the heap, large (mmap) blocks included.
+std::size_t Tas() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+const CBaseVerbes& Base() {
+    static CBaseVerbes* base = [] {
+        auto* b = new CBaseVerbes;
+        if (!b->ChargeTemps() || !b->ChargeVerbes() || !b->ChargeModeles()) {
+            std::fprintf(stderr, "the embedded database does not load\n");
+            std::exit(1);
+        }
+        return b;
+    }();
+    return *base;
+}
+
+// Analyse of one typed text (UTF-8 here), with the Accent setting `accent`.
+void Analyse(benchmark::State& state, const char* texteUtf8, int accent) {
+    const std::string texte = Utf8VersCp1252(texteUtf8);
+    CParametres parametres;
+    parametres.Accent = accent;
+    CAnalyseur analyseur(Base(), parametres);
+    if (!analyseur.Analyse(texte.c_str()))
+        state.SkipWithError("the text is not recognised");
+    long avant = g_allocations.load();
+    for (auto _ : state) {
+        int r = analyseur.Analyse(texte.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    long allocations = g_allocations.load() - avant;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations != 0)
+        state.SkipWithError("Analyse allocated memory");
+}
+
+void Reference(benchmark::State& state, const char* motUtf8, int accents) {
+    const std::string mot = Utf8VersCp1252(motUtf8);
+    int v, t, p;
+    for (auto _ : state) {
+        int r = ChercheFormeReference(Base(), mot.c_str(), &v, &t, &p, accents);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+// The index alone, built again on the loaded database: what it adds to
+// loading (time, and heap kept afterwards).
+void BM_ConstruitIndex(benchmark::State& state) {
+    CBaseVerbes& base = const_cast<CBaseVerbes&>(Base());
+    std::size_t octets = 0;
+    for (auto _ : state) {
+        base.IndexFormes.reset();
+        std::size_t avant = Tas();
+        ConstruitIndexFormes(base);
+        octets = Tas() - avant;
+        if (!base.IndexFormes)
+            state.SkipWithError("the index was not built");
+    }
+    state.counters["heap_MB"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+    state.counters["index_MB"] =
+        static_cast<double>(base.IndexFormes ? base.IndexFormes->Octets() : 0) /
+        (1024.0 * 1024.0);
+    state.counters["formes_exactes"] =
+        static_cast<double>(base.IndexFormes ? base.IndexFormes->NbFormes(1) : 0);
+    state.counters["formes_pliees"] =
+        static_cast<double>(base.IndexFormes ? base.IndexFormes->NbFormes(0) : 0);
+}
+
+// The whole loading, index included, as start-up does it.
+void BM_ChargeAvecIndex(benchmark::State& state) {
+    std::size_t octets = 0;
+    for (auto _ : state) {
+        std::size_t avant = Tas();
+        CBaseVerbes base;
+        bool ok = base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles();
+        octets = Tas() - avant;
+        if (!ok || !base.IndexFormes)
+            state.SkipWithError("the embedded database does not load");
+    }
+    state.counters["heap_MB"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+}
+
+// Every distinct form that the search tries, UTF-8, one per line.
+int EcritFormes() {
+    CMessagesConsole console;
+    CMessagesInstalles installes(console);
+    const CBaseVerbes& base = Base();
+    std::set<std::string> vues;
+    char f[kTailleForme];
+    for (int v = 0; v < base.NbVerbes; ++v)
+        for (int t : kTempsRecherche)
+            for (int r = 0; r < kPersonnes; ++r) {
+                base.FormeSimple(v, t, r, f, sizeof f, 0);
+                if (f[0] && vues.insert(f).second) {
+                    std::string ligne = Cp1252VersUtf8(f) + "\n";
+                    std::fwrite(ligne.data(), 1, ligne.size(), stdout);
+                }
+            }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Analyse, un_mot_plie, "mange", 0);
+BENCHMARK_CAPTURE(Analyse, un_mot_exact, "mange", 1);
+BENCHMARK_CAPTURE(Analyse, je_ne_mange_pas_plie, "je ne mange pas", 0);
+BENCHMARK_CAPTURE(Analyse, je_ne_mange_pas_exact, "je ne mange pas", 1);
+BENCHMARK_CAPTURE(Analyse, elles_ne_se_sont_pas_lavees_plie, "elles ne se sont pas lavées", 0);
+BENCHMARK_CAPTURE(Analyse, elles_ne_se_sont_pas_lavees_exact, "elles ne se sont pas lavées", 1);
+BENCHMARK_CAPTURE(Reference, reference_mange_plie, "mange", 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Reference, reference_inconnu_plie, "xyz", 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeAvecIndex)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--formes") == 0)
+        return EcritFormes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,117 @@
+// The word search of recognition: the verb, tense and person row of one
+// typed word.
+//
+// `CBaseVerbes::ChercheForme` answers from the index of
+// recognition/IndexFormes.h, built when the tables load. The original scan,
+// which builds the forms of every verb in turn, stays here as the reference
+// implementation: the index must give exactly its result (same verb, tense
+// and row, or none) for every word in both accent modes, and
+// tests/recognition_test.cpp checks that it does.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+#include "database/BaseVerbes.h"
+
+namespace quorvel {
+
+// The engine's word buffer: no form that FormeSimple builds is this long, so
+// a longer word is never found.
+constexpr int kTailleForme = 80;
+
+// Tenses that the search tries, in its order; each with rows 0 to 5.
+// The past participle comes first, then the simple tenses, then the
+// infinitive and the present participle. Compound tenses are never tried.
+constexpr int kTempsRecherche[] = {20, 0, 2, 4, 6, 8, 10, 12, 14, 17, 19};
+constexpr int kNbTempsRecherche = sizeof(kTempsRecherche) / sizeof(kTempsRecherche[0]);
+
+// True when verb `verbe` has a model whose header field 2 is "c": the verbs
+// that the second pass of the search tries without the first-letter test.
+// Verbs without a model (Modele 0 or 255) are never marked.
+inline bool VerbeMarqueC(const CBaseVerbes& base, int verbe) {
+    int m = base.Verbes[verbe].Modele;
+    if (m == kSansModele || m == kVerbeDefectif || m > base.NbModeles)
+        return false;
+    return std::strcmp(base.Modeles[m - 1].Champs[0][2], "c") == 0;
+}
+
+// True when the tables the search reads (verb list and model table) are loaded.
+inline bool RecherchePossible(const CBaseVerbes& base) {
+    return (base.Charge & kChargeVerbes) && (base.Charge & kChargeModeles) && base.Verbes &&
+           base.Modeles;
+}
+
+// Byte-for-byte equality of two zero-terminated texts (strcmp(a, b) == 0,
+// inline: the scan compares short texts tens of thousands of times).
+inline bool Egaux(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The reference scan, over a source of forms. `forme(v, t, r, plier, tampon)`
+// returns the form that FormeSimple (no marks) builds for verb v, tense t and
+// row r, folded with OteAccents when `plier` is true; it may build it in
+// `tampon` (kTailleForme bytes) or return a text of its own. The reference
+// passes FormeSimple itself; a test may pass a cache of its results.
+template <typename SourceFormes>
+int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const char* mot,
+                         int* verbe, int* temps, int* personne, int accents) {
+    // 1. An empty word finds nothing.
+    if (!mot || !mot[0] || !RecherchePossible(base))
+        return 0;
+    // 2. A private copy, folded when accents is 0. A word as long as the
+    // engine's buffer cannot equal any form.
+    std::size_t n = ::strnlen(mot, kTailleForme);
+    if (n >= static_cast<std::size_t>(kTailleForme))
+        return 0;
+    char copie[kTailleForme];
+    std::memcpy(copie, mot, n + 1);
+    const bool plier = accents == 0;
+    if (plier)
+        CBaseVerbes::OteAccents(copie);
+
+    char tampon[kTailleForme];
+    auto essaie = [&](int v) {
+        for (int t : kTempsRecherche)
+            for (int r = 0; r < kPersonnes; ++r) {
+                const char* f = forme(v, t, r, plier, tampon);
+                if (f[0] && Egaux(f, copie)) {
+                    if (verbe)
+                        *verbe = v;
+                    if (temps)
+                        *temps = t;
+                    if (personne)
+                        *personne = r;
+                    return true;
+                }
+            }
+        return false;
+    };
+
+    // 3. First pass: the verbs whose present "je" form begins with the
+    // word's first byte, in table order.
+    for (int v = 0; v < base.NbVerbes; ++v) {
+        const char* premiere = forme(v, 0, 0, plier, tampon);
+        if (!premiere[0] || premiere[0] != copie[0])
+            continue;
+        if (essaie(v))
+            return 1;
+    }
+    // 4. Second pass: the verbs of the models marked "c", without the test.
+    for (int v = 0; v < base.NbVerbes; ++v)
+        if (VerbeMarqueC(base, v) && essaie(v))
+            return 1;
+    // 5. Nothing matched.
+    return 0;
+}
+
+// The reference implementation: the scan over FormeSimple, with
+// the arguments and results of `CBaseVerbes::ChercheForme`.
+int ChercheFormeReference(const CBaseVerbes& base, const char* mot, int* verbe, int* temps,
+                          int* personne, int accents);
+
+} // namespace quorvel

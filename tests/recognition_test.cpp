@@ -1,0 +1,704 @@
+// Recognition of typed forms: CAnalyseur over the embedded data,
+// bad input, and the index of ChercheForme against the reference scan.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ostream>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "app/Parametres.h"
+#include "database/BaseVerbes.h"
+#include "platform/Codec.h"
+#include "platform/Messages.h"
+#include "recognition/Analyseur.h"
+#include "recognition/ChercheForme.h"
+#include "recognition/IndexFormes.h"
+#include "support/FixtureDatabase.h"
+#include "support/TestDatabase.h"
+
+using namespace quorvel;
+using quorvel::test::BaseEmbarquee;
+using quorvel::test::Cp;
+using quorvel::test::IndexVerbe;
+using quorvel::test::Utf8;
+
+namespace {
+
+constexpr int kPlie = 0;  // Accent setting off (the default): accents are folded
+constexpr int kExact = 1; // Accent setting on: accents count
+
+// An analyser over the embedded database with its own settings.
+struct Analyseur {
+    explicit Analyseur(int accent) {
+        parametres.Accent = accent;
+        analyseur.SetBase(BaseEmbarquee());
+        analyseur.SetParametres(parametres);
+        analyseur.Reinitialise();
+    }
+    int Analyse(const std::string& texteUtf8) { return analyseur.Analyse(Cp(texteUtf8)); }
+    CParametres parametres;
+    CAnalyseur analyseur;
+};
+
+std::string Infinitif(int verbe) {
+    char tampon[kTailleInfinitif];
+    BaseEmbarquee().Infinitif(verbe, tampon, sizeof tampon);
+    return Utf8(tampon);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The edge cases of recognition, as one table.
+
+struct CasAnalyse {
+    const char* texte; // UTF-8
+    int accent;        // kPlie or kExact
+    int resultat;      // what Analyse returns
+    const char* verbe; // infinitive (UTF-8), nullptr for none (verbe -1)
+    int temps;
+    int personne;
+    int negation;
+};
+
+class AnalyseTable : public ::testing::TestWithParam<CasAnalyse> {};
+
+TEST_P(AnalyseTable, RecognisesVerbTenseAndPerson) {
+    const CasAnalyse& cas = GetParam();
+    Analyseur a(cas.accent);
+    int verbeAttendu = cas.verbe ? IndexVerbe(BaseEmbarquee(), cas.verbe) : -1;
+    if (cas.verbe) {
+        ASSERT_NE(verbeAttendu, -1) << "the data has no verb \"" << cas.verbe << "\"";
+    }
+    EXPECT_EQ(a.Analyse(cas.texte), cas.resultat);
+    EXPECT_EQ(a.analyseur.verbe, verbeAttendu)
+        << "found \"" << (a.analyseur.verbe >= 0 ? Infinitif(a.analyseur.verbe) : "") << "\"";
+    EXPECT_EQ(a.analyseur.temps, cas.temps);
+    EXPECT_EQ(a.analyseur.personne, cas.personne);
+    EXPECT_EQ(a.analyseur.negation, cas.negation);
+}
+
+// clang-format off
+const CasAnalyse kCasAnalyse[] = {
+    // texte                         accent  res verbe        temps pers neg
+    {"je mange",                     kExact, 1, "manger",      0,  0, 0},
+    {"je mange",                     kPlie,  1, "manger",     20,  0, 0}, // mangé folds to mange, participle first
+    {"j'ai mangé",                   kPlie,  1, "manger",      1,  0, 0},
+    {"j'ai mangé",                   kExact, 1, "manger",      1,  0, 0},
+    {"elles ont mangé",              kPlie,  1, "manger",      1,  5, 0},
+    {"elles ont mangé",              kExact, 1, "manger",      1,  5, 0},
+    {"je suis allé",                 kPlie,  1, "aller",       1,  0, 0}, // aller: second pass
+    {"je suis allé",                 kExact, 1, "aller",       1,  0, 0},
+    {"j'ai été",                     kPlie,  1, "être",        1,  0, 0},
+    {"j'ai été",                     kExact, 1, "être",        1,  0, 0},
+    {"il a eu",                      kPlie,  1, "avoir",      20,  2, 0},
+    {"il a eu",                      kExact, 1, "avoir",      20,  2, 0},
+    {"que nous soyons",              kPlie,  1, "être",        8,  3, 0},
+    {"que nous soyons",              kExact, 1, "être",        8,  3, 0},
+    {"qu'il vienne",                 kPlie,  1, "venir",       8,  2, 0},
+    {"qu'il vienne",                 kExact, 1, "venir",       8,  2, 0},
+    {"il faut",                      kPlie,  1, "faillir",     0,  2, 0}, // faillir comes before falloir
+    {"il faut",                      kExact, 1, "faillir",     0,  2, 0},
+    {"eus",                          kPlie,  1, "avoir",      20,  2, 0}, // participle before passé simple
+    {"eus",                          kExact, 1, "avoir",      20,  2, 0},
+    {"manger",                       kPlie,  1, "manger",     17,  0, 0},
+    {"mangées",                      kExact, 1, "manger",     20,  3, 0},
+    {"mangées",                      kPlie,  1, "manger",     20,  3, 0},
+    {"cede",                         kPlie,  1, "céder",      20,  0, 0},
+    {"cede",                         kExact, 0, nullptr,      -1, -1, 0},
+    {"ote",                          kPlie,  0, nullptr,      -1, -1, 0}, // ô is not folded
+    {"ote",                          kExact, 0, nullptr,      -1, -1, 0},
+    {"ôte",                          kExact, 1, "ôter",        0,  0, 0},
+    {"ôte",                          kPlie,  1, "ôter",       20,  0, 0}, // ôté folds to ôte
+    {"Mange",                        kPlie,  0, nullptr,      -1, -1, 0}, // forms compare with case
+    {"Mange",                        kExact, 0, nullptr,      -1, -1, 0},
+    {"Je mange",                     kExact, 1, "manger",      0,  0, 0}, // pronouns are lower-cased
+    {"JE mange",                     kExact, 1, "manger",      0,  0, 0},
+    {"JE mange",                     kPlie,  1, "manger",     20,  0, 0},
+    {"mange-t-il",                   kPlie,  0, nullptr,      -1, -1, 0}, // the hyphen is no separator
+    {"123mange",                     kExact, 1, "manger",      0,  0, 0},
+    {"123mange",                     kPlie,  1, "manger",     20,  0, 0},
+    {"mange0",                       kPlie,  0, nullptr,      -1, -1, 0},
+    {"je ne mange pas",              kExact, 1, "manger",      0,  0, 1},
+    {"je ne mange pas",              kPlie,  1, "manger",     20,  0, 1},
+    {"ne pas",                       kPlie,  0, nullptr,      -1, -1, 1},
+    {"xyz",                          kPlie,  0, nullptr,      -1, -1, 0},
+    {"nous nous lavons",             kPlie,  1, "laver",       0,  3, 0}, // second nous: a pronoun again
+    {"nous nous lavons",             kExact, 1, "laver",       0,  3, 0},
+    {"elles ne se sont pas lavées",  kPlie,  1, "laver",       1,  5, 1},
+    {"tu n'as pas mangé",            kPlie,  1, "manger",      1,  1, 1},
+    {"mange.",                       kExact, 1, "manger",      0,  0, 0}, // the final separator goes
+    {"\"mange\"",                    kExact, 1, "manger",      0,  0, 0},
+    {"j'avais mangé !",              kExact, 1, "manger",      3,  0, 0},
+    {"ils auront mangé",             kExact, 1, "manger",      7,  5, 0},
+    {"que j'aie été",                kExact, 1, "être",        9,  0, 0},
+    {"vous",                         kPlie,  0, nullptr,      -1,  4, 0}, // the pronoun's person stays
+    {"ai",                           kPlie,  1, "avoir",       0,  0, 0}, // the auxiliary alone
+    {"suis",                         kExact, 1, "être",        0,  0, 0},
+};
+// clang-format on
+
+// "12_je_mange_exact": the row, the text in ASCII letters, the accent mode.
+std::string NomCas(const ::testing::TestParamInfo<CasAnalyse>& info) {
+    std::string nom = std::to_string(info.index) + "_";
+    for (unsigned char c : std::string(info.param.texte))
+        nom += (c < 128 && std::isalnum(c)) ? static_cast<char>(c) : '_';
+    return nom + (info.param.accent == kExact ? "_exact" : "_plie");
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, AnalyseTable, ::testing::ValuesIn(kCasAnalyse), NomCas);
+
+TEST(Analyse, EmptyTextKeepsThePreviousResults) {
+    Analyseur a(kExact);
+    ASSERT_EQ(a.Analyse("je ne mange pas"), 1);
+    CAnalyseur& r = a.analyseur;
+    const int verbe = r.verbe, temps = r.temps, personne = r.personne;
+    EXPECT_EQ(r.Analyse(""), 0);
+    EXPECT_EQ(r.Analyse(static_cast<const char*>(nullptr)), 0);
+    EXPECT_EQ(r.Analyse(std::string_view("\0mange", 6)), 0); // a zero byte ends the text
+    EXPECT_EQ(r.verbe, verbe);
+    EXPECT_EQ(r.temps, temps);
+    EXPECT_EQ(r.personne, personne);
+    EXPECT_EQ(r.negation, 1);
+    EXPECT_EQ(r.personnePronom, 0);
+}
+
+TEST(Analyse, ReinitialiseSetsTheResetValues) {
+    Analyseur a(kExact);
+    a.Analyse("tu ne manges pas");
+    CAnalyseur& r = a.analyseur;
+    EXPECT_EQ(r.Reinitialise(), 1);
+    EXPECT_EQ(r.personne, -1);
+    EXPECT_EQ(r.temps, -1);
+    EXPECT_EQ(r.verbe, -1);
+    EXPECT_EQ(r.verbeAux, -1);
+    EXPECT_EQ(r.tempsAux, -1);
+    EXPECT_EQ(r.personneAux, -1);
+    EXPECT_EQ(r.negation, 0);
+    EXPECT_EQ(r.personnePronom, -1);
+    EXPECT_EQ(r.base, &BaseEmbarquee());
+    EXPECT_EQ(r.parametres, &a.parametres);
+}
+
+TEST(Analyse, EachTextStartsAfresh) {
+    Analyseur a(kExact);
+    ASSERT_EQ(a.Analyse("je ne mange pas"), 1);
+    EXPECT_EQ(a.Analyse("xyz"), 0);
+    EXPECT_EQ(a.analyseur.verbe, -1);
+    EXPECT_EQ(a.analyseur.negation, 0);
+    EXPECT_EQ(a.analyseur.personne, -1);
+}
+
+TEST(Analyse, TheAccentSettingIsReadAtEachSearch) {
+    Analyseur a(kPlie);
+    EXPECT_EQ(a.Analyse("cede"), 1);
+    a.parametres.Accent = 1;
+    EXPECT_EQ(a.Analyse("cede"), 0);
+    a.parametres.Accent = 2; // a flag is on only when it equals 1
+    EXPECT_EQ(a.Analyse("cede"), 1);
+}
+
+TEST(Analyse, SeparatorsAndPronounWords) {
+    for (char c : std::string(" '!?.,\"123456789"))
+        EXPECT_TRUE(CAnalyseur::EstSeparateur(c)) << c;
+    for (char c : std::string("0-\tabc\xE9\x01"))
+        EXPECT_FALSE(CAnalyseur::EstSeparateur(c)) << c;
+    struct {
+        const char* texte;
+        int personne;
+        int negation;
+    } cas[] = {{"je", 0, 0},  {"J'", 0, 0},   {"tu", 1, 0},    {"Il", 2, 0},   {"ELLE", 2, 0},
+               {"on", 2, 0},  {"nous", 3, 0}, {"vous", 4, 0},  {"ils", 5, 0},  {"elles", 5, 0},
+               {"N'", -1, 1}, {"ne", -1, 1},  {"NI", -1, 1},   {"pas", -1, 1}, {"jE'", -1, 0}};
+    for (const auto& c : cas) {
+        Analyseur a(kPlie);
+        EXPECT_EQ(a.Analyse(c.texte), 0) << c.texte;
+        EXPECT_EQ(a.analyseur.personnePronom, c.personne) << c.texte;
+        EXPECT_EQ(a.analyseur.negation, c.negation) << c.texte;
+    }
+}
+
+TEST(Analyse, WithoutDatabaseOrSettings) {
+    CAnalyseur seul;
+    EXPECT_EQ(seul.Analyse("je mange"), 0);
+    EXPECT_EQ(seul.personnePronom, 0);
+    CAnalyseur sansParametres;
+    sansParametres.SetBase(&BaseEmbarquee());
+    EXPECT_EQ(sansParametres.Analyse(Cp("cede")), 1); // folds, as the default setting does
+}
+
+// ---------------------------------------------------------------------------
+// Bad input: a result or no result, never a crash, an overrun or a hang.
+
+namespace {
+
+// Runs Analyse in both modes and checks that it ends in reasonable time.
+void AnalyseSansDrame(const std::string& texteCp1252, int attendu = -1) {
+    for (int accent : {kPlie, kExact}) {
+        CParametres p;
+        p.Accent = accent;
+        CAnalyseur a(BaseEmbarquee(), p);
+        auto debut = std::chrono::steady_clock::now();
+        int r = a.Analyse(texteCp1252);
+        double secondes =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        EXPECT_LT(secondes, 2.0) << texteCp1252.size() << " bytes";
+        EXPECT_TRUE(r == 0 || r == 1);
+        if (attendu != -1) {
+            EXPECT_EQ(r, attendu);
+        }
+        if (r == 1) {
+            EXPECT_GE(a.verbe, 0);
+            EXPECT_LT(a.verbe, BaseEmbarquee().NbVerbes);
+            EXPECT_GE(a.temps, 0);
+            EXPECT_LE(a.temps, 20);
+            EXPECT_GE(a.personne, 0);
+            EXPECT_LE(a.personne, 5);
+        }
+    }
+}
+
+} // namespace
+
+TEST(AnalyseBadInput, AMegabyteOfText) {
+    std::string phrases;
+    while (phrases.size() < (1u << 20))
+        phrases += Cp("elles ne se sont pas lavées, ");
+    AnalyseSansDrame(phrases, 1);
+    AnalyseSansDrame(std::string(1u << 20, 'a'), 0);       // one word of a megabyte
+    AnalyseSansDrame(std::string(1u << 20, ' '), 0);       // only separators
+    AnalyseSansDrame(std::string(1u << 20, '\''), 0);      // only apostrophes
+    std::string melange;
+    for (std::size_t i = 0; melange.size() < (1u << 20); ++i)
+        melange += static_cast<char>((i * 7919u) % 255u + 1u); // every byte but zero
+    AnalyseSansDrame(melange);
+}
+
+TEST(AnalyseBadInput, LongWords) {
+    std::string mot(10000, 'm');
+    AnalyseSansDrame(mot, 0);
+    AnalyseSansDrame("je " + mot + " mange", 1);
+    AnalyseSansDrame(mot + "mange", 0);
+    AnalyseSansDrame("mange" + mot, 0);
+    // Around the longest word that the analyser keeps: 79 characters.
+    for (std::size_t n : {78u, 79u, 80u, 81u, 200u}) {
+        std::string long_(n, 'e');
+        AnalyseSansDrame(long_ + "." + long_ + "'" + long_, 0);
+        AnalyseSansDrame(long_ + " mange", 1);
+    }
+    int v = -1, t = -1, r = -1;
+    const CBaseVerbes& base = BaseEmbarquee();
+    EXPECT_EQ(base.ChercheForme(mot.c_str(), &v, &t, &r, 0), 0);
+    EXPECT_EQ(base.ChercheForme(mot.c_str(), &v, &t, &r, 1), 0);
+    EXPECT_EQ(ChercheFormeReference(base, mot.c_str(), &v, &t, &r, 0), 0);
+    EXPECT_EQ(v, -1); // untouched
+}
+
+TEST(AnalyseBadInput, ControlCharactersAndNonLetters) {
+    AnalyseSansDrame("je\tmange", 0);     // the tab belongs to the word
+    AnalyseSansDrame("je mange\n", 0);    // so does the line feed
+    AnalyseSansDrame("\x01\x02\x1B mange\x7F", -1);
+    AnalyseSansDrame("mange\x1B", 0);
+    AnalyseSansDrame("\x1B" "mange", 0);
+    AnalyseSansDrame("\x80\x81\x8D\x8F\x90\x9D\xFF\xFE", 0);
+    AnalyseSansDrame("@#$%^&*()_+=[]{}|\\/<>~`", 0);
+    AnalyseSansDrame("0000", 0);
+    AnalyseSansDrame("\"\"\"", 0);
+    AnalyseSansDrame("'", 0);
+    AnalyseSansDrame("''''mange''''", 0);
+    std::string tous;
+    for (int c = 1; c < 256; ++c)
+        tous += static_cast<char>(c);
+    AnalyseSansDrame(tous);
+}
+
+TEST(AnalyseBadInput, Utf8ThatCp1252CannotHold) {
+    // From UTF-8 input, as the command line and the widgets convert it.
+    for (const char* utf8 : {"je mange 😀", "манже", "je 吃 mange", "mange\xE2\x80\x8B",
+                             "\xF0\x9F\x98", "\xC3\x28 mange", "\xED\xA0\x80"}) {
+        bool complet = true;
+        std::string cp = Utf8VersCp1252(utf8, &complet);
+        AnalyseSansDrame(cp);
+    }
+    AnalyseSansDrame(Utf8VersCp1252("je mange 😀"), 1);
+    // The raw UTF-8 bytes themselves, as if they were cp1252.
+    AnalyseSansDrame("je mang\xC3\xA9", 0);
+}
+
+// ---------------------------------------------------------------------------
+// ChercheForme: direct checks.
+
+TEST(ChercheForme, EmptyWordAndUntouchedOutputs) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    int v = 7, t = 8, r = 9;
+    EXPECT_EQ(base.ChercheForme("", &v, &t, &r, 0), 0);
+    EXPECT_EQ(base.ChercheForme(nullptr, &v, &t, &r, 0), 0);
+    EXPECT_EQ(base.ChercheForme("xyz", &v, &t, &r, 1), 0);
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(t, 8);
+    EXPECT_EQ(r, 9);
+    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 5), 1); // any non-zero: exact
+    EXPECT_EQ(v, IndexVerbe(base, "manger"));
+    EXPECT_EQ(t, 0);
+    EXPECT_EQ(r, 0);
+}
+
+TEST(ChercheForme, TheIndexIsBuiltWhenTheTablesLoad) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    ASSERT_TRUE(base.IndexFormes);
+    EXPECT_GT(base.IndexFormes->NbFormes(kPlie), 100000u);
+    EXPECT_GT(base.IndexFormes->NbFormes(kExact), 100000u);
+}
+
+TEST(ChercheForme, PartlyLoadedDatabase) {
+    CMessagesEnregistres messages;
+    CMessagesInstalles installes(messages);
+    CBaseVerbes base;
+    int v = -1, t = -1, r = -1;
+    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 0);
+    ASSERT_TRUE(base.ChargeTemps());
+    ASSERT_TRUE(base.ChargeModeles()); // verb list not loaded yet: no index
+    EXPECT_FALSE(base.IndexFormes);
+    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 0);
+    ASSERT_TRUE(base.ChargeVerbes());
+    // Loaded in another order than start-up's: the scan answers.
+    EXPECT_FALSE(base.IndexFormes);
+    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 1), 1);
+    EXPECT_EQ(v, IndexVerbe(base, "manger"));
+    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 1);
+    EXPECT_EQ(t, 20);
+}
+
+// ---------------------------------------------------------------------------
+// The index against the reference scan, for every form of every verb.
+//
+// The reference scan calls FormeSimple tens of thousands of times per word;
+// run over the several hundred thousand distinct forms of the data it would
+// take hours. So the sweep runs the very same scan (ParcoursChercheForme,
+// which ChercheFormeReference instantiates over FormeSimple) over a cache of
+// FormeSimple's results, on every core; a second test checks on a sample
+// that the scan over FormeSimple itself gives the same answers as the scan
+// over the cache.
+
+namespace {
+
+struct Trouve {
+    int resultat = 0, verbe = -1, temps = -1, personne = -1;
+    bool operator==(const Trouve&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Trouve& t) {
+    return os << "(" << t.resultat << ", " << t.verbe << ", " << t.temps << ", " << t.personne
+              << ")";
+}
+
+// Every form that the search tries, for every verb, as FormeSimple builds it
+// and folded.
+class CacheFormes {
+public:
+    explicit CacheFormes(const CBaseVerbes& base) : base_(base) {
+        for (int i = 0; i < kNbTempsRecherche; ++i)
+            position_[kTempsRecherche[i]] = i;
+        const std::size_t n = static_cast<std::size_t>(base.NbVerbes) * kParVerbe;
+        exactes_.resize(n);
+        pliees_.resize(n);
+        char f[kTailleForme];
+        for (int v = 0; v < base.NbVerbes; ++v)
+            for (int i = 0; i < kNbTempsRecherche; ++i)
+                for (int r = 0; r < kPersonnes; ++r) {
+                    base.FormeSimple(v, kTempsRecherche[i], r, f, sizeof f, 0);
+                    std::size_t k = Case(v, kTempsRecherche[i], r);
+                    exactes_[k] = f;
+                    CBaseVerbes::OteAccents(f);
+                    pliees_[k] = f;
+                }
+        for (int v = 0; v < base.NbVerbes; ++v) {
+            premieres_[0].push_back(exactes_[Case(v, 0, 0)]);
+            premieres_[1].push_back(pliees_[Case(v, 0, 0)]);
+        }
+    }
+
+    // The present "je" forms, which the first pass reads for every verb,
+    // are also kept together, in verb order.
+    const char* Forme(int v, int t, int r, bool plier) const {
+        if (t == 0 && r == 0)
+            return premieres_[plier][v].c_str();
+        return (plier ? pliees_ : exactes_)[Case(v, t, r)].c_str();
+    }
+
+    // The reference scan over this cache.
+    Trouve Parcours(const char* mot, int accents) const {
+        Trouve t;
+        auto source = [this](int v, int tps, int r, bool plier, char*) {
+            return Forme(v, tps, r, plier);
+        };
+        t.resultat = ParcoursChercheForme(base_, source, mot, &t.verbe, &t.temps, &t.personne,
+                                          accents);
+        return t;
+    }
+
+    // Distinct non-empty texts among the cached forms.
+    std::vector<std::string> Textes(bool plier) const {
+        std::vector<std::string> t;
+        for (const std::string& s : plier ? pliees_ : exactes_)
+            if (!s.empty())
+                t.push_back(s);
+        std::sort(t.begin(), t.end());
+        t.erase(std::unique(t.begin(), t.end()), t.end());
+        return t;
+    }
+
+    const std::vector<std::string>& Exactes() const { return exactes_; }
+
+private:
+    static constexpr int kParVerbe = kNbTempsRecherche * kPersonnes;
+    std::size_t Case(int v, int t, int r) const {
+        return static_cast<std::size_t>(v) * kParVerbe + position_[t] * kPersonnes + r;
+    }
+    const CBaseVerbes& base_;
+    int position_[21] = {};
+    std::vector<std::string> exactes_, pliees_;
+    std::vector<std::string> premieres_[2];
+};
+
+const CacheFormes& Cache() {
+    static const CacheFormes cache(BaseEmbarquee());
+    return cache;
+}
+
+Trouve Index(const char* mot, int accents) {
+    Trouve t;
+    t.resultat =
+        BaseEmbarquee().ChercheForme(mot, &t.verbe, &t.temps, &t.personne, accents);
+    return t;
+}
+
+Trouve Reference(const char* mot, int accents) {
+    Trouve t;
+    t.resultat = ChercheFormeReference(BaseEmbarquee(), mot, &t.verbe, &t.temps, &t.personne,
+                                       accents);
+    return t;
+}
+
+// Runs `f(i)` for i in [0, n) on every core; returns the number of failures.
+template <typename F> std::size_t SurTousLesCoeurs(std::size_t n, F f) {
+    unsigned nb = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::size_t> echecs(nb, 0);
+    std::vector<std::thread> fils;
+    for (unsigned k = 0; k < nb; ++k)
+        fils.emplace_back([&, k] {
+            for (std::size_t i = k; i < n; i += nb)
+                if (!f(i))
+                    ++echecs[k];
+        });
+    for (std::thread& t : fils)
+        t.join();
+    std::size_t total = 0;
+    for (std::size_t e : echecs)
+        total += e;
+    return total;
+}
+
+// Checks every distinct text of one mode; reports the first few differences.
+void CompareTout(bool plier, int accents) {
+    const CacheFormes& cache = Cache();
+    const std::vector<std::string> mots = cache.Textes(plier);
+    ASSERT_GT(mots.size(), 100000u);
+    std::vector<Trouve> references(mots.size());
+    std::size_t echecs = SurTousLesCoeurs(mots.size(), [&](std::size_t i) {
+        references[i] = cache.Parcours(mots[i].c_str(), accents);
+        return references[i] == Index(mots[i].c_str(), accents);
+    });
+    EXPECT_EQ(echecs, 0u);
+    int montres = 0;
+    for (std::size_t i = 0; i < mots.size() && echecs && montres < 20; ++i) {
+        Trouve index = Index(mots[i].c_str(), accents);
+        if (!(references[i] == index)) {
+            ADD_FAILURE() << "\"" << Utf8(mots[i]) << "\" accents " << accents << ": reference "
+                          << references[i] << ", index " << index;
+            ++montres;
+        }
+    }
+    // Most forms are found; those that are not belong to verbs that neither
+    // pass reaches (no present "je" form, or one that begins with another
+    // letter, and no "c" mark), such as impersonal verbs.
+    std::size_t trouves = 0;
+    for (const Trouve& t : references)
+        trouves += t.resultat;
+    EXPECT_GT(trouves, mots.size() * 9 / 10);
+    std::printf("%zu distinct forms (accents %d), %zu found by the scan and the index\n",
+                mots.size(), accents, trouves);
+}
+
+} // namespace
+
+TEST(IndexFormes, AgreesWithTheScanOnEveryFormExact) {
+    // Accents count: every distinct form the search tries.
+    CompareTout(false, kExact);
+}
+
+TEST(IndexFormes, AgreesWithTheScanOnEveryFormFolded) {
+    // Accents folded: the scan folds the word first, so its answer for a
+    // form is its answer for the folded form; every distinct folded form,
+    // and every form as the engine writes it.
+    CompareTout(true, kPlie);
+    const CacheFormes& cache = Cache();
+    const std::vector<std::string> exactes = cache.Textes(false);
+    std::size_t echecs = SurTousLesCoeurs(exactes.size(), [&](std::size_t i) {
+        char plie[kTailleForme];
+        std::strcpy(plie, exactes[i].c_str());
+        CBaseVerbes::OteAccents(plie);
+        return Index(exactes[i].c_str(), kPlie) == Index(plie, kPlie);
+    });
+    EXPECT_EQ(echecs, 0u);
+}
+
+TEST(IndexFormes, TheCachedScanIsTheReferenceScan) {
+    // On a sample of forms, in both modes, and on words that are no form:
+    // the reference scan over FormeSimple, the same scan over the cache and
+    // the index agree.
+    const CacheFormes& cache = Cache();
+    std::vector<std::string> mots;
+    const std::vector<std::string>& exactes = cache.Exactes();
+    for (std::size_t i = 0; i < exactes.size(); i += 997)
+        if (!exactes[i].empty()) {
+            mots.push_back(exactes[i]);
+            std::string majuscule = exactes[i];
+            majuscule[0] = static_cast<char>(majuscule[0] - 32);
+            mots.push_back(majuscule);
+            mots.push_back(exactes[i] + "s");
+        }
+    for (const char* m : {"mange", "mangé", "cede", "ote", "ôte", "eus", "eûmes", "eumes", "faut",
+                          "fallu", "allé", "alle", "vais", "va", "été", "ete", "etes", "êtes",
+                          "soyons", "pleut", "plu", "x", "e", "a", "é", "zzz", "mange0", "-",
+                          "'", "\x1B", "\xFF"})
+        mots.push_back(Cp(m));
+    ASSERT_GT(mots.size(), 1000u);
+    std::size_t echecs = SurTousLesCoeurs(mots.size(), [&](std::size_t i) {
+        bool ok = true;
+        for (int accents : {kPlie, kExact}) {
+            Trouve reference = Reference(mots[i].c_str(), accents);
+            ok = ok && reference == cache.Parcours(mots[i].c_str(), accents) &&
+                 reference == Index(mots[i].c_str(), accents);
+        }
+        return ok;
+    });
+    EXPECT_EQ(echecs, 0u);
+}
+
+// On small databases the reference scan over FormeSimple itself is cheap:
+// the index against it on every form, on variants of the forms and on a few
+// words that are no form, in both modes, including the tie rules that the
+// shipped data hardly exercises.
+
+namespace {
+
+// Every word that a test throws at a database: the forms of all tenses and
+// rows (compound ones included), folded, with a capital, cut short, lengthened.
+std::vector<std::string> MotsDeTest(const CBaseVerbes& base) {
+    std::vector<std::string> mots;
+    char f[kTailleForme];
+    for (int v = 0; v < base.NbVerbes; ++v)
+        for (int t = 0; t < 21; ++t)
+            for (int r = 0; r < kPersonnes; ++r) {
+                base.FormeSimple(v, t, r, f, sizeof f, 0);
+                std::string forme = f;
+                if (forme.empty())
+                    continue;
+                mots.push_back(forme);
+                CBaseVerbes::OteAccents(f);
+                mots.push_back(f);
+                std::string majuscule = forme;
+                majuscule[0] = static_cast<char>(majuscule[0] - 32);
+                mots.push_back(majuscule);
+                mots.push_back(forme + "s");
+                mots.push_back("s" + forme);
+                for (std::size_t n = 1; n < forme.size(); ++n)
+                    mots.push_back(forme.substr(0, n));
+            }
+    for (const char* m : {"", "x", "xyz", "\xFF", "\x1B", "-", "'", "0"})
+        mots.push_back(m);
+    std::sort(mots.begin(), mots.end());
+    mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+    return mots;
+}
+
+void CompareAvecLaReference(const CBaseVerbes& base) {
+    ASSERT_TRUE(base.IndexFormes);
+    std::size_t trouves = 0;
+    for (const std::string& mot : MotsDeTest(base))
+        for (int accents : {kPlie, kExact}) {
+            Trouve reference, index;
+            reference.resultat = ChercheFormeReference(base, mot.c_str(), &reference.verbe,
+                                                       &reference.temps, &reference.personne,
+                                                       accents);
+            index.resultat = base.ChercheForme(mot.c_str(), &index.verbe, &index.temps,
+                                               &index.personne, accents);
+            EXPECT_EQ(index, reference) << "\"" << Utf8(mot) << "\" accents " << accents;
+            trouves += reference.resultat;
+        }
+    EXPECT_GT(trouves, 100u);
+}
+
+} // namespace
+
+TEST(IndexFormes, AgreesWithTheReferenceOnTheStandardFixture) {
+    CompareAvecLaReference(test::FixtureStandard().Base());
+}
+
+TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
+    using namespace test::modeles;
+    // "aller" a second time, with the model of "aller" without its "c" mark:
+    // only its forms that begin with "v" are reachable, by the first pass.
+    static const std::string allerSansMarque = [] {
+        std::string m = kAller;
+        m.replace(m.find("\tc\t"), 4, "\t\t");
+        return m;
+    }();
+    test::CBaseFixture f({
+        {"avoir", "1110100", kAvoir},
+        {"être", "1100100", kEtre},
+        {"élever", "1011101", kLever},  // présent "élève": é, folded e
+        {"elever", "1011101", kLever},  // présent "elève": e in both modes
+        {"aller", "2101101", kAller},   // marked "c"; "vais": its "v" forms in the first pass
+        {"allre", "1010101", kRendre},  // "allons" in the first pass beats aller's second
+        {"aller", "2101101", allerSansMarque.c_str()},
+        {"pleuvoir", "1001100", kPleuvoir}, // no "je" form: second pass only
+        {"laver", "1010101", kAimer},
+        {"laver", "1010101", kAimer},       // twice: the lower index wins
+        {"ôter", "1110101", kAimer},
+        {"apparoir", "1101100", nullptr, 255},
+        {"encaquer", "1110100", nullptr, 0},
+        {"célébrer", "1010101", kCelebrer},
+        {"celebrer", "1010101", kCelebrer},
+    });
+    ASSERT_TRUE(f.Chargee()) << f.Erreur();
+    CompareAvecLaReference(f.Base());
+
+    // A few of the answers, spelled out.
+    const CBaseVerbes& base = f.Base();
+    auto cherche = [&](const char* utf8, int accents) {
+        Trouve t;
+        std::string mot = Cp(utf8);
+        t.resultat = base.ChercheForme(mot.c_str(), &t.verbe, &t.temps, &t.personne, accents);
+        return t;
+    };
+    const int allre = f.Index("allre"), aller = f.Index("aller"), elever = f.Index("elever"),
+              eLever = f.Index("élever"), laver = f.Index("laver");
+    EXPECT_EQ(cherche("va", kExact), (Trouve{1, aller, 0, 2}));
+    EXPECT_EQ(cherche("allons", kExact), (Trouve{1, allre, 0, 3}));
+    EXPECT_EQ(cherche("allé", kExact), (Trouve{1, aller, 20, 0})); // second pass
+    EXPECT_EQ(cherche("élevé", kExact), (Trouve{1, eLever, 20, 0}));
+    EXPECT_EQ(cherche("elevé", kExact), (Trouve{1, elever, 20, 0}));
+    EXPECT_EQ(cherche("elevé", kPlie), (Trouve{1, eLever, 20, 0}));
+    EXPECT_EQ(cherche("lavons", kPlie), (Trouve{1, laver, 0, 3}));
+    EXPECT_EQ(cherche("pleut", kPlie).verbe, f.Index("pleuvoir"));
+    EXPECT_EQ(cherche("ote", kPlie).resultat, 0);
+}
