@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/AnalyseCommand.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "database/BaseVerbes.h"
@@ -36,6 +37,8 @@ constexpr int kNbCommandes = static_cast<int>(sizeof kCommandes / sizeof kComman
 // The commands that read the whole command line themselves, tried first
 // (see cli/Commands.h). The last entry is the end of the table.
 const CommandeAutonome kCommandesAutonomes[] = {
+    {"--analyse [--accents] TEXTE... | -", "reconnaît le verbe, le temps et la personne des textes",
+     EstCommandeAnalyse, CommandeAnalyse},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

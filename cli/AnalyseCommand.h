@@ -1,0 +1,29 @@
+// conjugaison --analyse: recognition of typed forms from the
+// terminal, for people and scripts.
+//
+//   conjugaison --analyse [--accents] [--] TEXTE...
+//   conjugaison --analyse [--accents] -          one text per line of stdin
+//
+// One output line per text, tab-separated UTF-8:
+//
+//   texte  résultat  verbe  infinitif  temps  nom-du-temps  personne  négation
+//
+// résultat is what CAnalyseur::Analyse returned (1 or 0); verbe, temps,
+// personne and negation are the analyser's fields (-1 where there is none,
+// with an empty infinitive or tense name). In the echoed text a tab, a line
+// break and a backslash are written \t, \n, \r and \\ so that each text stays
+// one line of eight fields. By default accents are folded, as the program's
+// default setting does; --accents makes them count (Accent = 1).
+#pragma once
+
+namespace quorvel::cli {
+
+// True when the command line asks for the analysis ("--analyse" first, or
+// after "--accents").
+bool EstCommandeAnalyse(int argc, char** argv);
+
+// Runs the analysis command on the whole command line; returns the exit
+// status: 0 done, 1 the database did not load or the output failed, 2 usage.
+int CommandeAnalyse(int argc, char** argv);
+
+} // namespace quorvel::cli

@@ -1,0 +1,176 @@
+// conjugaison --analyse, run as a process: one tab-separated UTF-8 line per
+// text (text, result, verb, infinitive, tense, tense name, person, negation).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/TestDatabase.h"
+
+namespace {
+
+struct Resultat {
+    int statut;
+    std::string sortie;
+};
+
+// The argument quoted for the shell.
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs conjugaison with `arguments` (already quoted), stdin from `entree`
+// when it is not empty.
+Resultat Lance(const std::string& arguments, const std::string& entree = "") {
+    std::string commande = std::string(CONJUGAISON_PATH) + " " + arguments;
+    std::string fichier;
+    if (!entree.empty()) {
+        char modele[] = "/tmp/quorvel_analyse_XXXXXX";
+        int fd = mkstemp(modele);
+        if (fd < 0)
+            return {-1, {}};
+        close(fd);
+        fichier = modele;
+        std::ofstream(fichier, std::ios::binary) << entree;
+        commande += " < " + fichier;
+    }
+    commande += " 2>/dev/null";
+    Resultat r{-1, {}};
+    if (FILE* tube = popen(commande.c_str(), "r")) {
+        std::array<char, 65536> tampon;
+        std::size_t n;
+        while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
+            r.sortie.append(tampon.data(), n);
+        int statut = pclose(tube);
+        r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    }
+    if (!fichier.empty())
+        std::remove(fichier.c_str());
+    return r;
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> lignes;
+    std::istringstream flux(texte);
+    std::string ligne;
+    while (std::getline(flux, ligne))
+        lignes.push_back(ligne);
+    return lignes;
+}
+
+std::vector<std::string> Champs(const std::string& ligne) {
+    std::vector<std::string> champs;
+    std::size_t debut = 0, fin;
+    while ((fin = ligne.find('\t', debut)) != std::string::npos) {
+        champs.push_back(ligne.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    champs.push_back(ligne.substr(debut));
+    return champs;
+}
+
+// The expected line for a recognised text.
+std::string Ligne(const std::string& texte, const std::string& infinitif, int temps,
+                  const std::string& nomTemps, int personne, int negation) {
+    int verbe = quorvel::test::IndexVerbe(quorvel::test::BaseEmbarquee(), infinitif);
+    return texte + "\t1\t" + std::to_string(verbe) + "\t" + infinitif + "\t" +
+           std::to_string(temps) + "\t" + nomTemps + "\t" + std::to_string(personne) + "\t" +
+           std::to_string(negation);
+}
+
+} // namespace
+
+TEST(ConjugaisonAnalyse, OneLinePerTextFoldedByDefault) {
+    Resultat r = Lance("--analyse " + Quote("je mange") + " " +
+                       Quote("elles ne se sont pas lavées") + " xyz " + Quote("ne pas") +
+                       " vous " + Quote(""));
+    ASSERT_EQ(r.statut, 0);
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 6u) << r.sortie;
+    EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(lignes[1], Ligne("elles ne se sont pas lavées", "laver", 1,
+                               "Indicatif Passé Composé", 5, 1));
+    EXPECT_EQ(lignes[2], "xyz\t0\t-1\t\t-1\t\t-1\t0");
+    EXPECT_EQ(lignes[3], "ne pas\t0\t-1\t\t-1\t\t-1\t1");
+    EXPECT_EQ(lignes[4], "vous\t0\t-1\t\t-1\t\t4\t0"); // the pronoun's person
+    EXPECT_EQ(lignes[5], "\t0\t-1\t\t-1\t\t-1\t0");
+}
+
+TEST(ConjugaisonAnalyse, AccentsCount) {
+    for (const char* options : {"--analyse --accents", "--accents --analyse"}) {
+        Resultat r = Lance(std::string(options) + " " + Quote("je mange") + " cede " +
+                           Quote("que nous soyons"));
+        ASSERT_EQ(r.statut, 0) << options;
+        std::vector<std::string> lignes = Lignes(r.sortie);
+        ASSERT_EQ(lignes.size(), 3u) << r.sortie;
+        EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 0, "Indicatif Présent", 0, 0));
+        EXPECT_EQ(lignes[1], "cede\t0\t-1\t\t-1\t\t-1\t0");
+        EXPECT_EQ(lignes[2], Ligne("que nous soyons", "être", 8, "Subjonctif Présent", 3, 0));
+    }
+    Resultat plie = Lance("--analyse cede");
+    EXPECT_EQ(plie.sortie, Ligne("cede", "céder", 20, "Participe Passé", 0, 0) + "\n");
+}
+
+TEST(ConjugaisonAnalyse, StandardInput) {
+    std::string entree = "je mange\n"
+                         "j'ai été\r\n" // a CRLF line
+                         "\n"
+                         "il a eu\n"
+                         "tab\there\\\n"
+                         "allé 😀\n"
+                         "\xC3\x28 invalid UTF-8\n"
+                         "qu'il vienne"; // no final line break
+    Resultat r = Lance("--analyse -", entree);
+    ASSERT_EQ(r.statut, 0);
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 8u) << r.sortie;
+    EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(lignes[1], Ligne("j'ai été", "être", 1, "Indicatif Passé Composé", 0, 0));
+    EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0");
+    EXPECT_EQ(lignes[3], Ligne("il a eu", "avoir", 20, "Participe Passé", 2, 0));
+    EXPECT_EQ(lignes[4], "tab\\there\\\\\t0\t-1\t\t-1\t\t-1\t0"); // escaped: still 8 fields
+    // A character that cp1252 cannot hold becomes "?", a separator.
+    EXPECT_EQ(lignes[5], Ligne("allé ?", "aller", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(Champs(lignes[6]).size(), 8u);
+    EXPECT_EQ(lignes[7], Ligne("qu'il vienne", "venir", 8, "Subjonctif Présent", 2, 0));
+}
+
+TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
+    std::string entree;
+    entree += std::string(10000, 'm') + "\n";                   // a 10,000-letter word
+    for (int i = 0; i < 40000; ++i)                             // a line of a megabyte
+        entree += "je ne mange pas, ";
+    entree += "\n";
+    entree += std::string("\x01\x02\x1B\x7F mange\x0B", 10) + "\n"; // control characters
+    entree += "@#$%^&*()_+=[]{}|/<>~`\n";
+    entree += "je 吃 manже\n";
+    entree += std::string("nul\0mange", 9) + "\n";
+    Resultat r = Lance("--analyse -", entree);
+    ASSERT_EQ(r.statut, 0);
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 6u);
+    for (const std::string& l : lignes)
+        EXPECT_EQ(Champs(l).size(), 8u) << l.substr(0, 80);
+    EXPECT_EQ(Champs(lignes[0])[1], "0");
+    EXPECT_EQ(Champs(lignes[1])[1], "1");
+    EXPECT_EQ(Champs(lignes[1])[7], "1");
+    EXPECT_EQ(Champs(lignes[5])[0], "nul\\0mange"); // the text ends at the zero byte
+    EXPECT_EQ(Champs(lignes[5])[1], "0");
+}
+
+TEST(ConjugaisonAnalyse, DashDashAndUsage) {
+    Resultat r = Lance("--analyse -- - --accents");
+    ASSERT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, "-\t0\t-1\t\t-1\t\t-1\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\n");
+    EXPECT_EQ(Lance("--analyse").statut, 2);
+    EXPECT_EQ(Lance("--accents --analyse").statut, 2);
+}
