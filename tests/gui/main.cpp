@@ -2,6 +2,7 @@
 // otherwise, and never touch the real user's settings or runtime folder.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir maison;
     QDir(maison.path()).mkpath("run");
+    QFile::setPermissions(maison.path() + "/run",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", (maison.path() + "/config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (maison.path() + "/run").toLocal8Bit());
     QApplication app(argc, argv);

@@ -1,0 +1,85 @@
+// quorvel_mesure: starts the program as `quorvel` does and, when the sheet is
+// first painted, prints the time since the process started and its resident
+// memory, saves a picture of the screen, and ends the run. Not a test: run it
+// on a display, e.g.  xvfb-run -a build/tests/gui/quorvel_mesure capture.png
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+#include "app/Application.h"
+#include "app/DlgSheet.h"
+#include "platform/qt/BoiteMessages.h"
+#include "resources/Icones.h"
+
+namespace {
+
+// Seconds since the process started, from /proc (clock ticks since boot).
+double DepuisLeDebut() {
+    QFile stat("/proc/self/stat");
+    stat.open(QIODevice::ReadOnly);
+    QByteArray texte = stat.readAll();
+    QList<QByteArray> champs = texte.mid(texte.lastIndexOf(')') + 2).split(' ');
+    double debut = champs.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec t;
+    clock_gettime(CLOCK_BOOTTIME, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9 - debut;
+}
+
+QByteArray Memoire() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    QByteArray sortie;
+    for (const QByteArray& ligne : status.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS") || ligne.startsWith("VmHWM"))
+            sortie += ligne.simplified() + "  ";
+    return sortie;
+}
+
+class CApplicationMesuree : public quorvel::CApplication, public QObject {
+public:
+    explicit CApplicationMesuree(QString image) : image_(std::move(image)) {}
+
+protected:
+    int ExecuteFeuille(quorvel::CDlgSheet& feuille) override {
+        feuille_ = &feuille;
+        feuille.installEventFilter(this);
+        return quorvel::CApplication::ExecuteFeuille(feuille);
+    }
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (objet == feuille_ && evenement->type() == QEvent::Paint && !vue_) {
+            vue_ = true;
+            std::printf("first window shown after %.3f s\n%s\n", DepuisLeDebut(),
+                        Memoire().constData());
+            QTimer::singleShot(300, feuille_, [this] {
+                std::printf("after 300 ms: %s\n", Memoire().constData());
+                if (!image_.isEmpty() && QGuiApplication::primaryScreen())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(image_);
+                feuille_->Termine();
+            });
+        }
+        return false;
+    }
+
+private:
+    QString image_;
+    quorvel::CDlgSheet* feuille_ = nullptr;
+    bool vue_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(quorvel::IconeProgramme(quorvel::IDI_PROGRAMME));
+    QApplication::setQuitOnLastWindowClosed(false);
+    quorvel::CMessagesBoite boites;
+    quorvel::CMessagesInstalles installes(boites);
+    CApplicationMesuree application(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    application.InitInstance({});
+    return 0;
+}
