@@ -82,10 +82,8 @@ int main(int argc, char** argv) {
     Enregistre(benchmark::RegisterBenchmark("FormeSimple/marques", FormeSimple, 1));
     Enregistre(benchmark::RegisterBenchmark("Conjugue", Conjugue, 0, 0));
     Enregistre(benchmark::RegisterBenchmark("Conjugue/marques", Conjugue, 0, 1));
-    Enregistre(benchmark::RegisterBenchmark("Conjugue/negative+interrogative+pronominale",
-                                            Conjugue,
-                                            FORME_NEGATIVE | FORME_INTERROGATIVE |
-                                                VOIX_PRONOMINALE,
+    Enregistre(benchmark::RegisterBenchmark("Conjugue/negative+interrogative+pronominale", Conjugue,
+                                            FORME_NEGATIVE | FORME_INTERROGATIVE | VOIX_PRONOMINALE,
                                             1));
     Enregistre(benchmark::RegisterBenchmark("Conjugue/passive+negative", Conjugue,
                                             VOIX_PASSIVE | FORME_NEGATIVE, 1));

@@ -27,9 +27,9 @@
 namespace quorvel::cli {
 
 struct Commande {
-    const char* option;     // the option that chooses it: "--info"
-    const char* arguments;  // its arguments in the usage text ("VERBE..."), "" for none
-    const char* aide;       // one line of help, UTF-8
+    const char* option;    // the option that chooses it: "--info"
+    const char* arguments; // its arguments in the usage text ("VERBE..."), "" for none
+    const char* aide;      // one line of help, UTF-8
     // The other options it accepts, space-separated ("--tsv --temps"); any
     // other option given with it is a usage error (exit status 2).
     const char* acceptees;
@@ -47,8 +47,8 @@ struct CommandeAutonome {
 
 // Exit statuses.
 constexpr int kSucces = 0;
-constexpr int kEchec = 1;  // unknown verb, database that does not load
-constexpr int kUsage = 2;  // bad option or arguments
+constexpr int kEchec = 1; // unknown verb, database that does not load
+constexpr int kUsage = 2; // bad option or arguments
 
 // The usage line on stderr after `message` (UTF-8, may be empty); returns kUsage.
 int ErreurUsage(const std::string& message);

@@ -31,7 +31,9 @@ std::vector<int> Entrees(const CBaseVerbes& base, const std::string& argument) {
     return entrees;
 }
 
-void EcritUtf8(const std::string& utf8) { std::fwrite(utf8.data(), 1, utf8.size(), stdout); }
+void EcritUtf8(const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
 
 } // namespace
 

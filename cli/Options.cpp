@@ -158,8 +158,8 @@ bool AnalyseLigne(int argc, const char* const* argv, const Commande* commandes, 
                 if (!sansValeur())
                     return false;
                 if (options.commande && options.commande != &commandes[c]) {
-                    erreur = std::string("les options ") + options.commande->option + " et " +
-                             nom + " s'excluent";
+                    erreur = std::string("les options ") + options.commande->option + " et " + nom +
+                             " s'excluent";
                     return false;
                 }
                 options.commande = &commandes[c];

@@ -43,7 +43,7 @@ bool AnalyseLigne(int argc, const char* const* argv, const Commande* commandes, 
 // The options of the conjugation and their descriptions (UTF-8, "\n" between
 // the lines of a long one), for the help text.
 struct DescriptionOption {
-    const char* nom;    // "--temps N"
+    const char* nom; // "--temps N"
     const char* aide;
 };
 extern const DescriptionOption kDescriptionsOptions[];

@@ -29,8 +29,7 @@ namespace {
 // The commands that an option chooses. A new command is one more line here
 // (see cli/Commands.h).
 const Commande kCommandes[] = {
-    {"--info", "", "nombre de temps, de verbes et de modèles, taille des blocs", "",
-     CommandeInfo},
+    {"--info", "", "nombre de temps, de verbes et de modèles, taille des blocs", "", CommandeInfo},
 };
 constexpr int kNbCommandes = static_cast<int>(sizeof kCommandes / sizeof kCommandes[0]);
 
@@ -77,8 +76,7 @@ void AfficheAide() {
     for (int i = 0; i < kNbDescriptionsOptions; ++i)
         ligne(kDescriptionsOptions[i].nom, kDescriptionsOptions[i].aide);
     for (const Commande& c : kCommandes)
-        ligne(std::string(c.option) + (*c.arguments ? std::string(" ") + c.arguments : ""),
-              c.aide);
+        ligne(std::string(c.option) + (*c.arguments ? std::string(" ") + c.arguments : ""), c.aide);
     for (const CommandeAutonome* c = kCommandesAutonomes; c->usage; ++c)
         ligne(c->usage, c->aide);
     ligne("--version", "version du programme");

@@ -43,13 +43,19 @@ const char* const kInversion[kPersonnes] = {"-je", "-tu", "-il", "-nous", "-vous
 // The imperative has rows 0 (2nd singular), 3 and 4; the others never hold
 // a form, their entries only keep the tables total.
 const char* const kReflechiImperatif[kPersonnes] = {" te", " te", " se", " nous", " vous", " se"};
-const char* const kReflechiImperatifApres[kPersonnes] = {"-toi", "-toi", "-soi",
+const char* const kReflechiImperatifApres[kPersonnes] = {"-toi",  "-toi",  "-soi",
                                                          "-nous", "-vous", "-soi"};
 
 // The letters before which a final "e" is elided ("h" only for a mute h).
 bool PermetElision(unsigned char c) {
     switch (c) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': case 'h':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
+    case 'h':
     case 0xE9: // é
     case 0xE8: // è
     case 0xEA: // ê
@@ -137,8 +143,8 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
     }
     // The passive exists where the verb's active form exists.
     char actif[kTailleMot];
-    ConstruitMot(base, verbe, temps, personne, actif, sizeof actif, false,
-                 Accord::SelonAuxiliaire, n);
+    ConstruitMot(base, verbe, temps, personne, actif, sizeof actif, false, Accord::SelonAuxiliaire,
+                 n);
     if (n == 0)
         return false;
     int i = 0;
@@ -204,17 +210,17 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
         return 1;
     const EntreeVerbe& entree = Verbes[verbe];
     const bool pronominale = (formes & VOIX_PRONOMINALE) && (entree.Voix & kVoixPronominale);
-    const bool passive =
-        !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive);
+    const bool passive = !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive);
     const bool negative = formes & FORME_NEGATIVE;
-    const bool interrogative = (formes & FORME_INTERROGATIVE) && (temps <= 7 || (temps >= 14 && temps <= 16));
+    const bool interrogative =
+        (formes & FORME_INTERROGATIVE) && (temps <= 7 || (temps >= 14 && temps <= 16));
     const bool avecMarques = marques == 1;
     const bool elisionH = entree.Elision == 1;
 
     Mots mots;
-    bool existe = passive ? MotsPassifs(*this, verbe, temps, personne, avecMarques, mots)
-                          : MotsActifs(*this, verbe, temps, personne, pronominale, avecMarques,
-                                       mots);
+    bool existe = passive
+                      ? MotsPassifs(*this, verbe, temps, personne, avecMarques, mots)
+                      : MotsActifs(*this, verbe, temps, personne, pronominale, avecMarques, mots);
     if (!existe)
         return 1;
 

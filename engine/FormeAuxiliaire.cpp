@@ -22,8 +22,8 @@ constexpr int kTempsAuxiliaire[kChampsSection] = {
 // pronominal voice: *chanter* keeps "avoir" (*j'ai chanté*). The passive
 // flag is not looked at: `Conjugue` builds the passive voice from the words
 // of "être" itself.
-int CBaseVerbes::FormeAuxiliaire(int verbe, int temps, int personne, char* out,
-                                 std::size_t taille, std::int32_t formes) const {
+int CBaseVerbes::FormeAuxiliaire(int verbe, int temps, int personne, char* out, std::size_t taille,
+                                 std::int32_t formes) const {
     if (out && taille > 0)
         out[0] = '\0';
     if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kChampsSection)

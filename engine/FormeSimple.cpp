@@ -20,10 +20,10 @@ constexpr int kTempsParticipePasse = 20;
 // The letters of the infinitive that the pattern does not cover (the stem),
 // and the run that its "." captured.
 struct Coupe {
-    int finRadical = 0;     // the stem is infinitif[0, finRadical)
-    int debutCapture = 0;   // the captured run is infinitif[debutCapture, finCapture)
+    int finRadical = 0;   // the stem is infinitif[0, finRadical)
+    int debutCapture = 0; // the captured run is infinitif[debutCapture, finCapture)
     int finCapture = 0;
-    bool capture = false;   // the pattern holds a "."
+    bool capture = false; // the pattern holds a "."
 };
 
 // Walks the pattern from its end back to its "-" and the
@@ -90,8 +90,7 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
         // to 5 take the masculine plural when the verb's own auxiliary is
         // "être" (or `accord` asks for it); the feminine is never taken.
         int rang = 0;
-        if (personne >= 3 &&
-            (accord == Accord::Pluriel || entree.Auxiliaire == 2))
+        if (personne >= 3 && (accord == Accord::Pluriel || entree.Auxiliaire == 2))
             rang = 2;
         terminaison = m.Champs[rang + 1][kTempsParticipePasse];
         if (terminaison[0] == 'x') // not in the shipped tables: take the masculine singular

@@ -121,8 +121,7 @@ TEST(ConjugaisonVerbe, PrintsTheHeaderAndTheTwentyOneTenses) {
 TEST(ConjugaisonVerbe, FormFlagsAndOneTense) {
     Resultat r = Lance("--temps 1 --negative --interrogative aimer");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_NE(r.sortie.find("\nIndicatif Passé Composé\n  n'ai-je pas aimé?\n"),
-              std::string::npos)
+    EXPECT_NE(r.sortie.find("\nIndicatif Passé Composé\n  n'ai-je pas aimé?\n"), std::string::npos)
         << r.sortie;
     EXPECT_EQ(r.sortie.find("Indicatif Présent"), std::string::npos);
 
@@ -252,16 +251,16 @@ TEST(ConjugaisonVerbe, AccentedArgumentsAreConverted) {
 
 TEST(ConjugaisonVerbe, BadUsage) {
     const char* mauvais[] = {
-        "",                        // no verb
-        "--nimporte-quoi aimer",   // unknown option
-        "--temps 21 aimer",        // tense out of range
-        "--temps abc aimer",       //
-        "--temps",                 // missing value
-        "--couleur=rouge aimer",   //
-        "--tsv=oui aimer",         // a value where none is taken
-        "--tout aimer",            // --tout takes no verb
+        "",                      // no verb
+        "--nimporte-quoi aimer", // unknown option
+        "--temps 21 aimer",      // tense out of range
+        "--temps abc aimer",     //
+        "--temps",               // missing value
+        "--couleur=rouge aimer", //
+        "--tsv=oui aimer",       // a value where none is taken
+        "--tout aimer",          // --tout takes no verb
         "--passive --pronominale aimer",
-        "--info aimer",            // --info takes nothing else
+        "--info aimer", // --info takes nothing else
         "--info --tsv",
     };
     for (const char* arguments : mauvais) {

@@ -89,7 +89,7 @@ TEST(EngineConjugue, Declarative) {
         {"aimer", 17, 0, kNeg, "␣ne pas aimer"},
         {"aimer", 17, 1, 0, ""},
         {"aimer", 18, 0, kNeg, "␣ne pas avoir aimé"},
-        {"aimer", 19, 0, kNeg, "␣aimant"},     // no negation on participles
+        {"aimer", 19, 0, kNeg, "␣aimant"}, // no negation on participles
         {"aimer", 20, 1, kNeg, "␣aimée"},
         {"aimer", 20, 0, kInt, "␣aimé"},
         {"aller", 1, 3, 0, "nous sommes allés"},
@@ -104,8 +104,8 @@ TEST(EngineConjugue, Declarative) {
         {"pleuvoir", 0, 3, 0, ""},
         {"pleuvoir", 0, 4, 0, ""},
         {"pleuvoir", 1, 2, 0, "il a plu"},
-        {"apparoir", 0, 2, 0, ""}, // Modele 255
-        {"encaquer", 0, 2, 0, ""}, // Modele 0
+        {"apparoir", 0, 2, 0, ""},               // Modele 255
+        {"encaquer", 0, 2, 0, ""},               // Modele 0
         {"monter", 1, 3, 0, "nous avons monté"}, // Auxiliaire 3 takes avoir
         {"rendre", 0, 2, 0, "il rend"},
         {"lever", 0, 0, 0, "je lève"},

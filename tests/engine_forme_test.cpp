@@ -38,7 +38,7 @@ TEST(EngineFormeSimple, EdgeCases) {
         {"aimer", 0, 0, 0, "aime", 1},
         {"aimer", 0, 0, 1, "aim|e", 1},
         {"lever", 0, 0, 0, "lève", 1},
-        {"lever", 0, 0, 1, "l|èv|e", 1}, // the captured v carries no mark
+        {"lever", 0, 0, 1, "l|èv|e", 1},     // the captured v carries no mark
         {"célébrer", 0, 0, 0, "célèbre", 1}, // the "." captures "br"
         {"célébrer", 0, 0, 1, "cél|èbr|e", 1},
         {"placer", 0, 3, 0, "plaçons", 1},
@@ -68,8 +68,8 @@ TEST(EngineFormeSimple, EdgeCases) {
         EXPECT_EQ(mot, Attendu(c.attendu))
             << c.verbe << " temps " << c.temps << " personne " << c.personne << " marques "
             << c.marques << ": " << Lisible(mot);
-        EXPECT_EQ(resultat, c.resultat) << c.verbe << " temps " << c.temps << " personne "
-                                        << c.personne;
+        EXPECT_EQ(resultat, c.resultat)
+            << c.verbe << " temps " << c.temps << " personne " << c.personne;
     }
 }
 
@@ -181,26 +181,26 @@ TEST(EngineFormeSimple, ModelsThatDoNotFitTheInfinitiveGiveNoForm) {
     CBaseFixture f({
         {"avoir", "1110100", kAvoir},
         {"être", "1100100", kEtre},
-        {"vivre", "1011100", kVaincre},         // "-vaincre" is longer than "vivre"
-        {"partir", "2001100", kLever},          // "-e.er": no "e" before "rt"
+        {"vivre", "1011100", kVaincre}, // "-vaincre" is longer than "vivre"
+        {"partir", "2001100", kLever},  // "-e.er": no "e" before "rt"
         {"lever", "1011101", sansAncre.c_str()},
         {"semer", "1011101", sansCapture.c_str()},
-        {"ver", "1011101", kAimer},             // one letter longer than "-er"
-        {"er", "1011101", kAimer},              // the stem is empty
-        {"r", "1011101", kAimer},               // shorter than "-er"
+        {"ver", "1011101", kAimer}, // one letter longer than "-er"
+        {"er", "1011101", kAimer},  // the stem is empty
+        {"r", "1011101", kAimer},   // shorter than "-er"
     });
     ASSERT_TRUE(f.Chargee()) << f.Erreur();
     const CBaseVerbes& base = f.Base();
     const CasMot cas[] = {
-        {"vivre", 0, 0, 0, "", 1},
-        {"vivre", 1, 0, 0, "", 1},
-        {"partir", 0, 0, 0, "", 1},
-        {"partir", 20, 0, 0, "", 1},
-        {"lever", 0, 0, 0, "", 1},
-        {"semer", 0, 0, 0, "", 1},
-        {"semer", 1, 0, 0, "", 1},
-        {"ver", 0, 3, 0, "vons", 1},
-        {"er", 0, 3, 0, "ons", 1},
+        {"vivre", 0, 0, 0, "", 1},   // steps back past the start
+        {"vivre", 1, 0, 0, "", 1},   // also through a "p" cell
+        {"partir", 0, 0, 0, "", 1},  // no anchor letter in the infinitive
+        {"partir", 20, 0, 0, "", 1}, //
+        {"lever", 0, 0, 0, "", 1},   // no anchor letter in the pattern
+        {"semer", 0, 0, 0, "", 1},   // an ending "." with nothing captured
+        {"semer", 1, 0, 0, "", 1},   //
+        {"ver", 0, 3, 0, "vons", 1}, //
+        {"er", 0, 3, 0, "ons", 1},   // an empty stem is fine
         {"er", 0, 3, 1, "o|n|s", 1}, // the dropped first mark
         {"r", 0, 0, 0, "", 1},
     };
@@ -209,9 +209,8 @@ TEST(EngineFormeSimple, ModelsThatDoNotFitTheInfinitiveGiveNoForm) {
         ASSERT_GE(v, 0) << c.verbe;
         int resultat;
         std::string mot = Forme(base, v, c.temps, c.personne, c.marques, &resultat);
-        EXPECT_EQ(mot, Attendu(c.attendu))
-            << c.verbe << " temps " << c.temps << " personne " << c.personne << ": "
-            << Lisible(mot);
+        EXPECT_EQ(mot, Attendu(c.attendu)) << c.verbe << " temps " << c.temps << " personne "
+                                           << c.personne << ": " << Lisible(mot);
         EXPECT_EQ(resultat, c.resultat) << c.verbe;
     }
 }

@@ -199,37 +199,27 @@ CBaseFixture::CBaseFixture(const std::vector<VerbeFixture>& verbes) {
     }
 }
 
-int CBaseFixture::Index(const std::string& infinitifUtf8) const { return IndexVerbe(base_, infinitifUtf8); }
+int CBaseFixture::Index(const std::string& infinitifUtf8) const {
+    return IndexVerbe(base_, infinitifUtf8);
+}
 
 const std::vector<VerbeFixture>& VerbesStandard() {
     using namespace modeles;
     // Properties: auxiliary, elision, transitive, intransitive, active,
     // passive, pronominal.
     static const std::vector<VerbeFixture> verbes = {
-        {"avoir", "1110100", kAvoir},
-        {"être", "1100100", kEtre},
-        {"abandonner", "1110111", kAimer},
-        {"aimer", "1110111", kAimer},
-        {"aller", "2101101", kAller},
-        {"amuser", "1110101", kAimer},
-        {"apparoir", "1101100", nullptr, 255},
-        {"appeler", "1111101", kAppeler},
-        {"célébrer", "1010101", kCelebrer},
-        {"chanter", "1011100", kAimer},
-        {"convaincre", "1010101", kVaincre},
-        {"encaquer", "1110100", nullptr, 0},
-        {"finir", "1011100", kFinir},
-        {"habiller", "1110101", kAimer},
-        {"habiter", "1111100", kAimer},
-        {"hacher", "1010100", kAimer},
-        {"laver", "1010101", kAimer},
-        {"lever", "1011101", kLever},
-        {"manger", "1010100", kManger},
-        {"monter", "3011101", kAimer},
-        {"ôter", "1110101", kAimer},
-        {"placer", "1010101", kPlacer},
-        {"pleuvoir", "1001100", kPleuvoir},
-        {"rendre", "1010101", kRendre},
+        {"avoir", "1110100", kAvoir},          {"être", "1100100", kEtre},
+        {"abandonner", "1110111", kAimer},     {"aimer", "1110111", kAimer},
+        {"aller", "2101101", kAller},          {"amuser", "1110101", kAimer},
+        {"apparoir", "1101100", nullptr, 255}, {"appeler", "1111101", kAppeler},
+        {"célébrer", "1010101", kCelebrer},    {"chanter", "1011100", kAimer},
+        {"convaincre", "1010101", kVaincre},   {"encaquer", "1110100", nullptr, 0},
+        {"finir", "1011100", kFinir},          {"habiller", "1110101", kAimer},
+        {"habiter", "1111100", kAimer},        {"hacher", "1010100", kAimer},
+        {"laver", "1010101", kAimer},          {"lever", "1011101", kLever},
+        {"manger", "1010100", kManger},        {"monter", "3011101", kAimer},
+        {"ôter", "1110101", kAimer},           {"placer", "1010101", kPlacer},
+        {"pleuvoir", "1001100", kPleuvoir},    {"rendre", "1010101", kRendre},
         {"vaincre", "1011100", kVaincre},
     };
     return verbes;
