@@ -15,6 +15,7 @@
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Texte.h"
 #include "rebuild/Rebuild.h"
+#include "recognition/Analyseur.h"
 #include "resources/StringTable.h"
 #include "search/PropRecherche.h"
 
@@ -65,6 +66,11 @@ void CApplication::ExecuteInteractif() {
     Etape("Charger");
     parametres->Charger();
 
+    Etape("CAnalyseur");
+    auto analyseur = std::make_unique<CAnalyseur>();
+    analyseur->SetBase(base.get());
+    analyseur->SetParametres(parametres.get());
+
     Etape("CProp2");
     auto* prop2 = new CProp2;
     Etape("CPropJeux");
@@ -76,7 +82,9 @@ void CApplication::ExecuteInteractif() {
 
     recherche->SetBase(base.get());
     recherche->SetParametres(parametres.get());
+    recherche->SetAnalyseur(analyseur.get());
     jeux->SetBase(base.get());
+    jeux->SetAnalyseur(analyseur.get());
     config->SetParametres(parametres.get());
     config->NbVerbes = base->NbVerbes;
 
@@ -128,6 +136,7 @@ void CApplication::ExecuteInteractif() {
 
     Etape("fin");
     feuille.reset();
+    analyseur.reset();
     parametres.reset();
     base.reset();
 }

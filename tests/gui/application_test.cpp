@@ -102,10 +102,9 @@ protected:
 };
 
 const std::vector<std::string> kEtapesInteractives = {
-    "ChargeTemps", "ChargeVerbes", "ChargeModeles",  "Charger",
-    "CProp2",      "CPropJeux",    "CPropRecherche", "CConfig",
-    "CDlgSheet",   "DoModal",      "pages",          "Sauvegarder",
-    "fin"};
+    "ChargeTemps", "ChargeVerbes", "ChargeModeles",  "Charger", "CAnalyseur",
+    "CProp2",      "CPropJeux",    "CPropRecherche", "CConfig", "CDlgSheet",
+    "DoModal",     "pages",        "Sauvegarder",    "fin"};
 
 TEST_F(Demarrage, SlashCmdNeFaitQueLaReconstruction) {
     // An empty current directory: the rebuild stops at its first source.
