@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QStringLiteral>
 
 #include "app/DlgSheet.h"
 #include "app/Parametres.h"
