@@ -59,6 +59,13 @@ bool PermetElision(unsigned char c) {
     case 0xE9: // é
     case 0xE8: // è
     case 0xEA: // ê
+    // Vowels with a circumflex, and the "oe" ligature, elide like any other
+    // vowel: j'ôte, j'ânonne, j'œuvre.
+    case 0xE2: // â
+    case 0xEE: // î
+    case 0xF4: // ô
+    case 0xFB: // û
+    case 0x9C: // œ
         return true;
     default:
         return false;

@@ -84,7 +84,7 @@ TEST(Database, MalformedBlocksFailWithAMessageAndNeverOverrun) {
          std::string("\x26\x00", 2) + std::string(38, 'a') + "\x2D\x01" + '\0'},
         {"negative length", BLOC_VERBES, std::string("\xF0\x00" "a\x2D\x01\x00", 6)},
         {"prefix longer than the previous verb", BLOC_VERBES,
-         std::string("\x02\x00" "ab\x2D\x01\x05\x04" "x\x2D\x01\x00", 14)},
+         std::string("\x02\x00" "ab\x2D\x01\x05\x04" "x\x2D\x01\x00", 12)},
         {"verb naming a model that does not exist", BLOC_VERBES,
          std::string("\x05\x00" "avoir\x2D\x07\x00", 10)},
         {"empty tense block", BLOC_TEMPS, ""},

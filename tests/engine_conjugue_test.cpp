@@ -72,7 +72,8 @@ TEST(EngineConjugue, Declarative) {
         {"habiter", 0, 0, kNeg, "je n'habite pas"},
         {"hacher", 0, 0, 0, "je hache"},
         {"hacher", 0, 0, kNeg, "je ne hache pas"},
-        {"ôter", 0, 0, 0, "je ôte"}, // ô does not allow elision
+        {"ôter", 0, 0, 0, "j'ôte"}, // a circumflexed vowel elides too
+        {"ôter", 0, 0, kNeg, "je n'ôte pas"},
         {"aimer", 8, 0, 0, "Que j'aime"},
         {"aimer", 8, 2, 0, "Qu'il aime"},
         {"aimer", 8, 5, kNeg, "Qu'ils n'aiment pas"},
@@ -177,7 +178,7 @@ TEST(EngineConjugue, PronominalVoice) {
         {"amuser", 8, 2, kPro, "Qu'il s'amuse"},
         {"amuser", 9, 0, kPro | kNeg, "Que je ne me sois pas amusé"},
         {"lever", 0, 3, kPro, "nous nous levons"},
-        {"ôter", 0, 0, kPro, "je me ôte"}, // ô is not among the letters that elide
+        {"ôter", 0, 0, kPro, "je m'ôte"},
     };
     VERIFIE(cas);
 }
