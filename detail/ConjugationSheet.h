@@ -18,6 +18,10 @@ struct Point {
     int x, y;
 };
 Point OrigineCellule(int temps);
+// The table area the cell origins are laid out for (pixels): the boxes of
+// the lowest row and of the right column end just inside it.
+constexpr int kLargeurTableaux = 435;
+constexpr int kHauteurTableaux = 439;
 // Anchor of tense `temps` on the printed page (tenths of a millimetre, y up).
 Point AncrePage(int temps);
 

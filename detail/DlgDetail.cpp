@@ -1,0 +1,166 @@
+#include "detail/DlgDetail.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "database/BaseVerbes.h"
+#include "detail/ConjugationSheet.h"
+#include "detail/Tableaux.h"
+#include "platform/qt/Texte.h"
+#include "recognition/Analyseur.h"
+
+namespace quorvel {
+
+namespace {
+
+const char* const kOnglets[] = {"Indicatif", "Subjonctif", "Conditionnel",
+                                "Infinitif / Imp\xC3\xA9ratif / Participe"};
+
+} // namespace
+
+CDlgDetail::CDlgDetail(QWidget* parent)
+    : QDialog(parent ? parent : QApplication::activeWindow(), Qt::Dialog | Qt::WindowTitleHint |
+                                                                  Qt::WindowSystemMenuHint |
+                                                                  Qt::WindowCloseButtonHint) {
+    ChargeModele(IDD_DETAIL, modele_);
+    setWindowTitle(QString::fromStdString(modele_.legende));
+    setModal(true);
+
+    CConstructeurDialogue constructeur;
+    constructeur.Remplace(IDC_TABLEAUX, [this](const ControleModele&, QWidget* parent) {
+        tableaux_ = new CTableaux(parent);
+        return tableaux_;
+    });
+    constructeur.Construit(modele_, this, controles_);
+    QSize taille = TailleEnPixels(modele_);
+
+    // The cells are placed in pixels; a dialog font smaller than the one the
+    // template was drawn with would cut off the last row. The table area, its
+    // tabs and the dialog grow by what is missing.
+    const int manqueX = std::max(0, kLargeurTableaux - tableaux_->width());
+    const int manqueY = std::max(0, kHauteurTableaux - tableaux_->height());
+    if (QWidget* onglets = controles_.Controle(IDC_ONGLETS)) {
+        for (QWidget* w : {onglets, static_cast<QWidget*>(tableaux_)})
+            w->resize(w->width() + manqueX, w->height() + manqueY);
+    }
+    setFixedSize(taille.width() + manqueX, taille.height() + manqueY);
+
+    interrogative_ = controles_.Controle<QCheckBox>(IDC_INTERROGATIVE);
+    negative_ = controles_.Controle<QCheckBox>(IDC_NEGATIVE);
+    pronominale_ = controles_.Controle<QCheckBox>(IDC_PRONOMINALE);
+    onglets_ = controles_.Controle<QTabWidget>(IDC_ONGLETS);
+    liste_ = controles_.Controle<QListWidget>(IDC_LISTE_VERBES);
+    // The template is compiled in: a missing control is a build fault.
+    Q_ASSERT(interrogative_ && negative_ && pronominale_ && onglets_ && liste_ && tableaux_);
+
+    connect(liste_, &QListWidget::currentRowChanged, this, &CDlgDetail::ChangeVerbe);
+    connect(onglets_, &QTabWidget::currentChanged, this, &CDlgDetail::ChangeOnglet);
+    connect(pronominale_, &QCheckBox::clicked, this,
+            [this] { ChangeForme(pronominale_, VOIX_PRONOMINALE); });
+    connect(negative_, &QCheckBox::clicked, this,
+            [this] { ChangeForme(negative_, FORME_NEGATIVE); });
+    connect(interrogative_, &QCheckBox::clicked, this,
+            [this] { ChangeForme(interrogative_, FORME_INTERROGATIVE); });
+    if (auto* imprimer = controles_.Controle<QPushButton>(IDC_IMPRIMER))
+        connect(imprimer, &QPushButton::clicked, this, [this] { tableaux_->Imprime(); });
+    if (auto* choix = controles_.Controle<QPushButton>(IDC_CHOIX_IMPRIMANTE))
+        connect(choix, &QPushButton::clicked, this, [this] { tableaux_->ChoixImprimante(); });
+}
+
+CDlgDetail::~CDlgDetail() = default;
+
+int CDlgDetail::SetBase(const CBaseVerbes* base) {
+    base_ = base;
+    return 1;
+}
+
+int CDlgDetail::SetAnalyseur(CAnalyseur* analyseur) {
+    analyseur_ = analyseur;
+    return 1;
+}
+
+int CDlgDetail::DoModal() {
+    return exec();
+}
+
+void CDlgDetail::showEvent(QShowEvent* evenement) {
+    if (!evenement->spontaneous())
+        OnInitDialog();
+    QDialog::showEvent(evenement);
+}
+
+bool CDlgDetail::OnInitDialog() {
+    // A verb outside the base counts as none: the first verb is shown.
+    if (analyseur_ && base_ && (analyseur_->verbe < 0 || analyseur_->verbe >= base_->NbVerbes))
+        analyseur_->verbe = 0;
+
+    tableaux_->base = base_;
+    tableaux_->analyseur = analyseur_;
+    tableaux_->formes = 0;
+    tableaux_->onglet = 0;
+    onglet_ = 0;
+    for (QCheckBox* c : {interrogative_, negative_, pronominale_})
+        c->setChecked(false);
+
+    // Filling the list and the tabs is no choice of the user's.
+    const QSignalBlocker bloqueListe(liste_);
+    const QSignalBlocker bloqueOnglets(onglets_);
+
+    liste_->clear();
+    if (base_) {
+        QStringList infinitifs;
+        infinitifs.reserve(base_->NbVerbes);
+        char infinitif[kTailleInfinitif];
+        for (int v = 0; v < base_->NbVerbes; ++v) {
+            base_->Infinitif(v, infinitif, sizeof infinitif);
+            infinitifs << VersQString(infinitif);
+        }
+        // Unsorted: a position in the list is a verb index.
+        liste_->addItems(infinitifs);
+    }
+
+    while (onglets_->count() > 0) {
+        QWidget* page = onglets_->widget(0);
+        onglets_->removeTab(0);
+        delete page;
+    }
+    for (const char* texte : kOnglets)
+        onglets_->addTab(new QWidget, QString::fromUtf8(texte));
+    onglets_->setCurrentIndex(0);
+
+    if (analyseur_ && analyseur_->verbe >= 0 && analyseur_->verbe < liste_->count()) {
+        liste_->setCurrentRow(analyseur_->verbe);
+        liste_->scrollToItem(liste_->currentItem(), QAbstractItemView::PositionAtCenter);
+    }
+    tableaux_->update();
+    return true;
+}
+
+void CDlgDetail::ChangeVerbe(int position) {
+    if (!analyseur_ || position < 0)
+        return;
+    analyseur_->verbe = position;
+    tableaux_->Redessine();
+}
+
+void CDlgDetail::ChangeOnglet(int index) {
+    onglet_ = index;
+    tableaux_->onglet = index;
+    tableaux_->Redessine();
+}
+
+void CDlgDetail::ChangeForme(QCheckBox* case_, std::int32_t drapeau) {
+    if (case_->isChecked())
+        tableaux_->formes |= drapeau;
+    else
+        tableaux_->formes &= ~drapeau;
+    tableaux_->Redessine();
+}
+
+} // namespace quorvel

@@ -1,0 +1,78 @@
+// CDlgDetail: the modal dialog "Détail du verbe". The list of every verb on
+// the left, four tabs of conjugation tables on the right, the sentence forms
+// and printing. It works on the analyser's current verb: a verb picked in the
+// list stays the current verb after the dialog closes.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "platform/qt/ModeleDialogue.h"
+
+class QCheckBox;
+class QListWidget;
+class QTabWidget;
+
+namespace quorvel {
+
+class CAnalyseur;
+class CBaseVerbes;
+class CTableaux;
+
+// Control ids of template 176.
+constexpr int IDD_DETAIL = 176;
+constexpr int IDC_LISTE_VERBES = 1049;
+constexpr int IDC_TABLEAUX = 1050;
+constexpr int IDC_ONGLETS = 1051;
+constexpr int IDC_IMPRIMER = 1058;
+constexpr int IDC_CHOIX_IMPRIMANTE = 1059;
+constexpr int IDC_PRONOMINALE = 1063;
+constexpr int IDC_NEGATIVE = 1072;
+constexpr int IDC_INTERROGATIVE = 1073;
+
+class CDlgDetail : public QDialog {
+    Q_OBJECT
+public:
+    // Without a parent, the active window owns the dialog.
+    explicit CDlgDetail(QWidget* parent = nullptr);
+    ~CDlgDetail() override;
+
+    // Store pointers that the dialog never frees; each returns 1.
+    int SetBase(const CBaseVerbes* base);
+    int SetBase(const CBaseVerbes& base) { return SetBase(&base); }
+    int SetAnalyseur(CAnalyseur* analyseur);
+    int SetAnalyseur(CAnalyseur& analyseur) { return SetAnalyseur(&analyseur); }
+
+    // Runs the dialog modally until its close box; returns its result.
+    int DoModal();
+
+    QWidget* Controle(int id) const { return controles_.Controle(id); }
+    template <class T> T* Controle(int id) const { return controles_.Controle<T>(id); }
+    CTableaux* Tableaux() const { return tableaux_; }
+    int Onglet() const { return onglet_; }
+
+protected:
+    // Each opening starts afresh: current verb selected, tab 0, forms clear.
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    bool OnInitDialog();
+    void ChangeVerbe(int position);
+    void ChangeOnglet(int index);
+    void ChangeForme(QCheckBox* case_, std::int32_t drapeau);
+
+    std::int32_t onglet_ = 0;
+    const CBaseVerbes* base_ = nullptr;
+    CAnalyseur* analyseur_ = nullptr;
+    QCheckBox* interrogative_ = nullptr;
+    QCheckBox* negative_ = nullptr;
+    QCheckBox* pronominale_ = nullptr;
+    QTabWidget* onglets_ = nullptr;
+    QListWidget* liste_ = nullptr;
+    CTableaux* tableaux_ = nullptr;
+
+    ModeleDialogue modele_;
+    CControles controles_;
+};
+
+} // namespace quorvel

@@ -1,0 +1,149 @@
+#include "detail/Tableaux.h"
+
+#include <QDir>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "database/BaseVerbes.h"
+#include "detail/ConjugationSheet.h"
+#include "platform/Messages.h"
+#include "platform/qt/PainterContext.h"
+#include "platform/qt/Texte.h"
+#include "recognition/Analyseur.h"
+
+namespace quorvel {
+
+const char* const kNomDocument = "Impression d'une conjugaison";
+
+namespace {
+
+const char* const kAucuneImprimante = "Aucune imprimante disponible.";
+const char* const kEchecImpression = "L'impression a \xE9"
+                                     "chou\xE9.";
+
+// A printer that writes a PDF file: A4, as a French user expects.
+std::unique_ptr<QPrinter> ImprimantePdf(const QString& chemin) {
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante->setOutputFormat(QPrinter::PdfFormat);
+    imprimante->setOutputFileName(chemin);
+    imprimante->setPageSize(QPageSize(QPageSize::A4));
+    return imprimante;
+}
+
+} // namespace
+
+CTableaux::CTableaux(QWidget* parent) : QWidget(parent) {
+    // The painting covers the whole area, background included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CTableaux::~CTableaux() = default;
+
+void CTableaux::Dessine(CContexteDessin& dc) const {
+    QColor bouton = palette().color(QPalette::Button);
+    Couleur fond = Rvb(bouton.red(), bouton.green(), bouton.blue());
+    int verbe = analyseur ? analyseur->verbe : -1;
+    if (!base || verbe < 0 || verbe >= base->NbVerbes) {
+        dc.Rectangle(0, 0, width(), height(), std::nullopt, fond);
+        return;
+    }
+    DessineTableaux(dc, *base, verbe, onglet, formes, width(), height(), fond);
+}
+
+void CTableaux::Redessine() {
+    repaint();
+}
+
+void CTableaux::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    CContextePeintre dc(peintre);
+    Dessine(dc);
+    if (temoin_)
+        Dessine(*temoin_);
+}
+
+std::unique_ptr<QPrinter> CTableaux::ImprimanteSysteme() {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+int CTableaux::Imprime() {
+    if (!base || !analyseur || analyseur->verbe < 0 || analyseur->verbe >= base->NbVerbes)
+        return 0;
+    std::unique_ptr<QPrinter> parDefaut;
+    QPrinter* imprimante = choisie_.get();
+    if (!imprimante) {
+        parDefaut = parDefaut_ ? parDefaut_() : nullptr;
+        if (!parDefaut) {
+            AfficheErreur(kAucuneImprimante);
+            return 0;
+        }
+        imprimante = parDefaut.get();
+    }
+    if (!ImprimeSur(*imprimante)) {
+        AfficheErreur(kEchecImpression);
+        return 0;
+    }
+    return 1;
+}
+
+int CTableaux::ImprimeSur(QPrinter& imprimante) {
+    imprimante.setDocName(QString::fromLatin1(kNomDocument));
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return 0;
+    // One page: what does not fit on it is cut off.
+    CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
+    DessinePage(dc, *base, analyseur->verbe, formes);
+    bool fini = peintre.end();
+    return fini && imprimante.printerState() != QPrinter::Error;
+}
+
+void CTableaux::SetFichierPdf(const QString& chemin) {
+    choisie_ = ImprimantePdf(chemin);
+}
+
+int CTableaux::ChoixImprimante() {
+    // The dialog works on a copy, so that cancelling keeps the last choice.
+    std::unique_ptr<QPrinter> essai;
+    if (choisie_) {
+        if (choisie_->outputFormat() == QPrinter::PdfFormat) {
+            essai = ImprimantePdf(choisie_->outputFileName());
+        } else {
+            essai = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            essai->setPrinterName(choisie_->printerName());
+        }
+        essai->setPageLayout(choisie_->pageLayout());
+        essai->setCopyCount(choisie_->copyCount());
+    } else if (std::unique_ptr<QPrinter> defaut = parDefaut_ ? parDefaut_() : nullptr) {
+        essai = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        essai->setPrinterName(defaut->printerName());
+    } else {
+        // No printer: offer a PDF file named after the verb.
+        char infinitif[kTailleInfinitif] = "";
+        if (base && analyseur)
+            base->Infinitif(analyseur->verbe, infinitif, sizeof infinitif);
+        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (dossier.isEmpty())
+            dossier = QDir::homePath();
+        QString nom = infinitif[0] ? VersQString(infinitif) : QStringLiteral("conjugaison");
+        essai = ImprimantePdf(QDir(dossier).filePath(nom + QStringLiteral(".pdf")));
+    }
+    essai->setDocName(QString::fromLatin1(kNomDocument));
+
+    QPrintDialog dialogue(essai.get(), this);
+    dialogue.setWindowTitle(QStringLiteral("Choix Imprimante"));
+    dialogue.setOptions(QAbstractPrintDialog::PrintToFile |
+                        QAbstractPrintDialog::PrintShowPageSize);
+    if (dialogue.exec() != QDialog::Accepted)
+        return 0;
+    choisie_ = std::move(essai);
+    return 1;
+}
+
+} // namespace quorvel

@@ -1,0 +1,74 @@
+// CTableaux: the table area of the detail dialog. It paints the tenses of
+// the current tab for the analyser's current verb, and prints the verb's
+// whole conjugation on one page.
+#pragma once
+
+#include <QPrinter>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+class CAnalyseur;
+class CBaseVerbes;
+class CContexteDessin;
+
+// The document name printers and print queues show.
+extern const char* const kNomDocument;
+
+class CTableaux : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTableaux(QWidget* parent = nullptr);
+    ~CTableaux() override;
+
+    // Written directly by the dialog.
+    std::int32_t formes = 0; // FORME_NEGATIVE | FORME_INTERROGATIVE | VOIX_PRONOMINALE
+    std::int32_t onglet = 0; // 0-3
+    const CBaseVerbes* base = nullptr;
+    CAnalyseur* analyseur = nullptr;
+
+    // Paints the current tab on `dc`, over the control's whole area.
+    void Dessine(CContexteDessin& dc) const;
+
+    // Invalidates, erases and repaints before returning.
+    void Redessine();
+
+    // Prints the current verb on one page: on the printer chosen with
+    // ChoixImprimante while the dialog is open, else on the system's default
+    // printer. Tells the user when there is no printer or printing fails.
+    // Returns 1 when the page was printed.
+    int Imprime();
+    // Shows the print dialog; an accepted choice (a printer, or a PDF file)
+    // is kept for the following prints. Returns 1 when the user accepted.
+    int ChoixImprimante();
+
+    // Prints to the PDF file `chemin` from now on, as if "Print to File
+    // (PDF)" had been chosen in the print dialog.
+    void SetFichierPdf(const QString& chemin);
+    // The printer chosen so far, or null.
+    QPrinter* ImprimanteChoisie() const { return choisie_.get(); }
+
+    // Where the default printer comes from: null when there is none. The
+    // system's default printer unless replaced (tests).
+    using SourceImprimante = std::function<std::unique_ptr<QPrinter>()>;
+    void SetImprimanteParDefaut(SourceImprimante source) { parDefaut_ = std::move(source); }
+    static std::unique_ptr<QPrinter> ImprimanteSysteme();
+
+    // Every paint is also drawn on `temoin` (tests read what was drawn).
+    void SetTemoin(CContexteDessin* temoin) { temoin_ = temoin; }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    int ImprimeSur(QPrinter& imprimante);
+
+    std::unique_ptr<QPrinter> choisie_;
+    SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;
+    CContexteDessin* temoin_ = nullptr;
+};
+
+} // namespace quorvel

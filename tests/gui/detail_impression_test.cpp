@@ -1,0 +1,256 @@
+// Printing a verb's conjugation: the page as drawn (recording context), the
+// page as printed to a PDF file and read back with pdftotext, the messages
+// when there is no printer or printing fails, and the printer choice kept
+// while the dialog is open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+
+#include "database/BaseVerbes.h"
+#include "detail/ConjugationSheet.h"
+#include "detail/DlgDetail.h"
+#include "detail/Tableaux.h"
+#include "detail_support.h"
+#include "platform/Messages.h"
+#include "platform/RecordingContext.h"
+#include "recognition/Analyseur.h"
+
+using namespace quorvel;
+using namespace quorvel::detail_test;
+
+namespace {
+
+std::string NomTemps(int temps) {
+    char nom[kTailleNomTemps];
+    Base().NomTemps(temps, nom, sizeof nom);
+    return Utf8(nom);
+}
+
+std::string Forme(int verbe, int temps, int personne, std::int32_t formes) {
+    char texte[kTaillePhrase];
+    Base().Conjugue(verbe, temps, personne, texte, sizeof texte, formes, 0);
+    return Utf8(texte);
+}
+
+// Output of a poppler tool on `pdf`, or empty when it cannot run.
+QString Poppler(const QString& outil, QStringList arguments) {
+    QProcess p;
+    p.start(outil, arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(PageImprimee, DeuxGrillesEtVingtEtUnTempsALeurAncre) {
+    const int aimer = Verbe("aimer");
+    CContexteEnregistre dc;
+    DessinePage(dc, Base(), aimer, 0);
+
+    std::vector<TraceDessin> textes = dc.DuGenre(TraceDessin::TEXTE);
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(Utf8(textes[0].texte), "aimer");
+    EXPECT_EQ((std::pair{textes[0].x1, textes[0].y1}), (std::pair{1050, -200}));
+    EXPECT_EQ(textes[0].police.face, "Arial");
+    EXPECT_EQ(textes[0].police.graisse, 700);
+    EXPECT_EQ(textes.back().texte, kPiedDePage);
+    EXPECT_EQ((std::pair{textes.back().x1, textes.back().y1}), (std::pair{1050, -2650}));
+
+    int noms = 0;
+    for (const TraceDessin& t : textes) {
+        if (t.couleur != kBleu)
+            continue;
+        ASSERT_LT(noms, 21);
+        EXPECT_EQ(Utf8(t.texte), NomTemps(noms));
+        EXPECT_EQ(t.x1, AncrePage(noms).x);
+        EXPECT_EQ(t.y1, AncrePage(noms).y);
+        ++noms;
+    }
+    EXPECT_EQ(noms, 21);
+    // The right grid's rows 6 and 7, and its right column from row 3 down,
+    // stay empty; nothing is written outside the grids but the title lines
+    // and the footer.
+    for (const TraceDessin& t : textes) {
+        if (t.y1 > -450 || t.y1 < -2600)
+            continue;
+        EXPECT_GE(t.x1, 150);
+        if (t.x1 >= 1015) {
+            EXPECT_GT(t.y1, -1950) << Utf8(t.texte);
+        }
+        if (t.x1 >= 1445) {
+            EXPECT_GT(t.y1, -1050) << Utf8(t.texte);
+        }
+    }
+    // Seven rows per grid: six inner lines each, and the two column lines.
+    std::vector<TraceDessin> lignes = dc.DuGenre(TraceDessin::LIGNE);
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                            [](const TraceDessin& l) { return l.y1 == l.y2 && l.x1 == 150; }),
+              6);
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                            [](const TraceDessin& l) { return l.y1 == l.y2 && l.x1 == 1015; }),
+              6);
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                            [](const TraceDessin& l) { return l.x1 == l.x2; }),
+              2);
+    EXPECT_EQ(dc.DuGenre(TraceDessin::RECTANGLE).size(), 2u);
+}
+
+class Impression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        analyseur.SetBase(Base());
+        dlg.SetBase(Base());
+        dlg.SetAnalyseur(analyseur);
+        // Never the machine's real printer.
+        dlg.Tableaux()->SetImprimanteParDefaut([] { return nullptr; });
+    }
+    void Ouvre(const char* infinitif) {
+        analyseur.verbe = Verbe(infinitif);
+        ASSERT_GE(analyseur.verbe, 0) << infinitif;
+        dlg.show();
+        QApplication::processEvents();
+    }
+    void Imprimer() { dlg.Controle<QPushButton>(IDC_IMPRIMER)->click(); }
+    QString Pdf(const char* nom) const { return dossier.filePath(QString(nom) + ".pdf"); }
+    // The page's text lines, one per drawn text.
+    static QStringList Lignes(const QString& pdf) {
+        return Poppler("pdftotext", {"-raw", pdf, "-"}).split('\n');
+    }
+
+    QTemporaryDir dossier;
+    CMessagesEnregistres messages;
+    CMessagesInstalles installes{messages};
+    CAnalyseur analyseur;
+    CDlgDetail dlg;
+};
+
+TEST_F(Impression, LaPageSeLitDansLePdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (poppler-utils)";
+    struct {
+        const char* infinitif;
+        const char* groupe;
+        bool negative;
+        const char* ligne; // one line of the page
+    } const cas[] = {
+        {"aimer", "Verbe du 1er groupe", false, "j'aime"},
+        {"finir", "Verbe du 2ème groupe", false, "nous finissons"},
+        {"prendre", "Verbe du 3ème groupe", true, "je ne prends pas"},
+        {"aller", "Verbe du 3ème groupe", true, "Qu'il ne soit pas allé"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.infinitif);
+        Ouvre(c.infinitif);
+        if (c.negative)
+            dlg.Controle<QCheckBox>(IDC_NEGATIVE)->click();
+        // The tab shown does not matter.
+        dlg.Controle<QTabWidget>(IDC_ONGLETS)->setCurrentIndex(2);
+        const QString pdf = Pdf(c.infinitif);
+        dlg.Tableaux()->SetFichierPdf(pdf);
+        Imprimer();
+        EXPECT_TRUE(messages.textes.empty());
+        ASSERT_TRUE(QFile::exists(pdf));
+
+        QString info = Poppler("pdfinfo", {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +Impression d'une conjugaison\n")))
+            << info.toStdString();
+
+        QStringList lignes = Lignes(pdf);
+        for (QString& l : lignes)
+            l = l.trimmed();
+        EXPECT_EQ(lignes.value(0), c.infinitif);
+        EXPECT_TRUE(lignes.contains(c.groupe));
+        EXPECT_TRUE(lignes.contains(c.ligne));
+        int noms = 0;
+        for (int t = 0; t < 21; ++t)
+            noms += lignes.count(QString::fromStdString(NomTemps(t)));
+        EXPECT_EQ(noms, 21);
+        EXPECT_TRUE(lignes.contains(QString::fromStdString(Utf8(kPiedDePage))));
+        // Every line of every tense is on the page, in the chosen form.
+        const int v = analyseur.verbe;
+        const std::int32_t formes = c.negative ? FORME_NEGATIVE : 0;
+        for (int t = 0; t < 21; ++t)
+            for (int p = 0; p < 6; ++p) {
+                QString ligne = QString::fromStdString(Forme(v, t, p, formes)).trimmed();
+                if (!ligne.isEmpty()) {
+                    EXPECT_TRUE(lignes.contains(ligne)) << ligne.toStdString();
+                }
+            }
+        dlg.Controle<QCheckBox>(IDC_NEGATIVE)->setChecked(false);
+        dlg.reject();
+    }
+}
+
+TEST_F(Impression, UnVerbeDuGroupeZeroSImprimeAuPremierGroupe) {
+    int v = 0;
+    while (v < Base().NbVerbes && Base().Groupe(v) != 0)
+        ++v;
+    ASSERT_LT(v, Base().NbVerbes);
+    CContexteEnregistre dc;
+    DessinePage(dc, Base(), v, 0);
+    EXPECT_EQ(dc.DuGenre(TraceDessin::TEXTE)[1].texte, "Verbe du 1er groupe");
+}
+
+TEST_F(Impression, SansImprimanteOuEnEchecLUtilisateurEstPrevenu) {
+    Ouvre("aimer");
+    Imprimer();
+    ASSERT_EQ(messages.textes.size(), 1u);
+    EXPECT_EQ(Utf8(messages.textes[0]), "Aucune imprimante disponible.");
+
+    messages.textes.clear();
+    dlg.Tableaux()->SetFichierPdf(dossier.filePath("absent/dossier/page.pdf"));
+    Imprimer();
+    ASSERT_EQ(messages.textes.size(), 1u);
+    EXPECT_EQ(Utf8(messages.textes[0]), "L'impression a échoué.");
+    EXPECT_EQ(dlg.Tableaux()->Imprime(), 0);
+}
+
+// The user's answer to the print dialog, given once it is shown.
+void RepondAuDialogue(bool accepte) {
+    QTimer::singleShot(0, [accepte] {
+        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        if (accepte)
+            dialogue->accept();
+        else
+            dialogue->reject();
+    });
+}
+
+TEST_F(Impression, LImprimanteChoisieSertAuxImpressionsSuivantes) {
+    Ouvre("aimer");
+    const QString premier = Pdf("premier"), second = Pdf("second");
+    dlg.Tableaux()->SetFichierPdf(premier);
+    RepondAuDialogue(true);
+    dlg.Controle<QPushButton>(IDC_CHOIX_IMPRIMANTE)->click();
+    ASSERT_NE(dlg.Tableaux()->ImprimanteChoisie(), nullptr);
+    EXPECT_EQ(dlg.Tableaux()->ImprimanteChoisie()->outputFileName(), premier);
+
+    // Two prints: both go to the choice, not to the (missing) default printer.
+    Imprimer();
+    EXPECT_TRUE(QFile::exists(premier));
+    QFile::remove(premier);
+    Imprimer();
+    EXPECT_TRUE(QFile::exists(premier));
+    EXPECT_TRUE(messages.textes.empty());
+
+    // Cancelling the dialog keeps the previous choice.
+    dlg.Tableaux()->SetFichierPdf(second);
+    RepondAuDialogue(false);
+    EXPECT_EQ(dlg.Tableaux()->ChoixImprimante(), 0);
+    EXPECT_EQ(dlg.Tableaux()->ImprimanteChoisie()->outputFileName(), second);
+}
+
+} // namespace
