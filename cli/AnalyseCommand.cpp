@@ -1,5 +1,6 @@
 #include "cli/AnalyseCommand.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,69 +45,134 @@ private:
     bool echec_ = false;
 };
 
-// The text as typed, in cp1252, with the bytes that would break the line or
-// its fields escaped; appended as UTF-8.
-void AjouteTexte(std::string& ligne, std::string_view texteCp1252) {
-    std::string echappe;
-    echappe.reserve(texteCp1252.size());
-    for (char c : texteCp1252) {
-        switch (c) {
+// Appends `texte` (UTF-8) with the bytes that would break the line or its
+// fields escaped: tab, line feed, carriage return, backslash and zero.
+void AjouteEchappe(std::string& sortie, std::string_view texte) {
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char* echappe;
+        switch (texte[i]) {
         case '\t':
-            echappe += "\\t";
+            echappe = "\\t";
             break;
         case '\n':
-            echappe += "\\n";
+            echappe = "\\n";
             break;
         case '\r':
-            echappe += "\\r";
+            echappe = "\\r";
             break;
         case '\\':
-            echappe += "\\\\";
+            echappe = "\\\\";
             break;
         case '\0':
-            echappe += "\\0";
+            echappe = "\\0";
             break;
         default:
-            echappe += c;
+            continue;
+        }
+        sortie.append(texte.data() + debut, i - debut);
+        sortie.append(echappe, 2);
+        debut = i + 1;
+    }
+    sortie.append(texte.data() + debut, texte.size() - debut);
+}
+
+bool Ascii(std::string_view texte) {
+    for (char c : texte)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Analyses texts one at a time and writes their lines. The UTF-8 infinitives
+// and tense names are converted once.
+class CAnalyseTextes {
+public:
+    CAnalyseTextes(const CBaseVerbes& base, CAnalyseur& analyseur)
+        : base_(base), analyseur_(analyseur), infinitifs_(base.NbVerbes) {
+        char nom[kTailleNomTemps];
+        for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
+            base.NomTemps(t, nom, sizeof nom);
+            nomsTemps_[t] = Cp1252VersUtf8(nom);
         }
     }
-    ligne += Cp1252VersUtf8(echappe);
-}
 
-// Analyses one text (UTF-8) and appends its output line.
-void AnalyseUnTexte(CAnalyseur& analyseur, const CBaseVerbes& base, std::string_view texteUtf8,
-                    std::string& ligne) {
-    std::string texte = Utf8VersCp1252(texteUtf8);
-    // Each text on its own: an empty text leaves the fields reset, not those
-    // of the text before it.
-    analyseur.Reinitialise();
-    int resultat = analyseur.Analyse(std::string_view(texte));
+    // Analyses one text (UTF-8) and appends its output line to `sortie`.
+    void Analyse(std::string_view texteUtf8, std::string& sortie) {
+        // An ASCII text is the same in cp1252; any other goes through the
+        // codec, and its echo shows what the analyser saw ("?" for a
+        // character that cp1252 cannot hold).
+        const bool ascii = Ascii(texteUtf8);
+        std::string_view texte = texteUtf8;
+        if (!ascii) {
+            cp1252_ = Utf8VersCp1252(texteUtf8);
+            texte = cp1252_;
+        }
+        // Each text on its own: an empty text leaves the fields reset, not
+        // those of the text before it.
+        analyseur_.Reinitialise();
+        const int resultat = analyseur_.Analyse(texte);
 
-    char infinitif[kTailleInfinitif];
-    char nomTemps[kTailleNomTemps];
-    base.Infinitif(analyseur.verbe, infinitif, sizeof infinitif);
-    base.NomTemps(analyseur.temps, nomTemps, sizeof nomTemps);
+        if (ascii)
+            AjouteEchappe(sortie, texteUtf8);
+        else
+            AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(texte));
+        // The seven other fields, assembled in a local buffer.
+        const std::string& infinitif = Infinitif(analyseur_.verbe);
+        const std::string& nomTemps = NomTemps(analyseur_.temps);
+        char champs[128 + kTailleInfinitif * 3 + kTailleNomTemps * 3];
+        char* p = champs;
+        auto ajoute = [&p](std::string_view texte) {
+            std::memcpy(p, texte.data(), texte.size());
+            p += texte.size();
+        };
+        auto nombre = [&p](int n) { p = std::to_chars(p, p + 12, n).ptr; };
+        ajoute(resultat ? "\t1\t" : "\t0\t");
+        nombre(analyseur_.verbe);
+        *p++ = '\t';
+        ajoute(infinitif);
+        *p++ = '\t';
+        nombre(analyseur_.temps);
+        *p++ = '\t';
+        ajoute(nomTemps);
+        *p++ = '\t';
+        nombre(analyseur_.personne);
+        *p++ = '\t';
+        nombre(analyseur_.negation);
+        *p++ = '\n';
+        sortie.append(champs, static_cast<std::size_t>(p - champs));
+    }
 
-    AjouteTexte(ligne, texte);
-    ligne += '\t';
-    ligne += resultat ? '1' : '0';
-    ligne += '\t';
-    ligne += std::to_string(analyseur.verbe);
-    ligne += '\t';
-    ligne += Cp1252VersUtf8(infinitif);
-    ligne += '\t';
-    ligne += std::to_string(analyseur.temps);
-    ligne += '\t';
-    ligne += Cp1252VersUtf8(nomTemps);
-    ligne += '\t';
-    ligne += std::to_string(analyseur.personne);
-    ligne += '\t';
-    ligne += std::to_string(analyseur.negation);
-    ligne += '\n';
-}
+private:
+    const std::string& NomTemps(int temps) const {
+        static const std::string kAucun;
+        if (temps < 0 || temps >= base_.NbTemps || temps >= kMaxTemps)
+            return kAucun;
+        return nomsTemps_[temps];
+    }
+
+    const std::string& Infinitif(int verbe) {
+        static const std::string kAucun;
+        if (verbe < 0 || verbe >= static_cast<int>(infinitifs_.size()))
+            return kAucun;
+        std::string& utf8 = infinitifs_[verbe];
+        if (utf8.empty()) {
+            char infinitif[kTailleInfinitif];
+            base_.Infinitif(verbe, infinitif, sizeof infinitif);
+            utf8 = Cp1252VersUtf8(infinitif);
+        }
+        return utf8;
+    }
+
+    const CBaseVerbes& base_;
+    CAnalyseur& analyseur_;
+    std::vector<std::string> infinitifs_;
+    std::string nomsTemps_[kMaxTemps];
+    std::string cp1252_, echo_;
+};
 
 // One text per line of standard input (a final "\r" is dropped).
-void AnalyseEntree(CAnalyseur& analyseur, const CBaseVerbes& base, Sortie& sortie) {
+void AnalyseEntree(CAnalyseTextes& textes, Sortie& sortie) {
     char* ligne = nullptr;
     std::size_t capacite = 0;
     ssize_t n;
@@ -116,7 +182,7 @@ void AnalyseEntree(CAnalyseur& analyseur, const CBaseVerbes& base, Sortie& sorti
             --longueur;
         if (longueur > 0 && ligne[longueur - 1] == '\r')
             --longueur;
-        AnalyseUnTexte(analyseur, base, std::string_view(ligne, longueur), sortie.Tampon());
+        textes.Analyse(std::string_view(ligne, longueur), sortie.Tampon());
         sortie.VideSiPlein();
     }
     std::free(ligne);
@@ -164,12 +230,13 @@ int CommandeAnalyse(int argc, char** argv) {
     analyseur.SetBase(base);
     analyseur.SetParametres(parametres);
 
+    CAnalyseTextes textes(base, analyseur);
     Sortie sortie;
     if (entree) {
-        AnalyseEntree(analyseur, base, sortie);
+        AnalyseEntree(textes, sortie);
     } else {
         for (; i < argc; ++i) {
-            AnalyseUnTexte(analyseur, base, argv[i], sortie.Tampon());
+            textes.Analyse(argv[i], sortie.Tampon());
             sortie.VideSiPlein();
         }
     }
