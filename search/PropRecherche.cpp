@@ -1,12 +1,306 @@
 #include "search/PropRecherche.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/DlgSheet.h"
+#include "app/Parametres.h"
+#include "database/BaseVerbes.h"
 #include "platform/Messages.h"
+#include "platform/qt/Texte.h"
+#include "recognition/Analyseur.h"
+#include "resources/Menus.h"
+#include "search/Resultat.h"
 
 namespace quorvel {
+
+namespace {
+
+constexpr int kTempsIndicatifPresent = 0;
+constexpr int kTempsInfinitifPresent = 17;
+constexpr int kPremierTempsImpersonnel = 17; // infinitives and participles
+constexpr int kMenuResultat = 159;
+
+constexpr const char* kVerbeNonTrouve = "Verbe non trouv\xE9";
+
+// Plain text on the clipboard. Qt offers no way to learn that another
+// program holds it; whatever it does not take is silently lost.
+void PlaceDansPressePapiers(const char* cp1252) {
+    if (QClipboard* pressePapiers = QGuiApplication::clipboard())
+        pressePapiers->setText(VersQString(cp1252), QClipboard::Clipboard);
+}
+
+} // namespace
+
+CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
+    CConstructeurDialogue constructeur;
+    constructeur.Remplace(1071, [this](const ControleModele&, QWidget* parent) {
+        resultat_ = new CResultat(parent);
+        return resultat_;
+    });
+    ConstruitControles(constructeur);
+
+    listeTemps_ = Controle<QComboBox>(1003);
+    texte_ = Controle<QPlainTextEdit>(1002);
+    negative_ = Controle<QCheckBox>(1072);
+    interrogative_ = Controle<QCheckBox>(1073);
+    active_ = Controle<QRadioButton>(1075);
+    passive_ = Controle<QRadioButton>(1076);
+    pronominale_ = Controle<QRadioButton>(1077);
+    tableaux_ = Controle<QPushButton>(1050);
+
+    // No delay and no button: every change of the text is a search.
+    connect(texte_, &QPlainTextEdit::textChanged, this, &CPropRecherche::LanceRecherche);
+    // `activated` comes from the user only; the search sets the list itself.
+    connect(listeTemps_, &QComboBox::activated, this, [this](int index) {
+        if (!analyseur_)
+            return;
+        analyseur_->temps = index;
+        AfficheConjugaison();
+    });
+    for (QAbstractButton* bouton : std::initializer_list<QAbstractButton*>{
+             negative_, interrogative_, active_, passive_, pronominale_})
+        connect(bouton, &QAbstractButton::clicked, this, [this] { AfficheConjugaison(); });
+    connect(tableaux_, &QPushButton::clicked, this, &CPropRecherche::OuvreDetail);
+    resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
+}
 
 long long CPropRecherche::Demande() {
     AfficheMessage("demande");
     return 12345;
+}
+
+void CPropRecherche::OnInitDialog() {
+    if (initialisee_ || !base_ || !analyseur_)
+        return;
+    initialisee_ = true;
+    analyseur_->Reinitialise();
+
+    // Appended in tense order, never sorted: an item's index is its tense.
+    listeTemps_->clear();
+    for (int t = 0; t < base_->NbTemps; ++t) {
+        char nom[kTailleNomTemps];
+        base_->NomTemps(t, nom, sizeof nom);
+        listeTemps_->addItem(VersQString(nom));
+    }
+    listeTemps_->setCurrentIndex(0);
+    AfficheNonTrouve();
+
+    if (parametres_ && parametres_->Top == 1) {
+        // The page is initialised while the sheet is being shown; the
+        // sheet's window changes its stacking once that show is over.
+        QPointer<CPropRecherche> page(this);
+        QMetaObject::invokeMethod(
+            this,
+            [page] {
+                if (!page)
+                    return;
+                if (auto* feuille = qobject_cast<CDlgSheet*>(page->window()))
+                    feuille->MetAuPremierPlan(true);
+            },
+            Qt::QueuedConnection);
+    }
+    if (parametres_)
+        resultat_->couleurTerminaison = parametres_->CouleurVarnok;
+}
+
+void CPropRecherche::showEvent(QShowEvent* event) {
+    CPage::showEvent(event);
+    if (!initialisee_)
+        OnInitDialog();
+    // A colour chosen on the Option page shows as soon as the user is back.
+    if (parametres_)
+        resultat_->couleurTerminaison = parametres_->CouleurVarnok;
+}
+
+void CPropRecherche::LanceRecherche() {
+    if (!initialisee_)
+        return;
+    // A line break would join the words on both sides of it into one.
+    QString saisie = texte_->toPlainText();
+    saisie.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const std::string texte = VersCp1252(saisie);
+
+    if (!analyseur_->Analyse(texte.c_str())) {
+        AfficheNonTrouve();
+        if (!saisie.trimmed().isEmpty())
+            resultat_->SetMessage(kVerbeNonTrouve);
+        return;
+    }
+
+    const int tempsTrouve = analyseur_->temps;
+    if ((parametres_ && parametres_->SmallRecherche == 1) ||
+        analyseur_->temps == kTempsInfinitifPresent)
+        analyseur_->temps = kTempsIndicatifPresent;
+    // The row of an infinitive or a participle is no person of the present
+    // shown in its place; a typed pronoun still is.
+    if (analyseur_->temps != tempsTrouve && tempsTrouve >= kPremierTempsImpersonnel &&
+        analyseur_->personnePronom == -1)
+        analyseur_->personne = -1;
+
+    listeTemps_->setEnabled(true);
+    negative_->setEnabled(true);
+    negative_->setChecked(analyseur_->negation == 1);
+    interrogative_->setEnabled(true);
+
+    // The first voice of active, passive, pronominal that the verb has is
+    // checked; the voices it lacks are disabled and unchecked, so that no
+    // sentence is built in them.
+    const int voix = base_->Verbes[analyseur_->verbe].Voix;
+    active_->setEnabled(voix & kVoixActive);
+    passive_->setEnabled(voix & kVoixPassive);
+    pronominale_->setEnabled(voix & kVoixPronominale);
+    CocheVoix((voix & kVoixActive)        ? active_
+              : (voix & kVoixPassive)     ? passive_
+              : (voix & kVoixPronominale) ? pronominale_
+                                          : nullptr);
+
+    listeTemps_->setCurrentIndex(analyseur_->temps);
+    AfficheConjugaison();
+}
+
+void CPropRecherche::CocheVoix(QRadioButton* voix) {
+    // An exclusive group refuses to leave all three unchecked.
+    QButtonGroup* groupe = active_->group();
+    const bool exclusif = groupe && groupe->exclusive();
+    if (groupe)
+        groupe->setExclusive(false);
+    for (QRadioButton* bouton : {active_, passive_, pronominale_})
+        bouton->setChecked(bouton == voix);
+    if (groupe)
+        groupe->setExclusive(exclusif);
+}
+
+std::int32_t CPropRecherche::FormesCochees() const {
+    std::int32_t formes = 0;
+    if (active_->isChecked())
+        formes |= VOIX_ACTIVE;
+    if (passive_->isChecked())
+        formes |= VOIX_PASSIVE;
+    if (pronominale_->isChecked())
+        formes |= VOIX_PRONOMINALE;
+    if (negative_->isChecked())
+        formes |= FORME_NEGATIVE;
+    if (interrogative_->isChecked())
+        formes |= FORME_INTERROGATIVE;
+    return formes;
+}
+
+void CPropRecherche::AfficheConjugaison() {
+    if (!base_ || !analyseur_)
+        return;
+    resultat_->Vide();
+    const int verbe = analyseur_->verbe;
+    const int temps = analyseur_->temps;
+    const bool valide = verbe >= 0 && verbe < base_->NbVerbes;
+
+    for (int personne = 0; personne < 6 && valide; ++personne) {
+        char phrase[kTaillePhrase];
+        base_->Conjugue(verbe, temps, personne, phrase, sizeof phrase, FormesCochees(), 1);
+        resultat_->SetLigne(personne, phrase);
+    }
+    resultat_->update();
+
+    char infinitif[kTailleInfinitif];
+    base_->Infinitif(verbe, infinitif, sizeof infinitif);
+    resultat_->SetLigne(6, infinitif);
+
+    switch (base_->Groupe(verbe)) {
+    case 1:
+        resultat_->SetLigne(7, "1er groupe");
+        break;
+    case 2:
+        resultat_->SetLigne(7, "2\xE8me groupe");
+        break;
+    case 3:
+        resultat_->SetLigne(7, "3\xE8me groupe");
+        break;
+    default:
+        break;
+    }
+
+    std::string transitivite;
+    if (valide) {
+        const EntreeVerbe& entree = base_->Verbes[verbe];
+        if (entree.Transitif == 1) {
+            transitivite = "Transitif";
+            if (entree.Intransitif == 1)
+                transitivite += " - Intransitif";
+        } else if (entree.Intransitif == 1) {
+            transitivite = "Intransitif";
+        }
+    }
+    resultat_->SetLigne(8, transitivite.c_str());
+
+    const int personne = analyseur_->personne;
+    resultat_->ligneSelectionnee = personne >= 0 && personne <= 5 ? personne : -1;
+}
+
+void CPropRecherche::AfficheNonTrouve() {
+    resultat_->Vide();
+    resultat_->update();
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             negative_, interrogative_, pronominale_, listeTemps_, passive_, active_})
+        controle->setEnabled(false);
+}
+
+void CPropRecherche::OuvreMenu(const QPoint& ecran) {
+    if (resultat_->ligneSelectionnee == -1)
+        return;
+    const MenuPopup* popup = ChargeMenu(kMenuResultat);
+    if (!popup)
+        return;
+    QMenu menu(this);
+    for (const ElementMenu& element : popup->elements)
+        menu.addAction(QString::fromUtf8(element.texte))->setData(element.id);
+    if (int commande = SuitMenu(menu, ecran))
+        OnCommande(commande);
+}
+
+int CPropRecherche::SuitMenu(QMenu& menu, const QPoint& ecran) {
+    QAction* choix = menu.exec(ecran);
+    return choix ? choix->data().toInt() : 0;
+}
+
+void CPropRecherche::OnCommande(int id) {
+    if (id == ID_COPIER_VERBE)
+        CopieVerbe();
+    else if (id == ID_COPIER_PHRASE)
+        CopiePhrase();
+}
+
+void CPropRecherche::CopieVerbe() {
+    const int ligne = resultat_->ligneSelectionnee;
+    if (ligne < 0 || ligne > 5 || !base_ || !analyseur_)
+        return;
+    char forme[kTaillePhrase];
+    base_->FormeSimple(analyseur_->verbe, analyseur_->temps, ligne, forme, sizeof forme, 0);
+    PlaceDansPressePapiers(forme);
+}
+
+void CPropRecherche::CopiePhrase() {
+    const int ligne = resultat_->ligneSelectionnee;
+    if (ligne < 0 || ligne > 5 || !base_ || !analyseur_)
+        return;
+    char phrase[kTaillePhrase];
+    base_->Conjugue(analyseur_->verbe, analyseur_->temps, ligne, phrase, sizeof phrase,
+                    FormesCochees(), 0);
+    // A sentence without words before the verb starts with a space, which
+    // has no place in the text the user pastes.
+    PlaceDansPressePapiers(phrase[0] == ' ' ? phrase + 1 : phrase);
+}
+
+void CPropRecherche::OuvreDetail() {
+    // The verb detail dialog is not part of the program yet.
 }
 
 } // namespace quorvel

@@ -1,20 +1,34 @@
 // CPropRecherche: the "Rechercher" page (template 102), first page of the
-// main sheet. It holds its references to the database, the settings and the
-// analyser, never owned; the search itself fills this page in.
+// main sheet. Every change of the search text is recognised at once by the
+// shared CAnalyseur, and the six persons of the recognised tense are shown in
+// the result view with the infinitive, the group and the transitivity. The
+// tense list and the five form buttons redraw the conjugation; the popup
+// menu of the result view copies a word or a sentence.
 #pragma once
 
+#include <QPoint>
+#include <cstdint>
+
 #include "platform/qt/Page.h"
+
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace quorvel {
 
 class CBaseVerbes;
 class CParametres;
 class CAnalyseur;
+class CResultat;
 
 class CPropRecherche : public CPage {
     Q_OBJECT
 public:
-    explicit CPropRecherche(QWidget* parent = nullptr) : CPage(102, parent) {}
+    explicit CPropRecherche(QWidget* parent = nullptr);
 
     void SetBase(CBaseVerbes* base) { base_ = base; }
     void SetParametres(CParametres* parametres) { parametres_ = parametres; }
@@ -24,10 +38,57 @@ public:
     // answer 12345.
     long long Demande();
 
+    // Page initialisation, once the three references are set; it runs by
+    // itself when the page is first shown.
+    void OnInitDialog();
+
+    // Recognises the whole text of the edit box and shows the result.
+    void LanceRecherche();
+    // Fills the result view for the analyser's verb and tense and the form
+    // buttons, then selects the recognised person.
+    void AfficheConjugaison();
+    // Empties the result view and disables the tense list and the form
+    // buttons, keeping their check states.
+    void AfficheNonTrouve();
+
+    // The popup menu's commands: the selected line's form alone, or its
+    // whole sentence, as plain text on the clipboard.
+    void CopieVerbe();
+    void CopiePhrase();
+    void OnCommande(int id);
+
+    // The form flags of the five buttons' check states.
+    std::int32_t FormesCochees() const;
+
+    CResultat* Resultat() const { return resultat_; }
+
 protected:
-    CBaseVerbes* base_ = nullptr;
+    void showEvent(QShowEvent* event) override;
+    // Shows `menu` at screen point `ecran` until the user chooses; returns
+    // the chosen command, 0 for none.
+    virtual int SuitMenu(QMenu& menu, const QPoint& ecran);
+
+private:
+    void OuvreMenu(const QPoint& ecran);
+    void OuvreDetail();
+    // Checks `voix` alone among the three voice buttons (none for nullptr).
+    void CocheVoix(QRadioButton* voix);
+
+    // In the order of the template's controls they stand for.
+    QComboBox* listeTemps_ = nullptr;
+    QPlainTextEdit* texte_ = nullptr;
+    QCheckBox* negative_ = nullptr;
+    QCheckBox* interrogative_ = nullptr;
+    QRadioButton* active_ = nullptr;
+    QRadioButton* passive_ = nullptr;
+    QRadioButton* pronominale_ = nullptr;
+    QPushButton* tableaux_ = nullptr;
+    CResultat* resultat_ = nullptr;
+
     CParametres* parametres_ = nullptr;
+    CBaseVerbes* base_ = nullptr;
     CAnalyseur* analyseur_ = nullptr;
+    bool initialisee_ = false;
 };
 
 } // namespace quorvel

@@ -73,9 +73,16 @@ void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
     }
     if (message_[0])
         dc.Texte(2, kHautPremiereLigne, message_, kPoliceLignes, kNoir, Alignement::HautGauche);
-    dc.Texte(2, 0, lignes_[6], kPoliceInfinitif, kNoir, Alignement::HautGauche);
-    dc.Texte(150, 0, lignes_[7], kPoliceLibelles, kNoir, Alignement::HautGauche);
-    dc.Texte(10, 20, lignes_[8], kPoliceLibelles, kNoir, Alignement::HautGauche);
+    // Lines 6 to 8 as they are: an ESC there is a character like any other.
+    struct Libelle {
+        int ligne, x, y;
+        const Police& police;
+    };
+    const Libelle libelles[] = {
+        {6, 2, 0, kPoliceInfinitif}, {7, 150, 0, kPoliceLibelles}, {8, 10, 20, kPoliceLibelles}};
+    for (const Libelle& l : libelles)
+        if (lignes_[l.ligne][0])
+            dc.Texte(l.x, l.y, lignes_[l.ligne], l.police, kNoir, Alignement::HautGauche);
 }
 
 void CResultat::paintEvent(QPaintEvent*) {
@@ -92,7 +99,8 @@ void CResultat::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton && ligneSelectionnee != -1 && menuDemande) {
         menuDemande(event->globalPosition().toPoint());
     }
-    QWidget::mousePressEvent(event);
+    // The view is the end of a click: nothing behind it acts on it.
+    event->accept();
 }
 
 CCouleur::CCouleur(QWidget* parent) : QWidget(parent) {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Codec.h"
 
@@ -38,13 +39,34 @@ QPointF CContextePeintre::VersAppareil(int x, int y) const {
 }
 
 QFont CContextePeintre::Fonte(const Police& police) const {
+    // The result view asks for the same font letter after letter.
+    if (derniere_ && derniere_->police == police)
+        return derniere_->fonte;
+    // The faces the program asks for come from Windows; metric-compatible
+    // free faces stand in for them.
+    static const bool substitutions = [] {
+        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+        return true;
+    }();
+    (void)substitutions;
     QFont fonte(QString::fromStdString(police.face));
-    if (police.hauteurCellule)
-        fonte.setPixelSize(std::max(1, static_cast<int>(police.taille * Echelle() + 0.5)));
-    else
-        fonte.setPointSize(police.taille);
-    fonte.setWeight(police.graisse >= 700 ? QFont::Bold : QFont::Normal);
     fonte.setStyleHint(QFont::SansSerif);
+    fonte.setWeight(police.graisse >= 700 ? QFont::Bold : QFont::Normal);
+    if (police.hauteurCellule) {
+        // A cell height counts the ascent and the descent, while Qt's pixel
+        // size is the em: scale the em so that the cell has the height asked.
+        const double cellule = police.taille * Echelle();
+        fonte.setPixelSize(std::max(1, static_cast<int>(cellule + 0.5)));
+        const QFontMetricsF mesures(fonte, peintre_.device());
+        const double hauteur = mesures.ascent() + mesures.descent();
+        if (hauteur > 0)
+            fonte.setPixelSize(
+                std::max(1, static_cast<int>(cellule * fonte.pixelSize() / hauteur + 0.5)));
+    } else {
+        fonte.setPointSize(police.taille);
+    }
+    derniere_ = Memo{police, fonte};
     return fonte;
 }
 

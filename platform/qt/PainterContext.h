@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <optional>
 
 #include "platform/DrawingContext.h"
 
@@ -33,6 +34,11 @@ private:
 
     QPainter& peintre_;
     Unites unites_;
+    struct Memo {
+        Police police;
+        QFont fonte;
+    };
+    mutable std::optional<Memo> derniere_;
 };
 
 // Qt colour of a 0x00BBGGRR colour.

@@ -1,0 +1,392 @@
+// The "Rechercher" page, driven as a user drives it: keys typed into the
+// edit box, clicks on the buttons, the tense list and the result view; the
+// page is read back from its controls.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/DlgSheet.h"
+#include "platform/RecordingContext.h"
+#include "search_support.h"
+
+using namespace quorvel;
+using namespace quorvel::search_test;
+
+namespace {
+
+constexpr int kHautLigne0 = 45;
+
+// A page whose popup menu is answered by the test instead of the user.
+class CPropRechercheEssai : public CPropRecherche {
+public:
+    int choix = 0;
+    int menus = 0;
+    QStringList textesMenu;
+
+protected:
+    int SuitMenu(QMenu& menu, const QPoint&) override {
+        ++menus;
+        textesMenu.clear();
+        for (QAction* a : menu.actions())
+            textesMenu << a->text();
+        return choix;
+    }
+};
+
+class PageRecherche : public ::testing::Test, public Recherche<CPropRechercheEssai> {
+protected:
+    PageRecherche() {
+        page.resize(page.TailleModele());
+        page.show();
+    }
+
+    QCheckBox* Negative() const { return page.Controle<QCheckBox>(1072); }
+    QCheckBox* Interrogative() const { return page.Controle<QCheckBox>(1073); }
+    QRadioButton* Voix(int id) const { return page.Controle<QRadioButton>(id); }
+
+    void CliqueLigne(int ligne, Qt::MouseButton bouton = Qt::LeftButton) {
+        QTest::mouseClick(&Vue(), bouton, {}, QPoint(30, kHautLigne0 + 15 * ligne + 7));
+    }
+    // Left-clicks `ligne`, then chooses `commande` in the popup menu.
+    QString Copie(int ligne, int commande) {
+        QGuiApplication::clipboard()->setText("avant");
+        if (ligne >= 0)
+            CliqueLigne(ligne);
+        page.choix = commande;
+        CliqueLigne(ligne >= 0 ? ligne : 0, Qt::RightButton);
+        return QGuiApplication::clipboard()->text();
+    }
+    // Which of the five form buttons are enabled, and which checked, as
+    // "NIAPR" letters (Négative, Interrogative, Active, Passive, Pronominale).
+    QString Actifs() const {
+        return Lettres([](QAbstractButton* b) { return b->isEnabled(); });
+    }
+    QString Coches() const {
+        return Lettres([](QAbstractButton* b) { return b->isChecked(); });
+    }
+
+private:
+    template <class Etat> QString Lettres(Etat etat) const {
+        const QAbstractButton* boutons[] = {Negative(), Interrogative(), Voix(1075), Voix(1076),
+                                            Voix(1077)};
+        QString s;
+        for (int i = 0; i < 5; ++i)
+            s += etat(const_cast<QAbstractButton*>(boutons[i])) ? QChar("NIAPR"[i]) : QChar('-');
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(PageRecherche, AuDepartRienNEstReconnu) {
+    ASSERT_EQ(ListeTemps()->count(), 21);
+    EXPECT_EQ(ListeTemps()->currentIndex(), 0);
+    EXPECT_EQ(ListeTemps()->currentText(), QString::fromUtf8("Indicatif Présent"));
+    EXPECT_EQ(ListeTemps()->itemText(20), QString::fromUtf8("Participe Passé"));
+    EXPECT_FALSE(ListeTemps()->isEnabled());
+    EXPECT_EQ(Actifs(), "-----");
+    EXPECT_TRUE(page.Controle(1050)->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Ligne(i), "") << i;
+    EXPECT_EQ(Vue().ligneSelectionnee, -1);
+    EXPECT_EQ(analyseur.verbe, -1);
+}
+
+TEST_F(PageRecherche, UnVerbeTapeMontreSaConjugaisonSonGroupeEtSaTransitivite) {
+    struct Cas {
+        const char* texte;
+        int temps;
+        int selection;
+        const char* ligne0;
+        const char* ligne3;
+        const char* groupe;
+        const char* transitivite;
+    };
+    // The transitivity is the verb list's: manger and finir are marked
+    // both transitive and intransitive, laver transitive only.
+    const Cas cas[] = {
+        {"manger", 0, -1, "je mange", "nous mangeons", "1er groupe", "Transitif - Intransitif"},
+        {"laver", 0, -1, "je lave", "nous lavons", "1er groupe", "Transitif"},
+        {"finir", 0, -1, "je finis", "nous finissons", "2ème groupe", "Transitif - Intransitif"},
+        {"partir", 0, -1, "je pars", "nous partons", "3ème groupe", "Intransitif"},
+        {"pleuvoir", 0, -1, "", "", "3ème groupe", "Transitif - Intransitif"},
+        {"être", 0, -1, "je suis", "nous sommes", "3ème groupe", ""},
+        {"je mangeais", 2, 0, "je mangeais", "nous mangions", "1er groupe",
+         "Transitif - Intransitif"},
+        {"nous mangerons", 6, 3, "je mangerai", "nous mangerons", "1er groupe",
+         "Transitif - Intransitif"},
+        {"elles ont mangé", 1, 5, "j'ai mangé", "nous avons mangé", "1er groupe",
+         "Transitif - Intransitif"},
+        {"mangées", 20, 3, "mangé", "mangées", "1er groupe", "Transitif - Intransitif"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Remplace(QString::fromUtf8(c.texte));
+        EXPECT_EQ(ListeTemps()->currentIndex(), c.temps);
+        EXPECT_TRUE(ListeTemps()->isEnabled());
+        EXPECT_EQ(Vue().ligneSelectionnee, c.selection);
+        EXPECT_EQ(Ligne(0).trimmed(), QString::fromUtf8(c.ligne0));
+        EXPECT_EQ(Ligne(3).trimmed(), QString::fromUtf8(c.ligne3));
+        EXPECT_EQ(Ligne(7), QString::fromUtf8(c.groupe));
+        EXPECT_EQ(Ligne(8), QString::fromUtf8(c.transitivite));
+        EXPECT_EQ(Ligne(9), "");
+    }
+    Remplace("manger");
+    EXPECT_EQ(Ligne(6), "manger");
+    // The ending letters are marked for the view to colour.
+    EXPECT_EQ(Brute(3), "nous man\x1Bg\x1B"
+                        "e\x1Bo\x1Bn\x1Bs");
+    EXPECT_EQ(Ligne(2), "il mange");
+}
+
+TEST_F(PageRecherche, SmallRechercheMontreLePresentEtGardeLaPersonne) {
+    parametres.SmallRecherche = 1;
+    Tape("nous mangerons");
+    EXPECT_EQ(ListeTemps()->currentIndex(), 0);
+    EXPECT_EQ(analyseur.temps, 0);
+    EXPECT_EQ(Vue().ligneSelectionnee, 3);
+    EXPECT_EQ(Ligne(3), "nous mangeons");
+
+    // A participle's agreement row is no person of the present.
+    Remplace(QString::fromUtf8("mangées"));
+    EXPECT_EQ(ListeTemps()->currentIndex(), 0);
+    EXPECT_EQ(Vue().ligneSelectionnee, -1);
+    Remplace(QString::fromUtf8("elles ont mangé"));
+    EXPECT_EQ(ListeTemps()->currentIndex(), 0);
+    EXPECT_EQ(Vue().ligneSelectionnee, 5);
+
+    // The list still offers every tense.
+    QTest::keyClick(ListeTemps(), Qt::Key_End);
+    EXPECT_EQ(ListeTemps()->currentIndex(), 20);
+    EXPECT_EQ(Ligne(3), QString::fromUtf8(" mangées"));
+}
+
+TEST_F(PageRecherche, UnMotDeNegationCocheNegativeEtSonAbsenceLaDecoche) {
+    Tape("je ne mangeais pas");
+    EXPECT_EQ(Actifs().left(2), "NI");
+    EXPECT_EQ(Coches().left(2), "N-");
+    EXPECT_EQ(Ligne(0), "je ne mangeais pas");
+    EXPECT_EQ(Ligne(2), "il ne mangeait pas");
+
+    Remplace("je mangeais");
+    EXPECT_EQ(Coches().left(2), "--");
+    EXPECT_EQ(Ligne(0), "je mangeais");
+
+    // Checked by the user, then the text changes: recognition decides.
+    QTest::mouseClick(Negative(), Qt::LeftButton);
+    EXPECT_EQ(Ligne(0), "je ne mangeais pas");
+    EXPECT_EQ(Vue().ligneSelectionnee, 0);
+    Remplace("nous mangions");
+    EXPECT_EQ(Coches().left(2), "--");
+    EXPECT_EQ(Ligne(3), "nous mangions");
+}
+
+TEST_F(PageRecherche, InterrogativeGardeSaCocheDUneRechercheALAutre) {
+    Tape("je mangeais");
+    QTest::mouseClick(Interrogative(), Qt::LeftButton);
+    EXPECT_EQ(Coches().left(2), "-I");
+    EXPECT_EQ(Ligne(0), " mangeais-je?");
+    EXPECT_EQ(Ligne(2), " mangeait-il?");
+
+    Remplace("tu finissais");
+    EXPECT_EQ(Coches().left(2), "-I");
+    EXPECT_EQ(Ligne(1), " finissais-tu?");
+    Remplace("je ne finissais pas");
+    EXPECT_EQ(Coches().left(2), "NI");
+    EXPECT_EQ(Ligne(1), " ne finissais-tu pas?");
+}
+
+TEST_F(PageRecherche, LesVoixSuiventLeVerbe) {
+    struct Cas {
+        const char* texte;
+        const char* actifs; // of the three voice buttons
+        const char* coches;
+        const char* ligne0;
+    };
+    // Each verb after the previous one: a voice that the new verb lacks is
+    // disabled and unchecked even when the previous verb had it.
+    const Cas cas[] = {
+        {"laver", "APR", "A--", "je lave"},
+        {"pleuvoir", "A--", "A--", ""},
+        {"je me souviens", "--R", "--R", "je me souviens"},
+        {"finir", "AP-", "A--", "je finis"},
+        {"laver", "APR", "A--", "je lave"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Remplace(QString::fromUtf8(c.texte));
+        EXPECT_EQ(Actifs().mid(2), c.actifs);
+        EXPECT_EQ(Coches().mid(2), c.coches);
+        EXPECT_EQ(Ligne(0), QString::fromUtf8(c.ligne0));
+    }
+
+    // The user's voice applies to the lines; recognition resets it.
+    QTest::mouseClick(Voix(1077), Qt::LeftButton);
+    EXPECT_EQ(Coches().mid(2), "--R");
+    EXPECT_EQ(Ligne(0), "je me lave");
+    EXPECT_EQ(Ligne(2), "il se lave");
+    Remplace("je lavais");
+    EXPECT_EQ(Coches().mid(2), "A--");
+}
+
+TEST_F(PageRecherche, EffacerLeTexteRevientARienSansToucherAuxCoches) {
+    Tape("je ne mangeais pas");
+    QTest::mouseClick(Interrogative(), Qt::LeftButton);
+    ASSERT_EQ(Coches(), "NIA--");
+    const int verbe = analyseur.verbe;
+
+    Efface();
+    EXPECT_EQ(Saisie()->toPlainText(), "");
+    EXPECT_FALSE(ListeTemps()->isEnabled());
+    EXPECT_EQ(Actifs(), "-----");
+    EXPECT_EQ(Coches(), "NIA--");
+    EXPECT_EQ(Ligne(0), "");
+    EXPECT_EQ(Ligne(6), "");
+    // Nothing typed, nothing to say; recognition keeps its last verb.
+    CContexteEnregistre dc;
+    Vue().Dessine(dc, 200, 130);
+    EXPECT_EQ(dc.DuGenre(TraceDessin::TEXTE).size(), 0u);
+    EXPECT_EQ(analyseur.verbe, verbe);
+
+    // A text that is not a verb says so in the view.
+    Tape("xyz");
+    EXPECT_EQ(Actifs(), "-----");
+    CContexteEnregistre dc2;
+    Vue().Dessine(dc2, 200, 130);
+    std::vector<TraceDessin> textes = dc2.DuGenre(TraceDessin::TEXTE);
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0].texte, "Verbe non trouv\xE9");
+    EXPECT_EQ(analyseur.verbe, -1);
+    Tape("   ");
+    Efface();
+    Tape("  ");
+    CContexteEnregistre dc3;
+    Vue().Dessine(dc3, 200, 130);
+    EXPECT_EQ(dc3.DuGenre(TraceDessin::TEXTE).size(), 0u);
+}
+
+TEST_F(PageRecherche, UnTempsChoisiDansLaListeResélectionneLaPersonne) {
+    Tape("je mangeais");
+    CliqueLigne(4);
+    EXPECT_EQ(Vue().ligneSelectionnee, 4);
+    QTest::keyClick(ListeTemps(), Qt::Key_Down);
+    EXPECT_EQ(ListeTemps()->currentIndex(), 3);
+    EXPECT_EQ(analyseur.temps, 3);
+    EXPECT_EQ(Ligne(0), "j'avais mangé");
+    EXPECT_EQ(Ligne(3), "nous avions mangé");
+    EXPECT_EQ(Vue().ligneSelectionnee, 0);
+
+    // A form click also redraws and selects the recognised person again.
+    CliqueLigne(5);
+    QTest::mouseClick(Negative(), Qt::LeftButton);
+    EXPECT_EQ(Ligne(0), "je n'avais pas mangé");
+    EXPECT_EQ(Vue().ligneSelectionnee, 0);
+}
+
+TEST_F(PageRecherche, LesCopiesMettentLeTexteNuDansLePressePapiers) {
+    struct Cas {
+        const char* texte;
+        bool negative;
+        int ligne; // clicked; -1 keeps the line that recognition selected
+        int commande;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"manger", false, 3, 32773, "mangeons"},
+        {"manger", false, 3, 32774, "nous mangeons"},
+        {"manger", true, 3, 32773, "mangeons"},
+        {"manger", true, 3, 32774, "nous ne mangeons pas"},
+        {"j'ai mangé", false, -1, 32773, "mangé"},
+        {"j'ai mangé", false, -1, 32774, "j'ai mangé"},
+        {"elles sont allées", false, -1, 32773, "allés"},
+        {"elles sont allées", false, -1, 32774, "ils sont allés"},
+        {"que nous soyons", false, 2, 32774, "Qu'il soit"},
+        // A line that the tense lacks copies the empty text.
+        {"il pleut", false, 0, 32774, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.texte) + " " + std::to_string(c.commande));
+        Remplace(QString::fromUtf8(c.texte));
+        if (Negative()->isChecked() != c.negative)
+            QTest::mouseClick(Negative(), Qt::LeftButton);
+        QString copie = Copie(c.ligne, c.commande);
+        EXPECT_EQ(copie, QString::fromUtf8(c.attendu));
+        EXPECT_FALSE(copie.contains('\n'));
+        EXPECT_EQ(page.textesMenu, QStringList({"Copier le verbe", "Copier la phrase"}));
+    }
+
+    // An interrogative sentence, copied without the view's leading space.
+    Remplace("je mangeais");
+    QTest::mouseClick(Interrogative(), Qt::LeftButton);
+    EXPECT_EQ(Copie(2, 32774), "mangeait-il?");
+}
+
+TEST_F(PageRecherche, SansLigneSelectionneeNiMenuNiCopie) {
+    Tape("manger");
+    ASSERT_EQ(Vue().ligneSelectionnee, -1);
+    QGuiApplication::clipboard()->setText("avant");
+    CliqueLigne(2, Qt::RightButton);
+    EXPECT_EQ(page.menus, 0);
+    // A command that arrives anyway does nothing.
+    page.OnCommande(32773);
+    page.OnCommande(32774);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
+
+    // A right click does not select: the copy acts on the line chosen before.
+    CliqueLigne(1);
+    page.choix = 32773;
+    CliqueLigne(4, Qt::RightButton);
+    EXPECT_EQ(page.menus, 1);
+    EXPECT_EQ(Vue().ligneSelectionnee, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "manges");
+    // The menu closed without a choice copies nothing.
+    QGuiApplication::clipboard()->setText("avant");
+    page.choix = 0;
+    CliqueLigne(4, Qt::RightButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
+}
+
+TEST_F(PageRecherche, LaCouleurDesTerminaisonsSeRelitQuandLaPageRevient) {
+    page.hide();
+    parametres.CouleurVarnok = Rvb(0, 0, 255);
+    page.show();
+    EXPECT_EQ(Vue().couleurTerminaison, Rvb(0, 0, 255));
+}
+
+TEST(PageRechercheFeuille, EntreeVaALaLigneSansFermerEtTopMetLaFeuilleDevant) {
+    // The sheet first, so that the page, destroyed before it, leaves it.
+    CDlgSheet feuille("Quorvel");
+    Recherche<> r;
+    r.parametres.Top = 1;
+    feuille.SetParametres(&r.parametres);
+    feuille.AddPage(&r.page);
+    feuille.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(feuille.windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(feuille.isVisible());
+
+    r.Tape("manger");
+    QTest::keyClick(r.Saisie(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(feuille.isVisible());
+    EXPECT_EQ(r.Saisie()->toPlainText(), "manger\n");
+    // The line break separates words like a space.
+    EXPECT_EQ(r.Ligne(6), "manger");
+    r.Tape("nous mangions");
+    EXPECT_EQ(r.Ligne(3), "nous mangions");
+    EXPECT_EQ(r.Vue().ligneSelectionnee, 3);
+
+    // Off by default: the sheet stays among the other windows.
+    CDlgSheet autre("Quorvel");
+    Recherche<> sans;
+    autre.AddPage(&sans.page);
+    autre.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(autre.windowFlags() & Qt::WindowStaysOnTopHint);
+}
