@@ -28,6 +28,47 @@ constexpr Point kAncres[kTemps] = {
     {590, -1700}, {160, -2000}, {590, -2000},
 };
 
+// Room for a text from its origin to the right edge of its box (pixels), and
+// to the next column line of the page (tenths of a millimetre).
+constexpr int kLargeurCellule = 196;
+constexpr int kBordsPage[] = {585, 1010, 1445, 1950};
+int LargeurColonne(int x) {
+    for (int bord : kBordsPage)
+        if (bord > x)
+            return bord - x - 10;
+    return 0;
+}
+
+// The smallest sizes a text shrinks to, in points.
+constexpr int kMinimumEcran = 6;
+constexpr int kMinimumPage = 5;
+
+// `police`, a point smaller at a time down to `minimum`, until `texte` fits
+// in `largeur`: the longest forms (a negative pluperfect subjunctive of a
+// long pronominal verb) would otherwise run into the next cell.
+Police Ajustee(CContexteDessin& dc, std::string_view texte, Police police, int largeur,
+               int minimum) {
+    while (police.taille > minimum && dc.LargeurTexte(texte, police) > largeur)
+        --police.taille;
+    return police;
+}
+
+// The six lines of a tense, and the size they share so that a cell still
+// reads as a table when one of its lines has to shrink.
+struct Lignes {
+    char texte[6][kTaillePhrase];
+    Police police;
+
+    Lignes(CContexteDessin& dc, const CBaseVerbes& base, int verbe, int temps, std::int32_t formes,
+           Police police, int largeur, int minimum)
+        : police(police) {
+        for (int p = 0; p < 6; ++p) {
+            base.Conjugue(verbe, temps, p, texte[p], sizeof texte[p], formes, 0);
+            this->police = Ajustee(dc, texte[p], this->police, largeur, minimum);
+        }
+    }
+};
+
 } // namespace
 
 const char* const kPiedDePage = "Quorvel 4.0.0 - conjugaison des verbes fran\xE7"
@@ -75,11 +116,12 @@ void DessineTableaux(CContexteDessin& dc, const CBaseVerbes& base, int verbe, in
         Point o = kOrigines[t];
         dc.Rectangle(o.x - 10, o.y, o.x + 200, o.y + 92, kNoir, fond);
         base.NomTemps(t, texte, sizeof texte);
-        dc.Texte(o.x, o.y, texte, kPolice10, kBleu, Alignement::HautGauche);
-        for (int p = 0; p < 6; ++p) {
-            base.Conjugue(verbe, t, p, texte, sizeof texte, formes, 0);
-            dc.Texte(o.x, o.y + 17 + 12 * p, texte, kPolice8, kNoir, Alignement::HautGauche);
-        }
+        dc.Texte(o.x, o.y, texte, Ajustee(dc, texte, kPolice10, kLargeurCellule, kMinimumEcran),
+                 kBleu, Alignement::HautGauche);
+        Lignes lignes(dc, base, verbe, t, formes, kPolice8, kLargeurCellule, kMinimumEcran);
+        for (int p = 0; p < 6; ++p)
+            dc.Texte(o.x, o.y + 17 + 12 * p, lignes.texte[p], lignes.police, kNoir,
+                     Alignement::HautGauche);
     }
 }
 
@@ -107,12 +149,13 @@ void DessinePage(CContexteDessin& dc, const CBaseVerbes& base, int verbe, std::i
     for (int t = 0; t < kTemps; ++t) {
         Point a = kAncres[t];
         base.NomTemps(t, texte, sizeof texte);
-        dc.Texte(a.x, a.y, texte, kPoliceArial8, kBleu, Alignement::GaucheLigneDeBase);
-        for (int p = 0; p < 6; ++p) {
-            base.Conjugue(verbe, t, p, texte, sizeof texte, formes, 0);
-            dc.Texte(a.x, a.y - 55 - 35 * p, texte, kPoliceArial8, kNoir,
+        const int largeur = LargeurColonne(a.x);
+        dc.Texte(a.x, a.y, texte, Ajustee(dc, texte, kPoliceArial8, largeur, kMinimumPage), kBleu,
+                 Alignement::GaucheLigneDeBase);
+        Lignes lignes(dc, base, verbe, t, formes, kPoliceArial8, largeur, kMinimumPage);
+        for (int p = 0; p < 6; ++p)
+            dc.Texte(a.x, a.y - 55 - 35 * p, lignes.texte[p], lignes.police, kNoir,
                      Alignement::GaucheLigneDeBase);
-        }
     }
     dc.Texte(1050, -2650, kPiedDePage, kPoliceArial8, kNoir, Alignement::CentreLigneDeBase);
 }

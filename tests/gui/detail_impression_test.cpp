@@ -161,6 +161,11 @@ TEST_F(Impression, LaPageSeLitDansLePdf) {
         Imprimer();
         EXPECT_TRUE(messages.textes.empty());
         ASSERT_TRUE(QFile::exists(pdf));
+        // With QUORVEL_CAPTURES set to a folder, the pages are kept there.
+        QString captures = qEnvironmentVariable("QUORVEL_CAPTURES");
+        if (!captures.isEmpty())
+            QFile::copy(pdf, captures + "/page-" + c.infinitif + (c.negative ? "-negative" : "") +
+                                 ".pdf");
 
         QString info = Poppler("pdfinfo", {pdf});
         EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
