@@ -74,6 +74,18 @@ CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
     resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
 }
 
+QSize CPropRecherche::sizeHint() const {
+    // The same margin below and right of the view as the template leaves.
+    const ControleModele* vue = Modele().Controle(1071);
+    const QRect prevue =
+        vue ? EnPixels(BaseUnites(font()), vue->x, vue->y, vue->largeur, vue->hauteur)
+            : resultat_->geometry();
+    const QSize modele = TailleModele();
+    const QRect reelle = resultat_->geometry();
+    return modele.expandedTo(QSize(modele.width() + reelle.right() - prevue.right(),
+                                   modele.height() + reelle.bottom() - prevue.bottom()));
+}
+
 long long CPropRecherche::Demande() {
     AfficheMessage("demande");
     return 12345;

@@ -62,6 +62,10 @@ public:
 
     CResultat* Resultat() const { return resultat_; }
 
+    // The template's size, grown when the result view needs more room than
+    // the template gives it at this font.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Shows `menu` at screen point `ecran` until the user chooses; returns

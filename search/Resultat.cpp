@@ -18,6 +18,8 @@ const Police CResultat::kPoliceLibelles{"Arial", 8, false, 400};
 CResultat::CResultat(QWidget* parent) : QWidget(parent) {
     // The view paints its whole area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // With smaller dialog units the last line would be cut off.
+    setMinimumSize(kLargeurMinimale, kHauteurMinimale);
     Vide();
 }
 
@@ -49,7 +51,11 @@ int CResultat::LigneAuPoint(int y) {
 }
 
 void CResultat::DessineLigneMarquee(CContexteDessin& dc, int x, int y, const char* texte) const {
-    for (const char* c = texte; *c; ++c) {
+    // Each letter stands where the letters before it end, measured together
+    // so that rounding does not add up along the line.
+    char dessine[kTailleLigne];
+    std::size_t n = 0;
+    for (const char* c = texte; *c && n < sizeof dessine; ++c) {
         Couleur couleur = kNoir;
         if (*c == kMarqueTerminaison) {
             // A lone mark at the end has no letter to colour.
@@ -57,9 +63,10 @@ void CResultat::DessineLigneMarquee(CContexteDessin& dc, int x, int y, const cha
                 break;
             couleur = couleurTerminaison;
         }
-        std::string_view lettre(c, 1);
-        dc.Texte(x, y, lettre, kPoliceLignes, couleur, Alignement::HautGauche);
-        x += dc.LargeurTexte(lettre, kPoliceLignes);
+        const int avance = n ? dc.LargeurTexte(std::string_view(dessine, n), kPoliceLignes) : 0;
+        dc.Texte(x + avance, y, std::string_view(c, 1), kPoliceLignes, couleur,
+                 Alignement::HautGauche);
+        dessine[n++] = *c;
     }
 }
 

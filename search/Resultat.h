@@ -19,6 +19,10 @@ public:
     static constexpr int kTailleLigne = 255; // at most 254 characters
     static constexpr int kHautPremiereLigne = 45;
     static constexpr int kHauteurLigne = 15;
+    // The fixed layout: six lines down to y = 135 and the group label from
+    // x = 150 need the size the control has with the Windows dialog font.
+    static constexpr int kLargeurMinimale = 217;
+    static constexpr int kHauteurMinimale = 138;
 
     explicit CResultat(QWidget* parent = nullptr);
 

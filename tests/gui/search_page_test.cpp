@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "app/DlgSheet.h"
@@ -389,4 +391,56 @@ TEST(PageRechercheFeuille, EntreeVaALaLigneSansFermerEtTopMetLaFeuilleDevant) {
     autre.show();
     QApplication::processEvents();
     EXPECT_FALSE(autre.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControle) {
+    CDlgSheet feuille("Quorvel - 4.0.0");
+    Recherche<> r;
+    r.parametres.CouleurVarnok = Rvb(0, 0, 255);
+    feuille.AddPage(&r.page);
+    feuille.show();
+    r.Tape("je mangeais");
+    QApplication::processEvents();
+    // QUORVEL_CAPTURE=file.png keeps a picture of the sheet to look at.
+    if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
+        feuille.grab().save(chemin);
+
+    // A check box or radio button: its mark, a gap, then its text.
+    for (int id : {1072, 1073, 1075, 1076, 1077}) {
+        auto* bouton = r.page.Controle<QAbstractButton>(id);
+        QStyle* style = bouton->style();
+        const bool radio = qobject_cast<QRadioButton*>(bouton);
+        int marque = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                              : QStyle::PM_IndicatorWidth,
+                                        nullptr, bouton);
+        int ecart = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                             : QStyle::PM_CheckBoxLabelSpacing,
+                                       nullptr, bouton);
+        EXPECT_LE(marque + ecart + bouton->fontMetrics().horizontalAdvance(bouton->text()),
+                  bouton->width())
+            << id;
+        EXPECT_LE(bouton->fontMetrics().height(), bouton->height() + 2) << id;
+    }
+    for (QLabel* texte : r.page.findChildren<QLabel*>())
+        EXPECT_LE(texte->sizeHint().width(), texte->width()) << texte->text().toStdString();
+    auto* tableaux = r.page.Controle<QPushButton>(1050);
+    EXPECT_LE(tableaux->sizeHint().width(), tableaux->width() + 2);
+    EXPECT_LE(tableaux->sizeHint().height(), tableaux->height());
+    // The typed line shows whole in the edit box.
+    QPlainTextEdit* saisie = r.Saisie();
+    EXPECT_LE(saisie->cursorRect().bottom(), saisie->viewport()->height());
+    // The view holds its six lines and the labels, inside the page.
+    EXPECT_GE(r.Vue().height(), 138);
+    EXPECT_GE(r.Vue().width(), 217);
+    EXPECT_LE(r.Vue().geometry().bottom(), r.page.height() - 1);
+    // No two controls overlap.
+    std::vector<QWidget*> controles;
+    for (QWidget* w : r.page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            controles.push_back(w);
+    for (std::size_t i = 0; i < controles.size(); ++i)
+        for (std::size_t j = i + 1; j < controles.size(); ++j)
+            EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                << controles[i]->objectName().toStdString() << " "
+                << controles[j]->objectName().toStdString();
 }
