@@ -18,7 +18,9 @@ namespace quorvel::cli {
 
 namespace {
 
-bool Egal(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+bool Egal(const char* a, const char* b) {
+    return std::strcmp(a, b) == 0;
+}
 
 // The output, written in large blocks.
 class Sortie {
@@ -218,7 +220,8 @@ int CommandeAnalyse(int argc, char** argv) {
     if (!analyse)
         return ErreurUsage("");
     if (i >= argc)
-        return ErreurUsage("--analyse demande des textes, ou - pour l'entr\xC3\xA9" "e standard");
+        return ErreurUsage("--analyse demande des textes, ou - pour l'entr\xC3\xA9"
+                           "e standard");
     const bool entree = !finOptions && argc - i == 1 && Egal(argv[i], "-");
 
     CBaseVerbes base;

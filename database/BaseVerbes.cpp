@@ -32,8 +32,10 @@ bool LocaliseBloc(int id, BlocDonnees& bloc) {
 
 void SignaleBlocInvalide(int id, const std::string& raison) {
     // "Base de données endommagée (bloc 155) : <raison>."
-    AfficheMessage("Base de donn\xE9" "es endommag\xE9" "e (bloc " + std::to_string(id) + ") : " +
-                   raison + ".");
+    AfficheMessage("Base de donn\xE9"
+                   "es endommag\xE9"
+                   "e (bloc " +
+                   std::to_string(id) + ") : " + raison + ".");
 }
 
 } // namespace
@@ -49,8 +51,7 @@ static bool ModelesDesVerbesConnus(const CBaseVerbes& base) {
     for (int v = 0; v < base.NbVerbes; ++v) {
         int m = base.Verbes[v].Modele;
         if (m != kSansModele && m != kVerbeDefectif && m > base.NbModeles) {
-            SignaleBlocInvalide(BLOC_VERBES, std::string("le verbe \"") +
-                                                 base.Verbes[v].Infinitif +
+            SignaleBlocInvalide(BLOC_VERBES, std::string("le verbe \"") + base.Verbes[v].Infinitif +
                                                  "\" a un num\xE9ro de mod\xE8le inconnu");
             return false;
         }
@@ -156,8 +157,7 @@ int CBaseVerbes::Motif(int modele, char* out, std::size_t taille) const {
 }
 
 int CBaseVerbes::Groupe(int verbe) const {
-    if (!(Charge & kChargeVerbes) || !(Charge & kChargeModeles) || verbe < 0 ||
-        verbe >= NbVerbes)
+    if (!(Charge & kChargeVerbes) || !(Charge & kChargeModeles) || verbe < 0 || verbe >= NbVerbes)
         return 0;
     int m = Verbes[verbe].Modele;
     if (m == kSansModele || m == kVerbeDefectif || m > NbModeles)

@@ -14,8 +14,7 @@ std::string Cp1252VersUtf8(std::string_view cp1252);
 // Converts UTF-8 to cp1252. A character that cp1252 cannot hold, or a byte
 // sequence that is not valid UTF-8, becomes `remplacement`; `complet` (when
 // given) tells whether every character could be converted.
-std::string Utf8VersCp1252(std::string_view utf8, bool* complet = nullptr,
-                           char remplacement = '?');
+std::string Utf8VersCp1252(std::string_view utf8, bool* complet = nullptr, char remplacement = '?');
 
 // The Unicode code point of one cp1252 byte (0 for the undefined bytes).
 char32_t Cp1252VersUnicode(unsigned char octet);

@@ -14,9 +14,13 @@ CBlocRemplace::CBlocRemplace(int id, std::string octets)
     g_remplacements = this;
 }
 
-CBlocRemplace::CBlocRemplace(int id) : CBlocRemplace(id, std::string()) { absent_ = true; }
+CBlocRemplace::CBlocRemplace(int id) : CBlocRemplace(id, std::string()) {
+    absent_ = true;
+}
 
-CBlocRemplace::~CBlocRemplace() { g_remplacements = precedent_; }
+CBlocRemplace::~CBlocRemplace() {
+    g_remplacements = precedent_;
+}
 
 bool TrouveBloc(int id, BlocDonnees& bloc) {
     for (const CBlocRemplace* r = g_remplacements; r; r = r->precedent_) {

@@ -23,10 +23,16 @@ CMessages* InstalleMessages(CMessages* messages) {
     return precedents;
 }
 
-void AfficheMessage(const std::string& texteCp1252) { g_messages->Affiche(texteCp1252); }
+void AfficheMessage(const std::string& texteCp1252) {
+    g_messages->Affiche(texteCp1252);
+}
 
-void AfficheErreur(const std::string& texteCp1252) { g_messages->AfficheErreur(texteCp1252); }
+void AfficheErreur(const std::string& texteCp1252) {
+    g_messages->AfficheErreur(texteCp1252);
+}
 
-void AfficheChaine(int id) { AfficheMessage(Chaine(id)); }
+void AfficheChaine(int id) {
+    AfficheMessage(Chaine(id));
+}
 
 } // namespace quorvel

@@ -39,8 +39,7 @@ bool Echoue(const std::string& texte) {
 
 // Decodes each block as the program will at start-up, so that data the
 // loaders would refuse fails the build instead of the program.
-bool VerifieBlocs(const std::string& verbes, const std::string& temps,
-                  const std::string& modeles) {
+bool VerifieBlocs(const std::string& verbes, const std::string& temps, const std::string& modeles) {
     auto octets = [](const std::string& s) {
         return reinterpret_cast<const unsigned char*>(s.data());
     };
@@ -137,7 +136,9 @@ int main(int argc, char** argv) {
     cpp.close();
     if (!cpp || std::rename((sortie + "/EmbeddedBlocks.cpp.tmp").c_str(),
                             (sortie + "/EmbeddedBlocks.cpp").c_str()) != 0) {
-        Echoue("impossible d'\xE9" "crire " + sortie + "/EmbeddedBlocks.cpp");
+        Echoue("impossible d'\xE9"
+               "crire " +
+               sortie + "/EmbeddedBlocks.cpp");
         return 1;
     }
     return 0;

@@ -31,7 +31,9 @@ bool LitLigne(std::istream& source, Ligne& ligne) {
     return ligne.finDeLigne || !ligne.texte.empty();
 }
 
-bool EstCommentaire(const Ligne& ligne) { return !ligne.texte.empty() && ligne.texte[0] == '#'; }
+bool EstCommentaire(const Ligne& ligne) {
+    return !ligne.texte.empty() && ligne.texte[0] == '#';
+}
 
 // Column of a verb line: the character at `position`, or 0 past its end.
 char Colonne(const std::string& texte, std::size_t position) {
@@ -158,11 +160,18 @@ ResultatConversion ConvertitFichier(FonctionConversion conversion, const std::st
 }
 
 const EtapeReconstruction kEtapesReconstruction[4] = {
-    {"verbe.txt", "verbe.bin", ConvertitVerbes, "Mise \xE0 jour base verbe effectu\xE9" "e"},
-    {"pronom.txt", "pronom.bin", ConvertitTemps, "Mise \xE0 jour base pronom effectu\xE9" "e"},
-    {"varnok.txt", "varnok.bin", ConvertitModeles, "Mise \xE0 jour base varnok effectu\xE9" "e"},
+    {"verbe.txt", "verbe.bin", ConvertitVerbes,
+     "Mise \xE0 jour base verbe effectu\xE9"
+     "e"},
+    {"pronom.txt", "pronom.bin", ConvertitTemps,
+     "Mise \xE0 jour base pronom effectu\xE9"
+     "e"},
+    {"varnok.txt", "varnok.bin", ConvertitModeles,
+     "Mise \xE0 jour base varnok effectu\xE9"
+     "e"},
     {"version.txt", "version.bin", ConvertitVersion,
-     "Mise \xE0 jour base version effectu\xE9" "e"},
+     "Mise \xE0 jour base version effectu\xE9"
+     "e"},
 };
 
 bool ExecuteReconstruction() {
@@ -183,7 +192,8 @@ bool ExecuteReconstruction() {
             return false;
         }
     }
-    AfficheMessage("Mise \xE0 jour toutes bases effectu\xE9" "e");
+    AfficheMessage("Mise \xE0 jour toutes bases effectu\xE9"
+                   "e");
     return true;
 }
 

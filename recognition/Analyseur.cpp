@@ -22,11 +22,11 @@ struct MotOutil {
     int personne;
 };
 constexpr MotOutil kMotsOutils[] = {
-    {"je", Effet::Personne, 0},   {"j'", Effet::Personne, 0},    {"tu", Effet::Personne, 1},
-    {"il", Effet::Personne, 2},   {"elle", Effet::Personne, 2},  {"on", Effet::Personne, 2},
-    {"nous", Effet::Personne, 3}, {"vous", Effet::Personne, 4},  {"ils", Effet::Personne, 5},
+    {"je", Effet::Personne, 0},    {"j'", Effet::Personne, 0},   {"tu", Effet::Personne, 1},
+    {"il", Effet::Personne, 2},    {"elle", Effet::Personne, 2}, {"on", Effet::Personne, 2},
+    {"nous", Effet::Personne, 3},  {"vous", Effet::Personne, 4}, {"ils", Effet::Personne, 5},
     {"elles", Effet::Personne, 5}, {"n'", Effet::Negation, 0},   {"ne", Effet::Negation, 0},
-    {"ni", Effet::Negation, 0},   {"pas", Effet::Negation, 0},
+    {"ni", Effet::Negation, 0},    {"pas", Effet::Negation, 0},
 };
 constexpr std::size_t kLongueurMotOutil = 5; // "elles"
 

@@ -58,8 +58,8 @@ inline bool Egaux(const char* a, const char* b) {
 // `tampon` (kTailleForme bytes) or return a text of its own. The reference
 // passes FormeSimple itself; a test may pass a cache of its results.
 template <typename SourceFormes>
-int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const char* mot,
-                         int* verbe, int* temps, int* personne, int accents) {
+int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const char* mot, int* verbe,
+                         int* temps, int* personne, int accents) {
     // 1. An empty word finds nothing.
     if (!mot || !mot[0] || !RecherchePossible(base))
         return 0;

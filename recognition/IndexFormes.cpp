@@ -42,8 +42,7 @@ void CTableFormes::Precharge(std::uint32_t etiquette) const {
         __builtin_prefetch(&cases_[etiquette >> decalage_]);
 }
 
-std::uint32_t CTableFormes::CaseDe(const char* mot, std::size_t n,
-                                   std::uint32_t etiquette) const {
+std::uint32_t CTableFormes::CaseDe(const char* mot, std::size_t n, std::uint32_t etiquette) const {
     std::uint32_t i = etiquette >> decalage_;
     for (;;) {
         const Case& c = cases_[i];
@@ -141,8 +140,9 @@ bool CTableFormes::Trouve(const char* mot, std::size_t n, int mode, Resultat& re
     const std::uint32_t r = Reponse(c.position, mode);
     if (r == kAucun)
         return false;
-    resultat = Resultat{static_cast<std::int32_t>(r >> 16), static_cast<std::int32_t>(r >> 8 & 0xFF),
-                        static_cast<std::int32_t>(r & 0xFF)};
+    resultat =
+        Resultat{static_cast<std::int32_t>(r >> 16), static_cast<std::int32_t>(r >> 8 & 0xFF),
+                 static_cast<std::int32_t>(r & 0xFF)};
     return true;
 }
 
@@ -240,7 +240,9 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
                     auto ajout = [&](const char* texte, int modes) {
                         std::uint32_t h = CTableFormes::Hache(texte, n);
                         index->Table(texte).Precharge(h);
-                        ajouts[nb++] = Ajout{texte, h, static_cast<std::uint8_t>(n),
+                        ajouts[nb++] = Ajout{texte,
+                                             h,
+                                             static_cast<std::uint8_t>(n),
                                              static_cast<std::uint8_t>(modes),
                                              static_cast<std::uint8_t>(t),
                                              static_cast<std::uint8_t>(r)};

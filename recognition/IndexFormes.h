@@ -105,7 +105,9 @@ public:
     std::size_t Octets() const;
 
 private:
-    CTableFormes& Table(const char* texte) { return parties_[static_cast<unsigned char>(texte[0])]; }
+    CTableFormes& Table(const char* texte) {
+        return parties_[static_cast<unsigned char>(texte[0])];
+    }
     const CTableFormes& Table(const char* texte) const {
         return parties_[static_cast<unsigned char>(texte[0])];
     }
