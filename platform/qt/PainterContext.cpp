@@ -39,9 +39,13 @@ QPointF CContextePeintre::VersAppareil(int x, int y) const {
 }
 
 QFont CContextePeintre::Fonte(const Police& police) const {
+    return Choisit(police).fonte;
+}
+
+const CContextePeintre::Memo& CContextePeintre::Choisit(const Police& police) const {
     // The result view asks for the same font letter after letter.
     if (derniere_ && derniere_->police == police)
-        return derniere_->fonte;
+        return *derniere_;
     // The faces the program asks for come from Windows; metric-compatible
     // free faces stand in for them.
     static const bool substitutions = [] {
@@ -66,8 +70,9 @@ QFont CContextePeintre::Fonte(const Police& police) const {
     } else {
         fonte.setPointSize(police.taille);
     }
-    derniere_ = Memo{police, fonte};
-    return fonte;
+    derniere_.emplace(Memo{police, fonte, QFontMetricsF(fonte, peintre_.device()), {}});
+    derniere_->avances.fill(-1);
+    return *derniere_;
 }
 
 void CContextePeintre::Rectangle(int gauche, int haut, int droite, int bas,
@@ -103,30 +108,39 @@ void CContextePeintre::Texte(int x, int y, std::string_view cp1252, const Police
                              Couleur couleur, Alignement alignement) {
     if (cp1252.empty())
         return;
-    QFont fonte = Fonte(police);
-    QFontMetricsF mesures(fonte, peintre_.device());
+    const Memo& memo = Choisit(police);
     QString texte = VersQString(cp1252);
     QPointF point = VersAppareil(x, y);
     switch (alignement) {
     case Alignement::HautGauche:
-        point.ry() += mesures.ascent();
+        point.ry() += memo.mesures.ascent();
         break;
     case Alignement::GaucheLigneDeBase:
         break;
     case Alignement::CentreLigneDeBase:
-        point.rx() -= mesures.horizontalAdvance(texte) / 2.0;
+        point.rx() -= memo.mesures.horizontalAdvance(texte) / 2.0;
         break;
     }
-    peintre_.save();
-    peintre_.setFont(fonte);
+    // Font and pen stay set: every other drawing call sets its own.
+    if (peintre_.font() != memo.fonte)
+        peintre_.setFont(memo.fonte);
     peintre_.setPen(VersQColor(couleur));
     peintre_.drawText(point, texte);
-    peintre_.restore();
 }
 
 int CContextePeintre::LargeurTexte(std::string_view cp1252, const Police& police) {
-    QFontMetricsF mesures(Fonte(police), peintre_.device());
-    return static_cast<int>(mesures.horizontalAdvance(VersQString(cp1252)) / Echelle() + 0.5);
+    // The sum of the characters' advances, as the text output places them
+    // one after the other; each advance is measured once per font.
+    const Memo& memo = Choisit(police);
+    double largeur = 0;
+    for (char c : cp1252) {
+        const auto octet = static_cast<unsigned char>(c);
+        double& avance = memo.avances[octet];
+        if (avance < 0)
+            avance = memo.mesures.horizontalAdvance(QChar(Cp1252VersUnicode(octet)));
+        largeur += avance;
+    }
+    return static_cast<int>(largeur / Echelle() + 0.5);
 }
 
 } // namespace quorvel

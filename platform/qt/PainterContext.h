@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <array>
 #include <optional>
 
 #include "platform/DrawingContext.h"
@@ -37,7 +39,10 @@ private:
     struct Memo {
         Police police;
         QFont fonte;
+        QFontMetricsF mesures;
+        mutable std::array<double, 256> avances; // per cp1252 byte, -1 until measured
     };
+    const Memo& Choisit(const Police& police) const;
     mutable std::optional<Memo> derniere_;
 };
 
