@@ -15,6 +15,7 @@
 #include "app/DlgSheet.h"
 #include "app/Parametres.h"
 #include "database/BaseVerbes.h"
+#include "detail/DlgDetail.h"
 #include "platform/Messages.h"
 #include "platform/qt/Texte.h"
 #include "recognition/Analyseur.h"
@@ -312,7 +313,12 @@ void CPropRecherche::CopiePhrase() {
 }
 
 void CPropRecherche::OuvreDetail() {
-    // The verb detail dialog is not part of the program yet.
+    // On the analyser's current verb; the page is not refreshed afterwards,
+    // its next refresh shows a verb picked in the dialog.
+    CDlgDetail detail;
+    detail.SetBase(base_);
+    detail.SetAnalyseur(analyseur_);
+    detail.DoModal();
 }
 
 } // namespace quorvel

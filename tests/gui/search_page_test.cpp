@@ -7,13 +7,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/DlgSheet.h"
+#include "detail/DlgDetail.h"
 #include "platform/RecordingContext.h"
 #include "search_support.h"
 
@@ -352,6 +355,35 @@ TEST_F(PageRecherche, SansLigneSelectionneeNiMenuNiCopie) {
     page.choix = 0;
     CliqueLigne(4, Qt::RightButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
+}
+
+TEST_F(PageRecherche, TableauxOuvreLeDetailSurLeVerbeCourant) {
+    // What the modal dialog shows when it opens, then the user closes it.
+    auto ouvre = [&]() -> QString {
+        QString infinitif;
+        QTimer::singleShot(0, [&] {
+            auto* detail = qobject_cast<CDlgDetail*>(QApplication::activeModalWidget());
+            if (!detail)
+                return;
+            if (QListWidgetItem* courant =
+                    detail->Controle<QListWidget>(IDC_LISTE_VERBES)->currentItem())
+                infinitif = courant->text();
+            detail->close();
+        });
+        QTest::mouseClick(page.Controle(1050), Qt::LeftButton);
+        return infinitif;
+    };
+    Tape("nous finissions");
+    EXPECT_EQ(ouvre(), "finir");
+    // The page is not refreshed by the dialog.
+    EXPECT_EQ(Ligne(3), "nous finissions");
+    EXPECT_EQ(Vue().ligneSelectionnee, 3);
+    // Deleted text: recognition kept its last verb.
+    Efface();
+    EXPECT_EQ(ouvre(), "finir");
+    // A text that is not a verb cleared it: the first verb of the base.
+    Tape("xyz");
+    EXPECT_EQ(ouvre(), "avoir");
 }
 
 TEST_F(PageRecherche, LaCouleurDesTerminaisonsSeRelitQuandLaPageRevient) {
