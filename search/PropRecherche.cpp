@@ -107,6 +107,8 @@ void CPropRecherche::OnInitDialog() {
     }
     listeTemps_->setCurrentIndex(0);
     AfficheNonTrouve();
+    // The user types at once.
+    texte_->setFocus();
 
     if (parametres_ && parametres_->Top == 1) {
         // The page is initialised while the sheet is being shown; the
