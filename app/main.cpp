@@ -1,6 +1,9 @@
 // quorvel: the desktop program. "quorvel /cmd" rebuilds the data blocks from
 // the text sources of the current directory instead.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +37,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(quorvel::IconeProgramme(quorvel::IDI_PROGRAMME));
     // Hiding the sheet must not end the program: its run ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The program speaks French: Qt's own dialogs (buttons, the print
+    // dialog) too, whatever the user's locale.
+    QTranslator traductionQt;
+    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traductionQt);
 
     quorvel::CMessagesBoite boites;
     quorvel::CMessagesInstalles installes(boites);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libgl-dev libcurl4-openssl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libcurl4-openssl-dev
   fonts-liberation xvfb xauth poppler-utils
   verbiste hunspell-fr
 )
