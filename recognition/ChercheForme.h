@@ -63,6 +63,11 @@ int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const ch
     // 1. An empty word finds nothing.
     if (!mot || !mot[0] || !RecherchePossible(base))
         return 0;
+    // With accents ignored, a form spelt exactly as typed still comes before
+    // the forms that only match once accents are folded: "je mange" is the
+    // present, not the participle "mangé" folded to "mange".
+    if (accents == 0 && ParcoursChercheForme(base, forme, mot, verbe, temps, personne, 1))
+        return 1;
     // 2. A private copy, folded when accents is 0. A word as long as the
     // engine's buffer cannot equal any form.
     std::size_t n = ::strnlen(mot, kTailleForme);
@@ -110,7 +115,8 @@ int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const ch
 }
 
 // The reference implementation: the scan over FormeSimple, with
-// the arguments and results of `CBaseVerbes::ChercheForme`.
+// the arguments and results of `CBaseVerbes::ChercheForme`. With accents
+// folded (0), both first look for the word spelt exactly as typed.
 int ChercheFormeReference(const CBaseVerbes& base, const char* mot, int* verbe, int* temps,
                           int* personne, int accents);
 

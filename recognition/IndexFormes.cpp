@@ -319,9 +319,13 @@ int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne
     CTableFormes::Resultat r;
     bool trouve;
     if (accents == 0) {
-        char copie[kTailleForme];
-        TablePliage().Plie(mot, n, copie);
-        trouve = Table(copie).Trouve(copie, n, CTableFormes::kPlie, r);
+        // A form spelt exactly as typed comes first, as in the scan.
+        trouve = Table(mot).Trouve(mot, n, CTableFormes::kExact, r);
+        if (!trouve) {
+            char copie[kTailleForme];
+            TablePliage().Plie(mot, n, copie);
+            trouve = Table(copie).Trouve(copie, n, CTableFormes::kPlie, r);
+        }
     } else {
         trouve = Table(mot).Trouve(mot, n, CTableFormes::kExact, r);
     }

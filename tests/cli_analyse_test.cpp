@@ -90,13 +90,13 @@ std::string Ligne(const std::string& texte, const std::string& infinitif, int te
 } // namespace
 
 TEST(ConjugaisonAnalyse, OneLinePerTextFoldedByDefault) {
-    Resultat r = Lance("--analyse " + Quote("je mange") + " " +
+    Resultat r = Lance("--analyse " + Quote("je cede") + " " +
                        Quote("elles ne se sont pas lavées") + " xyz " + Quote("ne pas") +
                        " vous " + Quote(""));
     ASSERT_EQ(r.statut, 0);
     std::vector<std::string> lignes = Lignes(r.sortie);
     ASSERT_EQ(lignes.size(), 6u) << r.sortie;
-    EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(lignes[0], Ligne("je cede", "céder", 20, "Participe Passé", 0, 0)); // cédé folded
     EXPECT_EQ(lignes[1], Ligne("elles ne se sont pas lavées", "laver", 1,
                                "Indicatif Passé Composé", 5, 1));
     EXPECT_EQ(lignes[2], "xyz\t0\t-1\t\t-1\t\t-1\t0");
@@ -133,7 +133,7 @@ TEST(ConjugaisonAnalyse, StandardInput) {
     ASSERT_EQ(r.statut, 0);
     std::vector<std::string> lignes = Lignes(r.sortie);
     ASSERT_EQ(lignes.size(), 8u) << r.sortie;
-    EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 0, "Indicatif Présent", 0, 0));
     EXPECT_EQ(lignes[1], Ligne("j'ai été", "être", 1, "Indicatif Passé Composé", 0, 0));
     EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0");
     EXPECT_EQ(lignes[3], Ligne("il a eu", "avoir", 20, "Participe Passé", 2, 0));

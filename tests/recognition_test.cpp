@@ -89,7 +89,7 @@ TEST_P(AnalyseTable, RecognisesVerbTenseAndPerson) {
 const CasAnalyse kCasAnalyse[] = {
     // texte                         accent  res verbe        temps pers neg
     {"je mange",                     kExact, 1, "manger",      0,  0, 0},
-    {"je mange",                     kPlie,  1, "manger",     20,  0, 0}, // mangé folds to mange, participle first
+    {"je mange",                     kPlie,  1, "manger",      0,  0, 0}, // spelt exactly as typed: before the folded mangé
     {"j'ai mangé",                   kPlie,  1, "manger",      1,  0, 0},
     {"j'ai mangé",                   kExact, 1, "manger",      1,  0, 0},
     {"elles ont mangé",              kPlie,  1, "manger",      1,  5, 0},
@@ -116,18 +116,19 @@ const CasAnalyse kCasAnalyse[] = {
     {"ote",                          kPlie,  0, nullptr,      -1, -1, 0}, // ô is not folded
     {"ote",                          kExact, 0, nullptr,      -1, -1, 0},
     {"ôte",                          kExact, 1, "ôter",        0,  0, 0},
-    {"ôte",                          kPlie,  1, "ôter",       20,  0, 0}, // ôté folds to ôte
+    {"ôte",                          kPlie,  1, "ôter",        0,  0, 0}, // exact spelling first, then ôté folded
     {"Mange",                        kPlie,  0, nullptr,      -1, -1, 0}, // forms compare with case
     {"Mange",                        kExact, 0, nullptr,      -1, -1, 0},
     {"Je mange",                     kExact, 1, "manger",      0,  0, 0}, // pronouns are lower-cased
     {"JE mange",                     kExact, 1, "manger",      0,  0, 0},
-    {"JE mange",                     kPlie,  1, "manger",     20,  0, 0},
+    {"JE mange",                     kPlie,  1, "manger",      0,  0, 0},
     {"mange-t-il",                   kPlie,  0, nullptr,      -1, -1, 0}, // the hyphen is no separator
     {"123mange",                     kExact, 1, "manger",      0,  0, 0},
-    {"123mange",                     kPlie,  1, "manger",     20,  0, 0},
+    {"123mange",                     kPlie,  1, "manger",      0,  0, 0},
     {"mange0",                       kPlie,  0, nullptr,      -1, -1, 0},
     {"je ne mange pas",              kExact, 1, "manger",      0,  0, 1},
-    {"je ne mange pas",              kPlie,  1, "manger",     20,  0, 1},
+    {"je ne mange pas",              kPlie,  1, "manger",      0,  0, 1},
+    {"je cède",                      kPlie,  1, "céder",       0,  0, 0}, // typed accents still count first
     {"ne pas",                       kPlie,  0, nullptr,      -1, -1, 1},
     {"xyz",                          kPlie,  0, nullptr,      -1, -1, 0},
     {"nous nous lavons",             kPlie,  1, "laver",       0,  3, 0}, // second nous: a pronoun again
@@ -372,7 +373,7 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
     EXPECT_FALSE(base.IndexFormes);
     EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 1), 1);
     EXPECT_EQ(v, IndexVerbe(base, "manger"));
-    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 1);
+    EXPECT_EQ(base.ChercheForme("mang\xE9", &v, &t, &r, 0), 1);
     EXPECT_EQ(t, 20);
 }
 
@@ -545,19 +546,10 @@ TEST(IndexFormes, AgreesWithTheScanOnEveryFormExact) {
 }
 
 TEST(IndexFormes, AgreesWithTheScanOnEveryFormFolded) {
-    // Accents folded: the scan folds the word first, so its answer for a
-    // form is its answer for the folded form; every distinct folded form,
-    // and every form as the engine writes it.
+    // Accents folded: every distinct folded form, and every form as the
+    // engine writes it (spelt exactly, it may find another answer first).
     CompareTout(true, kPlie);
-    const CacheFormes& cache = Cache();
-    const std::vector<std::string> exactes = cache.Textes(false);
-    std::size_t echecs = SurTousLesCoeurs(exactes.size(), [&](std::size_t i) {
-        char plie[kTailleForme];
-        std::strcpy(plie, exactes[i].c_str());
-        CBaseVerbes::OteAccents(plie);
-        return Index(exactes[i].c_str(), kPlie) == Index(plie, kPlie);
-    });
-    EXPECT_EQ(echecs, 0u);
+    CompareTout(false, kPlie);
 }
 
 TEST(IndexFormes, TheCachedScanIsTheReferenceScan) {
@@ -697,7 +689,8 @@ TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
     EXPECT_EQ(cherche("allé", kExact), (Trouve{1, aller, 20, 0})); // second pass
     EXPECT_EQ(cherche("élevé", kExact), (Trouve{1, eLever, 20, 0}));
     EXPECT_EQ(cherche("elevé", kExact), (Trouve{1, elever, 20, 0}));
-    EXPECT_EQ(cherche("elevé", kPlie), (Trouve{1, eLever, 20, 0}));
+    EXPECT_EQ(cherche("elevé", kPlie), (Trouve{1, elever, 20, 0})); // exact spelling first
+    EXPECT_EQ(cherche("eleve", kPlie), (Trouve{1, eLever, 20, 0}));
     EXPECT_EQ(cherche("lavons", kPlie), (Trouve{1, laver, 0, 3}));
     EXPECT_EQ(cherche("pleut", kPlie).verbe, f.Index("pleuvoir"));
     EXPECT_EQ(cherche("ote", kPlie).resultat, 0);
