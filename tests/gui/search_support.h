@@ -17,6 +17,7 @@
 #include "recognition/Analyseur.h"
 #include "search/PropRecherche.h"
 #include "search/Resultat.h"
+#include "tests/support/TestDatabase.h"
 
 // Failures print the text, not its bytes.
 inline void PrintTo(const QString& texte, std::ostream* os) {
@@ -26,15 +27,7 @@ inline void PrintTo(const QString& texte, std::ostream* os) {
 namespace quorvel::search_test {
 
 inline CBaseVerbes& Base() {
-    static CBaseVerbes* base = [] {
-        auto* b = new CBaseVerbes;
-        if (!b->ChargeTemps() || !b->ChargeVerbes() || !b->ChargeModeles()) {
-            std::fprintf(stderr, "the embedded database does not load\n");
-            std::abort();
-        }
-        return b;
-    }();
-    return *base;
+    return test::BaseEmbarquee();
 }
 
 // The objects start-up hands the page, and the page itself; `T` may be a

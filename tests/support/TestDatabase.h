@@ -1,22 +1,47 @@
 // Shared test helpers: the database loaded from the embedded blocks, and
 // small conversions between test literals (UTF-8) and the core's cp1252.
+// Header-only, so that the core tests, the widget tests and the benchmarks
+// all use the same loader.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "database/BaseVerbes.h"
+#include "platform/Codec.h"
 
 namespace quorvel::test {
 
-// The database loaded once from the embedded blocks (fails the test run
-// when it cannot load).
-const CBaseVerbes& BaseEmbarquee();
+// UTF-8 test literal -> cp1252, and back.
+inline std::string Cp(const std::string& utf8) {
+    return Utf8VersCp1252(utf8);
+}
+inline std::string Utf8(const std::string& cp1252) {
+    return Cp1252VersUtf8(cp1252);
+}
+
+// The database loaded once from the embedded blocks (ends the test run when
+// it cannot load). Shared by every test of the process; never changed.
+inline CBaseVerbes& BaseEmbarquee() {
+    static CBaseVerbes* base = [] {
+        auto* b = new CBaseVerbes;
+        if (!b->ChargeTemps() || !b->ChargeVerbes() || !b->ChargeModeles()) {
+            std::fprintf(stderr, "the embedded database does not load\n");
+            std::abort();
+        }
+        return b;
+    }();
+    return *base;
+}
 
 // Index of the first entry whose infinitive is `infinitifUtf8`, or -1.
-int IndexVerbe(const CBaseVerbes& base, const std::string& infinitifUtf8);
-
-// UTF-8 test literal -> cp1252, and back.
-std::string Cp(const std::string& utf8);
-std::string Utf8(const std::string& cp1252);
+inline int IndexVerbe(const CBaseVerbes& base, const std::string& infinitifUtf8) {
+    std::string cible = Cp(infinitifUtf8);
+    for (int v = 0; v < base.NbVerbes; ++v)
+        if (cible == base.Verbes[v].Infinitif)
+            return v;
+    return -1;
+}
 
 } // namespace quorvel::test
