@@ -27,4 +27,21 @@ static void BM_ChargeTroisBlocs(benchmark::State& state) {
 }
 BENCHMARK(BM_ChargeTroisBlocs)->Unit(benchmark::kMicrosecond);
 
+// The decoding of the blocks alone: loaded with the model table before the
+// verb list, the database builds no index of forms for recognition.
+static void BM_DecodeSansIndex(benchmark::State& state) {
+    std::size_t octets = 0;
+    for (auto _ : state) {
+        std::size_t avant = Tas();
+        CBaseVerbes base;
+        bool ok = base.ChargeTemps() && base.ChargeModeles() && base.ChargeVerbes();
+        octets = Tas() - avant;
+        benchmark::DoNotOptimize(ok);
+        if (!ok || base.IndexFormes)
+            state.SkipWithError("the blocks do not load, or the index was built");
+    }
+    state.counters["heap_bytes"] = static_cast<double>(octets);
+}
+BENCHMARK(BM_DecodeSansIndex)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();
