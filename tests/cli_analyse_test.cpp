@@ -11,72 +11,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/Commande.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
-struct Resultat {
-    int statut;
-    std::string sortie;
-};
-
-// The argument quoted for the shell.
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs conjugaison with `arguments` (already quoted), stdin from `entree`
-// when it is not empty.
-Resultat Lance(const std::string& arguments, const std::string& entree = "") {
-    std::string commande = std::string(CONJUGAISON_PATH) + " " + arguments;
-    std::string fichier;
-    if (!entree.empty()) {
-        char modele[] = "/tmp/quorvel_analyse_XXXXXX";
-        int fd = mkstemp(modele);
-        if (fd < 0)
-            return {-1, {}};
-        close(fd);
-        fichier = modele;
-        std::ofstream(fichier, std::ios::binary) << entree;
-        commande += " < " + fichier;
-    }
-    commande += " 2>/dev/null";
-    Resultat r{-1, {}};
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        std::array<char, 65536> tampon;
-        std::size_t n;
-        while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
-            r.sortie.append(tampon.data(), n);
-        int statut = pclose(tube);
-        r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    }
-    if (!fichier.empty())
-        std::remove(fichier.c_str());
-    return r;
-}
-
-std::vector<std::string> Lignes(const std::string& texte) {
-    std::vector<std::string> lignes;
-    std::istringstream flux(texte);
-    std::string ligne;
-    while (std::getline(flux, ligne))
-        lignes.push_back(ligne);
-    return lignes;
-}
-
-std::vector<std::string> Champs(const std::string& ligne) {
-    std::vector<std::string> champs;
-    std::size_t debut = 0, fin;
-    while ((fin = ligne.find('\t', debut)) != std::string::npos) {
-        champs.push_back(ligne.substr(debut, fin - debut));
-        debut = fin + 1;
-    }
-    champs.push_back(ligne.substr(debut));
-    return champs;
-}
+using Resultat = quorvel::test::ResultatCommande;
+using quorvel::test::Champs;
+using quorvel::test::Lance;
+using quorvel::test::Lignes;
+using quorvel::test::Quote;
 
 // The expected line for a recognised text.
 std::string Ligne(const std::string& texte, const std::string& infinitif, int temps,
@@ -90,15 +34,15 @@ std::string Ligne(const std::string& texte, const std::string& infinitif, int te
 } // namespace
 
 TEST(ConjugaisonAnalyse, OneLinePerTextFoldedByDefault) {
-    Resultat r = Lance("--analyse " + Quote("je cede") + " " +
-                       Quote("elles ne se sont pas lavées") + " xyz " + Quote("ne pas") +
-                       " vous " + Quote(""));
+    Resultat r =
+        Lance("--analyse " + Quote("je cede") + " " + Quote("elles ne se sont pas lavées") +
+              " xyz " + Quote("ne pas") + " vous " + Quote(""));
     ASSERT_EQ(r.statut, 0);
     std::vector<std::string> lignes = Lignes(r.sortie);
     ASSERT_EQ(lignes.size(), 6u) << r.sortie;
     EXPECT_EQ(lignes[0], Ligne("je cede", "céder", 20, "Participe Passé", 0, 0)); // cédé folded
-    EXPECT_EQ(lignes[1], Ligne("elles ne se sont pas lavées", "laver", 1,
-                               "Indicatif Passé Composé", 5, 1));
+    EXPECT_EQ(lignes[1],
+              Ligne("elles ne se sont pas lavées", "laver", 1, "Indicatif Passé Composé", 5, 1));
     EXPECT_EQ(lignes[2], "xyz\t0\t-1\t\t-1\t\t-1\t0");
     EXPECT_EQ(lignes[3], "ne pas\t0\t-1\t\t-1\t\t-1\t1");
     EXPECT_EQ(lignes[4], "vous\t0\t-1\t\t-1\t\t4\t0"); // the pronoun's person
@@ -146,8 +90,8 @@ TEST(ConjugaisonAnalyse, StandardInput) {
 
 TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
     std::string entree;
-    entree += std::string(10000, 'm') + "\n";                   // a 10,000-letter word
-    for (int i = 0; i < 40000; ++i)                             // a line of a megabyte
+    entree += std::string(10000, 'm') + "\n"; // a 10,000-letter word
+    for (int i = 0; i < 40000; ++i)           // a line of a megabyte
         entree += "je ne mange pas, ";
     entree += "\n";
     entree += std::string("\x01\x02\x1B\x7F mange\x0B", 10) + "\n"; // control characters

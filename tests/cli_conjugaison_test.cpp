@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/Commande.h"
 #include "support/TestDatabase.h"
 
 using namespace quorvel;
@@ -21,58 +22,10 @@ using quorvel::test::Utf8;
 
 namespace {
 
-struct Resultat {
-    int statut = -1;
-    std::string sortie;
-    std::string erreurs;
-};
-
-// Runs the command with `arguments` (already quoted for the shell), stdout
-// on a pipe, stderr into a file.
-Resultat Lance(const std::string& arguments) {
-    char modele[] = "/tmp/quorvel-cli-XXXXXX";
-    int fd = mkstemp(modele);
-    if (fd >= 0)
-        close(fd);
-    std::string commande =
-        std::string(CONJUGAISON_PATH) + " " + arguments + " 2>" + modele + " </dev/null";
-    Resultat r;
-    FILE* tube = popen(commande.c_str(), "r");
-    if (tube) {
-        std::array<char, 65536> tampon;
-        std::size_t n;
-        while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
-            r.sortie.append(tampon.data(), n);
-        int statut = pclose(tube);
-        r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    }
-    std::ifstream f(modele, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    r.erreurs = s.str();
-    std::remove(modele);
-    return r;
-}
-
-std::vector<std::string> Lignes(const std::string& texte) {
-    std::vector<std::string> lignes;
-    std::istringstream flux(texte);
-    for (std::string ligne; std::getline(flux, ligne);)
-        lignes.push_back(ligne);
-    return lignes;
-}
-
-std::vector<std::string> Champs(const std::string& ligne) {
-    std::vector<std::string> champs;
-    std::size_t debut = 0;
-    for (;;) {
-        std::size_t tab = ligne.find('\t', debut);
-        champs.push_back(ligne.substr(debut, tab - debut));
-        if (tab == std::string::npos)
-            return champs;
-        debut = tab + 1;
-    }
-}
+using Resultat = quorvel::test::ResultatCommande;
+using quorvel::test::Champs;
+using quorvel::test::Lance;
+using quorvel::test::Lignes;
 
 std::string Conjugue(int verbe, int temps, int personne, int formes) {
     char out[kTaillePhrase];

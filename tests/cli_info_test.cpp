@@ -1,35 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "support/Commande.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
-struct Resultat {
-    int statut;
-    std::string sortie;
-};
-
-Resultat Lance(const std::string& arguments) {
-    std::string commande = std::string(CONJUGAISON_PATH) + " " + arguments + " 2>/dev/null";
-    Resultat r{-1, {}};
-    FILE* tube = popen(commande.c_str(), "r");
-    if (!tube)
-        return r;
-    std::array<char, 4096> tampon;
-    std::size_t n;
-    while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
-        r.sortie.append(tampon.data(), n);
-    int statut = pclose(tube);
-    r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    return r;
-}
+using Resultat = quorvel::test::ResultatCommande;
+using quorvel::test::Lance;
 
 } // namespace
 
