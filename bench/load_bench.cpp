@@ -1,16 +1,11 @@
 // Time and memory to load the three embedded data blocks, as start-up does.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+
+#include "bench/Tas.h"
 
 #include "database/BaseVerbes.h"
 
 using quorvel::CBaseVerbes;
-
-// Bytes in use on the heap, large (mmap) blocks included.
-static std::size_t Tas() {
-    struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
 
 static void BM_ChargeTroisBlocs(benchmark::State& state) {
     std::size_t octets = 0;

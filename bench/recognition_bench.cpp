@@ -12,7 +12,6 @@
 // 19, rows 0 to 5), one per line in UTF-8: the word list of
 // bench/deconjugator_compare.sh.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdio>
@@ -23,12 +22,14 @@
 #include <string>
 
 #include "app/Parametres.h"
+#include "bench/Tas.h"
 #include "database/BaseVerbes.h"
 #include "platform/Codec.h"
 #include "platform/Messages.h"
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace quorvel;
 
@@ -44,27 +45,17 @@ void* operator new(std::size_t taille) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
-// Bytes in use on the heap, large (mmap) blocks included.
-std::size_t Tas() {
-    struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
-
-const CBaseVerbes& Base() {
-    static CBaseVerbes* base = [] {
-        auto* b = new CBaseVerbes;
-        if (!b->ChargeTemps() || !b->ChargeVerbes() || !b->ChargeModeles()) {
-            std::fprintf(stderr, "the embedded database does not load\n");
-            std::exit(1);
-        }
-        return b;
-    }();
-    return *base;
+CBaseVerbes& Base() {
+    return quorvel::test::BaseEmbarquee();
 }
 
 // Analyse of one typed text (UTF-8 here), with the Accent setting `accent`.
@@ -96,9 +87,10 @@ void Reference(benchmark::State& state, const char* motUtf8, int accents) {
 }
 
 // The index alone, built again on the loaded database: what it adds to
-// loading (time, and heap kept afterwards).
+// loading (time, and heap kept afterwards). The whole load, index included,
+// is load_bench's BM_ChargeTroisBlocs.
 void BM_ConstruitIndex(benchmark::State& state) {
-    CBaseVerbes& base = const_cast<CBaseVerbes&>(Base());
+    CBaseVerbes& base = Base();
     std::size_t octets = 0;
     for (auto _ : state) {
         base.IndexFormes.reset();
@@ -110,26 +102,11 @@ void BM_ConstruitIndex(benchmark::State& state) {
     }
     state.counters["heap_MB"] = static_cast<double>(octets) / (1024.0 * 1024.0);
     state.counters["index_MB"] =
-        static_cast<double>(base.IndexFormes ? base.IndexFormes->Octets() : 0) /
-        (1024.0 * 1024.0);
+        static_cast<double>(base.IndexFormes ? base.IndexFormes->Octets() : 0) / (1024.0 * 1024.0);
     state.counters["formes_exactes"] =
         static_cast<double>(base.IndexFormes ? base.IndexFormes->NbFormes(1) : 0);
     state.counters["formes_pliees"] =
         static_cast<double>(base.IndexFormes ? base.IndexFormes->NbFormes(0) : 0);
-}
-
-// The whole loading, index included, as start-up does it.
-void BM_ChargeAvecIndex(benchmark::State& state) {
-    std::size_t octets = 0;
-    for (auto _ : state) {
-        std::size_t avant = Tas();
-        CBaseVerbes base;
-        bool ok = base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles();
-        octets = Tas() - avant;
-        if (!ok || !base.IndexFormes)
-            state.SkipWithError("the embedded database does not load");
-    }
-    state.counters["heap_MB"] = static_cast<double>(octets) / (1024.0 * 1024.0);
 }
 
 // Every distinct form that the search tries, UTF-8, one per line.
@@ -162,7 +139,6 @@ BENCHMARK_CAPTURE(Analyse, elles_ne_se_sont_pas_lavees_exact, "elles ne se sont 
 BENCHMARK_CAPTURE(Reference, reference_mange_plie, "mange", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, reference_inconnu_plie, "xyz", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChargeAvecIndex)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--formes") == 0)

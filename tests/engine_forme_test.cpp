@@ -31,6 +31,21 @@ std::string Forme(const CBaseVerbes& base, int verbe, int temps, int personne, i
     return out;
 }
 
+// Checks each case's word and result on the fixture's database.
+template <class Fixture, std::size_t N> void VerifieMots(const Fixture& f, const CasMot (&cas)[N]) {
+    for (const CasMot& c : cas) {
+        int v = f.Index(c.verbe);
+        ASSERT_GE(v, 0) << c.verbe;
+        int resultat;
+        std::string mot = Forme(f.Base(), v, c.temps, c.personne, c.marques, &resultat);
+        EXPECT_EQ(mot, Attendu(c.attendu))
+            << c.verbe << " temps " << c.temps << " personne " << c.personne << " marques "
+            << c.marques << ": " << Lisible(mot);
+        EXPECT_EQ(resultat, c.resultat)
+            << c.verbe << " temps " << c.temps << " personne " << c.personne;
+    }
+}
+
 } // namespace
 
 TEST(EngineFormeSimple, EdgeCases) {
@@ -59,18 +74,7 @@ TEST(EngineFormeSimple, EdgeCases) {
         {"aimer", -1, 0, 0, "", 0},
         {"aimer", 0, -1, 0, "", 0},
     };
-    const CBaseVerbes& base = FixtureStandard().Base();
-    for (const CasMot& c : cas) {
-        int v = FixtureStandard().Index(c.verbe);
-        ASSERT_GE(v, 0) << c.verbe;
-        int resultat;
-        std::string mot = Forme(base, v, c.temps, c.personne, c.marques, &resultat);
-        EXPECT_EQ(mot, Attendu(c.attendu))
-            << c.verbe << " temps " << c.temps << " personne " << c.personne << " marques "
-            << c.marques << ": " << Lisible(mot);
-        EXPECT_EQ(resultat, c.resultat)
-            << c.verbe << " temps " << c.temps << " personne " << c.personne;
-    }
+    VerifieMots(FixtureStandard(), cas);
 }
 
 TEST(EngineFormeSimple, MoreWordsOfTheModels) {
@@ -108,17 +112,7 @@ TEST(EngineFormeSimple, MoreWordsOfTheModels) {
         {"pleuvoir", 1, 5, 0, "plu", 1},
         {"avoir", 1, 3, 0, "eu", 1},
     };
-    const CBaseVerbes& base = FixtureStandard().Base();
-    for (const CasMot& c : cas) {
-        int v = FixtureStandard().Index(c.verbe);
-        ASSERT_GE(v, 0) << c.verbe;
-        int resultat;
-        std::string mot = Forme(base, v, c.temps, c.personne, c.marques, &resultat);
-        EXPECT_EQ(mot, Attendu(c.attendu))
-            << c.verbe << " temps " << c.temps << " personne " << c.personne << " marques "
-            << c.marques << ": " << Lisible(mot);
-        EXPECT_EQ(resultat, c.resultat) << c.verbe;
-    }
+    VerifieMots(FixtureStandard(), cas);
 }
 
 TEST(EngineFormeSimple, RefusesVerbIndexesOutsideTheList) {
@@ -190,7 +184,6 @@ TEST(EngineFormeSimple, ModelsThatDoNotFitTheInfinitiveGiveNoForm) {
         {"r", "1011101", kAimer},   // shorter than "-er"
     });
     ASSERT_TRUE(f.Chargee()) << f.Erreur();
-    const CBaseVerbes& base = f.Base();
     const CasMot cas[] = {
         {"vivre", 0, 0, 0, "", 1},   // steps back past the start
         {"vivre", 1, 0, 0, "", 1},   // also through a "p" cell
@@ -204,15 +197,7 @@ TEST(EngineFormeSimple, ModelsThatDoNotFitTheInfinitiveGiveNoForm) {
         {"er", 0, 3, 1, "o|n|s", 1}, // the dropped first mark
         {"r", 0, 0, 0, "", 1},
     };
-    for (const CasMot& c : cas) {
-        int v = f.Index(c.verbe);
-        ASSERT_GE(v, 0) << c.verbe;
-        int resultat;
-        std::string mot = Forme(base, v, c.temps, c.personne, c.marques, &resultat);
-        EXPECT_EQ(mot, Attendu(c.attendu)) << c.verbe << " temps " << c.temps << " personne "
-                                           << c.personne << ": " << Lisible(mot);
-        EXPECT_EQ(resultat, c.resultat) << c.verbe;
-    }
+    VerifieMots(f, cas);
 }
 
 struct CasAuxiliaire {
