@@ -119,7 +119,7 @@ public:
             AjouteEchappe(sortie, texteUtf8);
         else
             AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(texte));
-        // The seven other fields, assembled in a local buffer.
+        // The nine other fields, assembled in a local buffer.
         const std::string& infinitif = Infinitif(analyseur_.verbe);
         const std::string& nomTemps = NomTemps(analyseur_.temps);
         char champs[128 + kTailleInfinitif * 3 + kTailleNomTemps * 3];
@@ -141,6 +141,10 @@ public:
         nombre(analyseur_.personne);
         *p++ = '\t';
         nombre(analyseur_.negation);
+        *p++ = '\t';
+        nombre(analyseur_.pronominale);
+        *p++ = '\t';
+        nombre(analyseur_.interrogative);
         *p++ = '\n';
         sortie.append(champs, static_cast<std::size_t>(p - champs));
     }

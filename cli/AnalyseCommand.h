@@ -7,12 +7,13 @@
 // One output line per text, tab-separated UTF-8:
 //
 //   texte  résultat  verbe  infinitif  temps  nom-du-temps  personne  négation
+//   pronominale  interrogative
 //
 // résultat is what CAnalyseur::Analyse returned (1 or 0); verbe, temps,
-// personne and negation are the analyser's fields (-1 where there is none,
-// with an empty infinitive or tense name). In the echoed text a tab, a line
+// personne, negation, pronominale and interrogative are the analyser's
+// fields (-1 where there is none, with an empty infinitive or tense name). In the echoed text a tab, a line
 // break, a backslash and a zero byte are written \t, \n, \r, \\ and \0 so
-// that each text stays one line of eight fields; a character that cp1252
+// that each text stays one line of ten fields; a character that cp1252
 // cannot hold shows as "?", as the analyser saw it. By default accents are folded, as the program's
 // default setting does; --accents makes them count (Accent = 1).
 #pragma once

@@ -5,6 +5,7 @@
 #include "app/Parametres.h"
 #include "database/BaseVerbes.h"
 #include "recognition/ChercheForme.h"
+#include "recognition/IndexFormes.h"
 
 namespace quorvel {
 
@@ -12,21 +13,33 @@ namespace {
 
 constexpr int kAvoir = 0;
 constexpr int kEtre = 1;
+constexpr int kSubjonctifPresent = 8;
+constexpr int kSubjonctifImparfait = 10;
+constexpr int kImperatifPresent = 12;
+constexpr int kConditionnelPresent = 14;
 constexpr int kParticipePasse = 20;
+constexpr char kApostropheTypographique = '\x92';
 
-// Subject pronouns and negation words, compared in lower case.
-enum class Effet { Personne, Negation };
+// The readings of a word that the choice looks at; the data's most
+// ambiguous words have a few dozen.
+constexpr int kMaxLectures = 64;
+
+// What a word other than a verb form does to the text.
+enum class Effet { Personne, Negation, Que, Reflechi };
 struct MotOutil {
     const char* mot;
     Effet effet;
     int personne;
 };
 constexpr MotOutil kMotsOutils[] = {
-    {"je", Effet::Personne, 0},    {"j'", Effet::Personne, 0},   {"tu", Effet::Personne, 1},
-    {"il", Effet::Personne, 2},    {"elle", Effet::Personne, 2}, {"on", Effet::Personne, 2},
-    {"nous", Effet::Personne, 3},  {"vous", Effet::Personne, 4}, {"ils", Effet::Personne, 5},
+    {"je", Effet::Personne, 0},   {"j'", Effet::Personne, 0},    {"tu", Effet::Personne, 1},
+    {"il", Effet::Personne, 2},   {"elle", Effet::Personne, 2},  {"on", Effet::Personne, 2},
+    {"nous", Effet::Personne, 3}, {"vous", Effet::Personne, 4},  {"ils", Effet::Personne, 5},
     {"elles", Effet::Personne, 5}, {"n'", Effet::Negation, 0},   {"ne", Effet::Negation, 0},
-    {"ni", Effet::Negation, 0},    {"pas", Effet::Negation, 0},
+    {"ni", Effet::Negation, 0},   {"pas", Effet::Negation, 0},   {"que", Effet::Que, 0},
+    {"qu'", Effet::Que, 0},       {"me", Effet::Reflechi, 0},    {"m'", Effet::Reflechi, 0},
+    {"te", Effet::Reflechi, 1},   {"t'", Effet::Reflechi, 1},    {"se", Effet::Reflechi, 2},
+    {"s'", Effet::Reflechi, 2},
 };
 constexpr std::size_t kLongueurMotOutil = 5; // "elles"
 
@@ -48,9 +61,8 @@ char Minuscule(char c) {
     }
 }
 
-// The subject pronoun or negation word that `mot` is in lower case, or null.
-const MotOutil* MotOutilDe(const char* mot) {
-    std::size_t n = ::strnlen(mot, kLongueurMotOutil + 1);
+// The word that `mot` (n bytes) is in lower case, or null.
+const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
     char minuscules[kLongueurMotOutil + 1];
@@ -63,7 +75,132 @@ const MotOutil* MotOutilDe(const char* mot) {
     return nullptr;
 }
 
+// What may follow a verb after a hyphen: a subject pronoun of the inversion
+// (mange-t-il, puis-je), the "t" between them, or a pronoun that only an
+// imperative takes (lave-toi, donne-moi, prends-le).
+enum class Suite { Aucune, T, Sujet, NousVous, Toi, Objet };
+Suite SuiteDe(const char* partie, std::size_t n, int& personne) {
+    char m[6];
+    if (n == 0 || n > 5)
+        return Suite::Aucune;
+    for (std::size_t i = 0; i < n; ++i)
+        m[i] = Minuscule(partie[i]);
+    m[n] = '\0';
+    if (std::strcmp(m, "t") == 0)
+        return Suite::T;
+    if (std::strcmp(m, "toi") == 0) {
+        personne = 0; // the imperative's row of the second person singular
+        return Suite::Toi;
+    }
+    for (const char* objet : {"moi", "le", "la", "les", "lui", "leur", "en", "y"})
+        if (std::strcmp(m, objet) == 0)
+            return Suite::Objet;
+    const MotOutil* outil = MotOutilDe(m, n);
+    if (!outil || outil->effet != Effet::Personne || m[n - 1] == '\'')
+        return Suite::Aucune;
+    personne = outil->personne;
+    return personne == 3 || personne == 4 ? Suite::NousVous : Suite::Sujet;
+}
+
+// The length of the verb part of `mot` (n bytes): up to the first hyphen
+// that is followed by an inversion or an imperative's pronoun, or n.
+std::size_t LongueurVerbe(const char* mot, std::size_t n) {
+    for (std::size_t i = 1; i < n; ++i) {
+        if (mot[i] != '-')
+            continue;
+        std::size_t fin = i + 1;
+        while (fin < n && mot[fin] != '-')
+            ++fin;
+        int personne;
+        if (SuiteDe(mot + i + 1, fin - i - 1, personne) != Suite::Aucune)
+            return i;
+    }
+    return n;
+}
+
+// The word that `mot` is, as MotOutilDe, once a subject is known: "tu"
+// after a subject is the participle of "taire" (j'ai tu, ai-je tu), and a
+// subject pronoun sets `sujetVu`.
+const MotOutil* OutilSelonSujet(const char* mot, std::size_t n, bool& sujetVu) {
+    const MotOutil* outil = MotOutilDe(mot, n);
+    if (!outil || outil->effet != Effet::Personne)
+        return outil;
+    if (sujetVu && std::strcmp(outil->mot, "tu") == 0)
+        return nullptr;
+    sujetVu = true;
+    return outil;
+}
+
+// True when a part after the verb's hyphen (`lv` its length) is an inverted
+// subject pronoun ("-nous" and "-vous" only in a question).
+bool InversionSujet(const char* mot, std::size_t n, std::size_t lv, bool question) {
+    for (std::size_t i = lv; i < n;) {
+        std::size_t fin = i + 1;
+        while (fin < n && mot[fin] != '-')
+            ++fin;
+        int p;
+        const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
+        if (suite == Suite::Sujet || (suite == Suite::NousVous && question))
+            return true;
+        i = fin;
+    }
+    return false;
+}
+
+// Calls `f(mot, n)` for each complete word of the text: each character is
+// appended to the current word before it is looked at; a word ends at a
+// separator or at the end of the text and loses a final separator other
+// than the apostrophe (the typographic one becomes a plain one). Only the
+// first kTailleForme characters are kept: a longer word cannot be a pronoun,
+// a negation word or a form, so it is skipped.
+template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
+    char mot[kTailleForme + 1];
+    std::size_t longueur = 0; // characters of the word, kept or not
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        char c = texte[i];
+        if (c == kApostropheTypographique)
+            c = '\'';
+        if (longueur < static_cast<std::size_t>(kTailleForme))
+            mot[longueur] = c;
+        ++longueur;
+        if (!CAnalyseur::EstSeparateur(c) && i + 1 != texte.size())
+            continue;
+        if (CAnalyseur::EstSeparateur(c) && c != '\'')
+            --longueur;
+        if (longueur < static_cast<std::size_t>(kTailleForme)) {
+            mot[longueur] = '\0';
+            f(mot, longueur);
+        }
+        longueur = 0;
+    }
+}
+
+// True when the last character of the text other than a space or a line
+// break is a question mark.
+bool FinitParQuestion(std::string_view texte) {
+    for (std::size_t i = texte.size(); i > 0; --i) {
+        const char c = texte[i - 1];
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            return c == '?';
+    }
+    return false;
+}
+
+bool EstPersonnel(int t) {
+    return (t >= 0 && t <= kSubjonctifImparfait && t % 2 == 0) || t == kConditionnelPresent;
+}
+bool EstSubjonctif(int t) {
+    return t == kSubjonctifPresent || t == kSubjonctifImparfait;
+}
+
 } // namespace
+
+// What the whole text says about its verb words, read before they are
+// looked up.
+struct CAnalyseur::Contexte {
+    bool que = false;      // "que" or "qu'" typed
+    int imperatif = -1;    // row of the imperative a hyphen asks for, 6 any row, -1 none
+};
 
 CAnalyseur::CAnalyseur(const CBaseVerbes& base, const CParametres& parametres)
     : parametres(&parametres), base(&base) {}
@@ -72,6 +209,7 @@ bool CAnalyseur::EstSeparateur(char c) {
     switch (c) {
     case ' ':
     case '\'':
+    case kApostropheTypographique:
     case '!':
     case '?':
     case '.':
@@ -92,6 +230,8 @@ int CAnalyseur::Reinitialise() {
     personneAux = -1;
     negation = 0;
     personnePronom = -1;
+    pronominale = 0;
+    interrogative = 0;
     return 1;
 }
 
@@ -104,60 +244,186 @@ int CAnalyseur::Analyse(std::string_view texte) {
     std::size_t zero = texte.find('\0');
     if (zero != std::string_view::npos)
         texte = texte.substr(0, zero);
-    // 1. An empty text changes nothing.
     if (texte.empty())
         return 0;
-    // 2.
     Reinitialise();
-    // 3. Each character is appended to the current word before it is looked
-    // at. Only the first kTailleForme characters are kept: a longer word
-    // cannot be a pronoun, a negation word or a form (ChercheForme would find
-    // nothing), so it is ignored without being searched.
-    char mot[kTailleForme + 1];
-    std::size_t longueur = 0; // characters of the word, kept or not
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (longueur < static_cast<std::size_t>(kTailleForme))
-            mot[longueur] = c;
-        ++longueur;
-        if (!EstSeparateur(c) && i + 1 != texte.size())
-            continue;
-        // 3.1 The word is complete; it loses a final separator other than
-        // the apostrophe.
-        if (EstSeparateur(c) && c != '\'')
-            --longueur;
-        if (longueur < static_cast<std::size_t>(kTailleForme)) {
-            mot[longueur] = '\0';
-            TraiteMot(mot);
+
+    // First the words that are no verb: pronouns, negation, "que", the
+    // reflexive pronouns and what follows a hyphen, so that the choice of
+    // every verb word knows the whole text.
+    Contexte contexte;
+    const bool question = FinitParQuestion(texte);
+    interrogative = question ? 1 : 0;
+    bool sApostrophe = false; // "s'" waits for the next word: s'il is no reflexive
+    bool sujetVu = false;
+    PourChaqueMot(texte, [&](const char* mot, std::size_t n) {
+        const MotOutil* outil = OutilSelonSujet(mot, n, sujetVu);
+        if (sApostrophe) {
+            sApostrophe = false;
+            if (!(outil && outil->effet == Effet::Personne && outil->personne == 2 &&
+                  (std::strcmp(outil->mot, "il") == 0 || std::strcmp(outil->mot, "ils") == 0)))
+                pronominale = 1;
         }
-        // 3.4
-        longueur = 0;
+        if (outil) {
+            switch (outil->effet) {
+            case Effet::Personne:
+                // A second "nous" or "vous" after a subject is an object:
+                // reflexive when it is the subject's own (nous nous lavons).
+                if ((outil->personne == 3 || outil->personne == 4) && personnePronom != -1) {
+                    if (outil->personne == personnePronom)
+                        pronominale = 1;
+                } else {
+                    personnePronom = outil->personne;
+                }
+                break;
+            case Effet::Negation:
+                negation = 1;
+                break;
+            case Effet::Que:
+                contexte.que = true;
+                break;
+            case Effet::Reflechi:
+                if (mot[n - 1] == '\'' && outil->personne == 2)
+                    sApostrophe = true;
+                else
+                    pronominale = 1;
+                break;
+            }
+            return;
+        }
+        // The parts after the verb's hyphen.
+        const std::size_t lv = LongueurVerbe(mot, n);
+        for (std::size_t i = lv; i < n;) {
+            std::size_t fin = i + 1;
+            while (fin < n && mot[fin] != '-')
+                ++fin;
+            int p = -1;
+            switch (SuiteDe(mot + i + 1, fin - i - 1, p)) {
+            case Suite::Sujet:
+                personnePronom = p;
+                interrogative = 1;
+                sujetVu = true;
+                break;
+            case Suite::NousVous:
+                // lavons-nous: the imperative, unless the text asks a
+                // question (mangeons-nous ?).
+                if (question) {
+                    personnePronom = p;
+                    sujetVu = true;
+                } else {
+                    contexte.imperatif = p;
+                    pronominale = 1;
+                }
+                break;
+            case Suite::Toi:
+                contexte.imperatif = p;
+                pronominale = 1;
+                break;
+            case Suite::Objet:
+                if (contexte.imperatif == -1)
+                    contexte.imperatif = 6;
+                break;
+            case Suite::T:
+                interrogative = 1;
+                break;
+            case Suite::Aucune:
+                break;
+            }
+            i = fin;
+        }
+    });
+    if (sApostrophe)
+        pronominale = 1;
+
+    // Then every other word, in the order typed.
+    if (base) {
+        sujetVu = false;
+        PourChaqueMot(texte, [&](const char* mot, std::size_t n) {
+            if (n == 0 || OutilSelonSujet(mot, n, sujetVu))
+                return;
+            char minuscules[kTailleForme + 1];
+            const std::size_t lv = LongueurVerbe(mot, n);
+            sujetVu = sujetVu || InversionSujet(mot, n, lv, question);
+            for (std::size_t i = 0; i < lv; ++i)
+                minuscules[i] = Minuscule(mot[i]);
+            minuscules[lv] = '\0';
+            // The inversion of "je" writes a final "e" as "é": aimé-je.
+            std::size_t fin = lv + 1;
+            while (fin < n && mot[fin] != '-')
+                ++fin;
+            int suite = -1;
+            if (lv < n && minuscules[lv - 1] == '\xE9' &&
+                SuiteDe(mot + lv + 1, fin - lv - 1, suite) == Suite::Sujet && suite == 0)
+                minuscules[lv - 1] = 'e';
+            TraiteVerbe(minuscules, contexte);
+        });
     }
-    // 4.
     Resout();
     return verbe != -1 ? 1 : 0;
 }
 
-void CAnalyseur::TraiteMot(const char* mot) {
-    // 3.2 Pronouns and negation words, in lower case.
-    if (const MotOutil* m = MotOutilDe(mot)) {
-        if (m->effet == Effet::Personne)
-            personnePronom = m->personne;
-        else
-            negation = 1;
-        return;
-    }
-    // 3.3 Any other word, as typed; an unknown word is ignored.
-    if (!base || !mot[0])
+void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
+    if (!mot[0])
         return;
     const int accents = parametres && parametres->Accent == 1 ? 1 : 0;
-    int v = -1, t = -1, r = -1;
-    if (base->ChercheForme(mot, &v, &t, &r, accents))
-        AppliqueVerbe(v, t, r);
+    const CIndexFormes* index = base->IndexFormes.get();
+    if (!index) {
+        // Without the index (tables loaded in another order), the scan's
+        // one reading.
+        int v = -1, t = -1, r = -1;
+        if (base->ChercheForme(mot, &v, &t, &r, accents))
+            AppliqueVerbe(v, t, r);
+        return;
+    }
+    LectureTrouvee lectures[kMaxLectures];
+    const int nb = index->Lectures(mot, accents, lectures, kMaxLectures);
+    if (nb == 0)
+        return;
+
+    // The key of each reading: lower is better, one field per rule.
+    const bool apresAuxiliaire = verbeAux != -1;
+    auto cle = [&](const LectureTrouvee& l, int ordre) -> std::uint64_t {
+        const int t = l.lecture.temps, r = l.lecture.personne;
+        std::uint64_t contexteRang = 0;
+        if (apresAuxiliaire)
+            contexteRang = t == kParticipePasse ? 0 : 1;
+        else if (contexte.imperatif != -1)
+            contexteRang =
+                t == kImperatifPresent && (contexte.imperatif == 6 || r == contexte.imperatif) ? 0
+                                                                                              : 1;
+        else if (personnePronom != -1)
+            contexteRang = EstPersonnel(t) && r == personnePronom ? 0
+                           : t == kParticipePasse                 ? 2
+                                                                  : 1;
+        const bool mode = contexte.que ? EstSubjonctif(t) : EstPersonnel(t) && !EstSubjonctif(t);
+        // The auxiliaries carry the pronominal voice of the verb after them.
+        const bool voix = !pronominale || l.lecture.verbe <= kEtre ||
+                          (base->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
+        return contexteRang << 40 | std::uint64_t{!l.exacte} << 39 | std::uint64_t{!mode} << 38 |
+               std::uint64_t{!voix} << 37 |
+               std::uint64_t{index->Rang(l.lecture.verbe)} << 16 | static_cast<std::uint64_t>(ordre);
+    };
+    int meilleure = 0;
+    std::uint64_t meilleureCle = cle(lectures[0], 0);
+    for (int i = 1; i < nb; ++i) {
+        const std::uint64_t c = cle(lectures[i], i);
+        if (c < meilleureCle) {
+            meilleureCle = c;
+            meilleure = i;
+        }
+    }
+    const Lecture& l = lectures[meilleure].lecture;
+    AppliqueVerbe(l.verbe, l.temps, l.personne);
 }
 
 void CAnalyseur::AppliqueVerbe(int v, int t, int r) {
-    if (v == kAvoir) {
+    if (verbeAux != -1 && t == kParticipePasse) {
+        // The participle after an auxiliary is the main verb, "avoir" and
+        // "être" included: j'ai eu, tu aurais eu, j'ai été.
+        verbe = v;
+        temps = t;
+        personne = r;
+    } else if (v == kAvoir) {
         if (verbeAux == kAvoir && tempsAux == kParticipePasse) {
             // "eu" then a form of "avoir": the participle was the main verb.
             verbe = kAvoir;
@@ -183,7 +449,6 @@ void CAnalyseur::AppliqueVerbe(int v, int t, int r) {
         }
     } else if (v == kEtre) {
         if (verbeAux == kAvoir) {
-            // "j'ai été": "été" is the main verb.
             verbe = kEtre;
             temps = t;
             personne = r;

@@ -1,8 +1,24 @@
 // CAnalyseur: cuts a typed text into words, recognises the subject
-// pronouns and the negation words, looks every other word up with
-// CBaseVerbes::ChercheForme, combines an auxiliary with a participle and lets
-// the pronoun decide the person. It holds the result of the last recognition,
+// pronouns, the negation words, "que" and the reflexive pronouns, looks every
+// other word up in the index of forms, chooses among its readings with what
+// the whole text says, combines an auxiliary with a participle and lets the
+// pronoun decide the person. It holds the result of the last recognition,
 // which the search page, the detail dialog and the quiz read.
+//
+// Choosing a reading. A word may be several forms (*mange*: present or
+// subjunctive, first or third person; *finis*: present, passé simple or a
+// plural participle; *faut*: falloir or faillir). The readings are ranked by,
+// in this order:
+//   1. the context: after an auxiliary, the past participle; after a hyphen
+//      and a pronoun that only an imperative takes (*lave-toi*), the
+//      imperative of that person; with a subject pronoun, a simple personal
+//      form of that person, and the past participle last;
+//   2. a form spelt exactly as typed before one that only matches once
+//      accents are folded;
+//   3. after *que*, a subjunctive; otherwise an indicative or a conditional;
+//   4. in a pronominal text, a verb entry that has the pronominal voice;
+//   5. a common verb before a rarer one (data/verbes_courants.txt);
+//   6. the order of the word search (verb list order, then its tense order).
 #pragma once
 
 #include <cstdint>
@@ -51,14 +67,19 @@ public:
     std::int32_t personneAux = -1;    // row of the pending auxiliary word
     std::int32_t negation = 0;        // 1 when a negation word was typed
     std::int32_t personnePronom = -1; // person of the typed subject pronoun
+    std::int32_t pronominale = 0;     // 1 when a reflexive pronoun was typed
+    std::int32_t interrogative = 0;   // 1 when inverted (mange-t-il) or ending with "?"
     const CBaseVerbes* base = nullptr;
 
-    // The 16 word separators: space ' ! ? . , " and the digits 1 to 9.
+    // The word separators: space ' ! ? . , " the digits 1 to 9, and the
+    // typographic apostrophe (0x92), which counts as an apostrophe.
     static bool EstSeparateur(char c);
 
 private:
-    // One complete word (zero-terminated, cp1252, as typed).
-    void TraiteMot(const char* mot);
+    struct Contexte;
+    // The readings of one verb word (lower case), the best first by the
+    // rules above; the auxiliary rules then take it.
+    void TraiteVerbe(const char* mot, const Contexte& contexte);
     // The auxiliary rules for a found word.
     void AppliqueVerbe(int v, int t, int r);
     // Resolution after the last word.

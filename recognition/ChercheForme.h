@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "database/BaseVerbes.h"
 
@@ -112,6 +113,66 @@ int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const ch
             return 1;
     // 5. Nothing matched.
     return 0;
+}
+
+// Every reading that the scan can find, in its order: the same passes and
+// tests as ParcoursChercheForme, without stopping at the first equal form;
+// a reading that both passes reach is given once, by the first. With
+// accents folded (0), the readings spelt exactly as typed come first
+// (`trouve(v, t, r, true)`), then those that only match once folded and were
+// not given already (`trouve(v, t, r, false)`). The reference of the index's
+// lists (recognition/IndexFormes.h).
+template <typename SourceFormes, typename Rappel>
+void ParcoursLectures(const CBaseVerbes& base, SourceFormes&& forme, const char* mot, int accents,
+                      Rappel&& trouve) {
+    if (!mot || !mot[0] || !RecherchePossible(base))
+        return;
+    std::size_t n = ::strnlen(mot, kTailleForme);
+    if (n >= static_cast<std::size_t>(kTailleForme))
+        return;
+    char tampon[kTailleForme];
+    // One mode; `deja(v, t, r)` tells a reading given before.
+    auto passe = [&](const char* copie, bool plier, bool exacte, auto&& deja) {
+        auto essaie = [&](int v) {
+            for (int t : kTempsRecherche)
+                for (int r = 0; r < kPersonnes; ++r) {
+                    const char* f = forme(v, t, r, plier, tampon);
+                    if (f[0] && Egaux(f, copie) && !deja(v, t, r))
+                        trouve(v, t, r, exacte);
+                }
+        };
+        std::vector<bool> premiere(static_cast<std::size_t>(base.NbVerbes), false);
+        for (int v = 0; v < base.NbVerbes; ++v) {
+            const char* p = forme(v, 0, 0, plier, tampon);
+            if (p[0] && p[0] == copie[0]) {
+                premiere[static_cast<std::size_t>(v)] = true;
+                essaie(v);
+            }
+        }
+        for (int v = 0; v < base.NbVerbes; ++v)
+            if (VerbeMarqueC(base, v) && !premiere[static_cast<std::size_t>(v)])
+                essaie(v);
+    };
+    std::vector<int> exactes; // v << 16 | t << 8 | r
+    auto aucune = [](int, int, int) { return false; };
+    if (accents != 0) {
+        passe(mot, false, true, aucune);
+        return;
+    }
+    auto garde = [&](int v, int t, int r, bool) {
+        exactes.push_back(v << 16 | t << 8 | r);
+        trouve(v, t, r, true);
+    };
+    ParcoursLectures(base, forme, mot, 1, garde);
+    char copie[kTailleForme];
+    std::memcpy(copie, mot, n + 1);
+    CBaseVerbes::OteAccents(copie);
+    passe(copie, true, false, [&](int v, int t, int r) {
+        for (int e : exactes)
+            if (e == (v << 16 | t << 8 | r))
+                return true;
+        return false;
+    });
 }
 
 // The reference implementation: the scan over FormeSimple, with

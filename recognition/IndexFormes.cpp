@@ -1,23 +1,26 @@
 #include "recognition/IndexFormes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 
 #include "database/BaseVerbes.h"
 #include "recognition/ChercheForme.h"
+#include "recognition/VerbesCourants.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kLog2CasesMin = 8;
+constexpr int kExacte = 0; // the lists of an entry: exact mode first
+constexpr int kPliee = 1;
 
-} // namespace
-
-// The bytes eight at a time, each word mixed in by a multiplication; the
-// table keeps the high 32 bits of a last mix, whose top bits choose the
-// first case. Never reads past the n bytes.
-std::uint32_t CTableFormes::Hache(const char* mot, std::size_t n) {
+// The bytes eight at a time, each word mixed in by a multiplication; keeps
+// the high 32 bits of a last mix, whose top bits choose the first case.
+// Never reads past the n bytes.
+std::uint32_t Hache(const char* mot, std::size_t n) {
     constexpr std::uint64_t kMul = 0xFF51AFD7ED558CCDull;
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
     std::size_t i = 0;
@@ -36,121 +39,6 @@ std::uint32_t CTableFormes::Hache(const char* mot, std::size_t n) {
     }
     return static_cast<std::uint32_t>((h * 0xC4CEB9FE1A85EC53ull) >> 32);
 }
-
-void CTableFormes::Precharge(std::uint32_t etiquette) const {
-    if (!cases_.empty())
-        __builtin_prefetch(&cases_[etiquette >> decalage_]);
-}
-
-std::uint32_t CTableFormes::CaseDe(const char* mot, std::size_t n, std::uint32_t etiquette) const {
-    std::uint32_t i = etiquette >> decalage_;
-    for (;;) {
-        const Case& c = cases_[i];
-        if (c.position == kVide)
-            return i;
-        if (c.etiquette == etiquette) {
-            const char* t = texte_.data() + c.position;
-            if (static_cast<unsigned char>(t[0]) == n && std::memcmp(t + 1, mot, n) == 0)
-                return i;
-        }
-        i = (i + 1) & masque_;
-    }
-}
-
-void CTableFormes::Agrandit() {
-    int log2 = cases_.empty() ? kLog2CasesMin : 32 - decalage_ + 1;
-    std::vector<Case> anciennes(std::size_t{1} << log2, Case{kVide, 0});
-    anciennes.swap(cases_);
-    masque_ = static_cast<std::uint32_t>(cases_.size() - 1);
-    decalage_ = 32 - log2;
-    // The texts are distinct: each goes to the first free case of its run.
-    for (const Case& c : anciennes) {
-        if (c.position == kVide)
-            continue;
-        std::uint32_t i = c.etiquette >> decalage_;
-        while (cases_[i].position != kVide)
-            i = (i + 1) & masque_;
-        cases_[i] = c;
-    }
-}
-
-void CTableFormes::Reserve(std::size_t textes) {
-    if (!cases_.empty() || textes == 0)
-        return;
-    int log2 = kLog2CasesMin;
-    while (log2 < 31 && (std::size_t{1} << log2) * 3 < textes * 4)
-        ++log2;
-    cases_.assign(std::size_t{1} << log2, Case{kVide, 0});
-    masque_ = static_cast<std::uint32_t>(cases_.size() - 1);
-    decalage_ = 32 - log2;
-    texte_.reserve(textes * 18);
-}
-
-void CTableFormes::Ajoute(const char* forme, std::size_t n, std::uint32_t etiquette, int modes,
-                          int verbe, int temps, int personne) {
-    if (n == 0 || n > 255 || modes == 0)
-        return;
-    if (cases_.empty())
-        Agrandit();
-    std::uint32_t i = CaseDe(forme, n, etiquette);
-    if (cases_[i].position == kVide) {
-        // At most three quarters full, so that a miss ends quickly.
-        if ((nb_ + 1) * 4 > cases_.size() * 3) {
-            Agrandit();
-            i = CaseDe(forme, n, etiquette);
-        }
-        Case& c = cases_[i];
-        c.position = static_cast<std::uint32_t>(texte_.size());
-        c.etiquette = etiquette;
-        texte_.resize(texte_.size() + 1 + n + 2 * sizeof(std::uint32_t));
-        char* t = texte_.data() + c.position;
-        t[0] = static_cast<char>(n);
-        std::memcpy(t + 1, forme, n);
-        const std::uint32_t aucun[2] = {kAucun, kAucun};
-        std::memcpy(t + 1 + n, aucun, sizeof aucun);
-        ++nb_;
-    }
-    const std::uint32_t position = cases_[i].position;
-    const std::uint32_t reponse = static_cast<std::uint32_t>(verbe) << 16 |
-                                  static_cast<std::uint32_t>(temps) << 8 |
-                                  static_cast<std::uint32_t>(personne);
-    for (int m : {kPlie, kExact})
-        if ((modes & (1 << m)) && Reponse(position, m) == kAucun) {
-            // Only the first form of the search order answers.
-            std::memcpy(texte_.data() + position + 1 + n + m * sizeof(std::uint32_t), &reponse,
-                        sizeof reponse);
-            ++nbReponses_[m];
-        }
-}
-
-std::uint32_t CTableFormes::Reponse(std::uint32_t position, int mode) const {
-    const char* t = texte_.data() + position;
-    std::uint32_t r;
-    std::memcpy(&r, t + 1 + static_cast<unsigned char>(t[0]) + mode * sizeof(std::uint32_t),
-                sizeof r);
-    return r;
-}
-
-bool CTableFormes::Trouve(const char* mot, std::size_t n, int mode, Resultat& resultat) const {
-    if (cases_.empty() || n == 0 || n > 255)
-        return false;
-    const Case& c = cases_[CaseDe(mot, n, Hache(mot, n))];
-    if (c.position == kVide)
-        return false;
-    const std::uint32_t r = Reponse(c.position, mode);
-    if (r == kAucun)
-        return false;
-    resultat =
-        Resultat{static_cast<std::int32_t>(r >> 16), static_cast<std::int32_t>(r >> 8 & 0xFF),
-                 static_cast<std::int32_t>(r & 0xFF)};
-    return true;
-}
-
-std::size_t CTableFormes::Octets() const {
-    return texte_.capacity() + cases_.capacity() * sizeof(Case);
-}
-
-namespace {
 
 // OteAccents as a table of bytes, taken from OteAccents itself.
 struct Pliage {
@@ -175,19 +63,6 @@ struct Pliage {
         cible[n] = '\0';
         return change;
     }
-    // The same for a zero-terminated `source`; gives its length in `n`.
-    bool Plie(const char* source, char* cible, std::size_t& n) const {
-        bool change = false;
-        std::size_t i = 0;
-        for (; source[i]; ++i) {
-            unsigned char c = octet[static_cast<unsigned char>(source[i])];
-            change |= c != static_cast<unsigned char>(source[i]);
-            cible[i] = static_cast<char>(c);
-        }
-        cible[i] = '\0';
-        n = i;
-        return change;
-    }
 };
 
 const Pliage& TablePliage() {
@@ -197,6 +72,122 @@ const Pliage& TablePliage() {
 
 } // namespace
 
+// Fills an index: the texts and their entries as the walk meets them, then
+// the readings grouped by entry and mode.
+class CConstructeurIndex {
+public:
+    explicit CConstructeurIndex(CIndexFormes& index) : index_(index) {}
+
+    void Reserve(std::size_t textes, std::size_t lectures) {
+        std::size_t cases = 256;
+        while (cases * 3 < textes * 4)
+            cases *= 2;
+        Dimensionne(cases);
+        index_.textes_.reserve(textes * 10);
+        index_.debutTexte_.reserve(textes + 1);
+        ajouts_.reserve(lectures);
+    }
+
+    // Adds reading (v, t, r) to the list of `texte` (n bytes) in mode `mode`.
+    void Ajoute(const char* texte, std::size_t n, int mode, int v, int t, int r) {
+        const std::uint32_t h = Hache(texte, n);
+        std::uint32_t i = h >> index_.decalage_;
+        for (;; i = (i + 1) & index_.masque_) {
+            const CIndexFormes::Case& c = index_.cases_[i];
+            if (c.entree == CIndexFormes::kVide)
+                break;
+            if (c.etiquette == h && Egal(c.entree, texte, n)) {
+                ajouts_.push_back({c.entree * 2 + static_cast<std::uint32_t>(mode),
+                                   Lecture{static_cast<std::uint16_t>(v),
+                                           static_cast<std::uint8_t>(t),
+                                           static_cast<std::uint8_t>(r)}});
+                return;
+            }
+        }
+        // A new text.
+        const std::uint32_t entree = static_cast<std::uint32_t>(index_.debutTexte_.size());
+        if ((entree + 1) * 4 > index_.cases_.size() * 3) {
+            Dimensionne(index_.cases_.size() * 2);
+            Ajoute(texte, n, mode, v, t, r);
+            return;
+        }
+        index_.cases_[i] = CIndexFormes::Case{h, entree};
+        index_.debutTexte_.push_back(static_cast<std::uint32_t>(index_.textes_.size()));
+        index_.textes_.insert(index_.textes_.end(), texte, texte + n);
+        ajouts_.push_back({entree * 2 + static_cast<std::uint32_t>(mode),
+                           Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
+                                   static_cast<std::uint8_t>(r)}});
+    }
+
+    // Groups the readings by entry, exact mode first, each list in the order
+    // of the walk (a stable counting sort).
+    void Termine() {
+        const std::size_t nbEntrees = index_.debutTexte_.size();
+        index_.debutTexte_.push_back(static_cast<std::uint32_t>(index_.textes_.size()));
+        std::vector<std::uint32_t> debut(2 * nbEntrees + 1, 0);
+        for (const Ajout& a : ajouts_)
+            ++debut[a.cle + 1];
+        index_.nbExactes_.resize(nbEntrees);
+        int maxExactes = 0, maxPliees = 0;
+        for (std::size_t e = 0; e < nbEntrees; ++e) {
+            const std::uint32_t exactes = debut[2 * e + 1], pliees = debut[2 * e + 2];
+            index_.nbExactes_[e] = static_cast<std::uint16_t>(exactes);
+            index_.nbFormes_[1] += exactes != 0;
+            index_.nbFormes_[0] += pliees != 0;
+            maxExactes = std::max<int>(maxExactes, static_cast<int>(exactes));
+            maxPliees = std::max<int>(maxPliees, static_cast<int>(pliees));
+        }
+        index_.maxLectures_ = maxExactes + maxPliees;
+        for (std::size_t k = 1; k < debut.size(); ++k)
+            debut[k] += debut[k - 1];
+        index_.debutLectures_.resize(nbEntrees + 1);
+        for (std::size_t e = 0; e <= nbEntrees; ++e)
+            index_.debutLectures_[e] = debut[2 * e];
+        index_.lectures_.resize(ajouts_.size());
+        for (const Ajout& a : ajouts_)
+            index_.lectures_[debut[a.cle]++] = a.lecture;
+        std::vector<Ajout>().swap(ajouts_);
+        index_.textes_.shrink_to_fit();
+        index_.debutTexte_.shrink_to_fit();
+    }
+
+private:
+    struct Ajout {
+        std::uint32_t cle; // entry * 2 + mode
+        Lecture lecture;
+    };
+
+    bool Egal(std::uint32_t entree, const char* texte, std::size_t n) const {
+        const std::uint32_t debut = index_.debutTexte_[entree];
+        const std::uint32_t fin = entree + 1 < index_.debutTexte_.size()
+                                      ? index_.debutTexte_[entree + 1]
+                                      : static_cast<std::uint32_t>(index_.textes_.size());
+        return fin - debut == n && std::memcmp(index_.textes_.data() + debut, texte, n) == 0;
+    }
+
+    void Dimensionne(std::size_t cases) {
+        int log2 = 0;
+        while ((std::size_t{1} << log2) < cases)
+            ++log2;
+        std::vector<CIndexFormes::Case> anciennes(std::size_t{1} << log2,
+                                                  CIndexFormes::Case{0, CIndexFormes::kVide});
+        anciennes.swap(index_.cases_);
+        index_.masque_ = static_cast<std::uint32_t>(index_.cases_.size() - 1);
+        index_.decalage_ = 32 - log2;
+        for (const CIndexFormes::Case& c : anciennes) {
+            if (c.entree == CIndexFormes::kVide)
+                continue;
+            std::uint32_t i = c.etiquette >> index_.decalage_;
+            while (index_.cases_[i].entree != CIndexFormes::kVide)
+                i = (i + 1) & index_.masque_;
+            index_.cases_[i] = c;
+        }
+    }
+
+    CIndexFormes& index_;
+    std::vector<Ajout> ajouts_;
+};
+
 std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
     if ((base.Charge & kChargeTemps) != kChargeTemps || !RecherchePossible(base))
         return nullptr;
@@ -205,153 +196,142 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
         return nullptr;
     try {
         std::unique_ptr<CIndexFormes> index(new CIndexFormes);
+        CConstructeurIndex constructeur(*index);
         const Pliage& pliage = TablePliage();
-
-        // The forms of one verb in the search order, exact and folded; all
-        // are built, hashed and their cases prefetched before any is added,
-        // so that the memory accesses of the table overlap.
-        constexpr int kParVerbe = kNbTempsRecherche * kPersonnes;
-        struct Forme {
-            char exacte[kTailleForme];
-            char pliee[kTailleForme];
-        } formes[kParVerbe];
-        struct Ajout {
-            const char* texte;
-            std::uint32_t etiquette;
-            std::uint8_t n, modes, temps, personne;
-        } ajouts[2 * kParVerbe];
-
-        // Adds the forms of verb v. A text gets an answer in a mode only if
-        // the pass can reach it there: `premiereExacte` and `premierePliee`
-        // are the first bytes that the first-letter test lets through; the
-        // second pass has no test.
-        auto ajouteVerbe = [&](int v, char premiereExacte, char premierePliee, bool filtre) {
-            int nb = 0, k = 0;
-            for (int t : kTempsRecherche)
-                for (int r = 0; r < kPersonnes; ++r, ++k) {
-                    Forme& fo = formes[k];
-                    base.FormeSimple(v, t, r, fo.exacte, sizeof fo.exacte, 0);
-                    if (!fo.exacte[0])
-                        continue;
-                    std::size_t n;
-                    const bool accentuee = pliage.Plie(fo.exacte, fo.pliee, n);
-                    const bool exacte = !filtre || fo.exacte[0] == premiereExacte;
-                    const bool pliee = !filtre || fo.pliee[0] == premierePliee;
-                    auto ajout = [&](const char* texte, int modes) {
-                        std::uint32_t h = CTableFormes::Hache(texte, n);
-                        index->Table(texte).Precharge(h);
-                        ajouts[nb++] = Ajout{texte,
-                                             h,
-                                             static_cast<std::uint8_t>(n),
-                                             static_cast<std::uint8_t>(modes),
-                                             static_cast<std::uint8_t>(t),
-                                             static_cast<std::uint8_t>(r)};
-                    };
-                    const int bitExact = 1 << CTableFormes::kExact;
-                    const int bitPlie = 1 << CTableFormes::kPlie;
-                    if (!accentuee) {
-                        // One text, both modes.
-                        if (exacte || pliee)
-                            ajout(fo.exacte, (exacte ? bitExact : 0) | (pliee ? bitPlie : 0));
-                    } else {
-                        if (exacte)
-                            ajout(fo.exacte, bitExact);
-                        if (pliee)
-                            ajout(fo.pliee, bitPlie);
-                    }
-                }
-            for (int i = 0; i < nb; ++i) {
-                const Ajout& a = ajouts[i];
-                index->Table(a.texte).Ajoute(a.texte, a.n, a.etiquette, a.modes, v, a.temps,
-                                             a.personne);
-            }
-        };
 
         // The present "je" form of every verb: its first byte, exact and
         // folded, is what the first-letter test compares (0: no such form,
-        // the verb is skipped in both modes).
+        // the verb is skipped by the first pass in both modes).
         std::vector<char> premieresExactes(base.NbVerbes), premieresPliees(base.NbVerbes);
-        std::size_t parOctet[256] = {};
         char f[kTailleForme];
         for (int v = 0; v < base.NbVerbes; ++v) {
             base.FormeSimple(v, 0, 0, f, sizeof f, 0);
             const unsigned char e = static_cast<unsigned char>(f[0]);
-            const unsigned char p = pliage.octet[e];
             premieresExactes[v] = static_cast<char>(e);
-            premieresPliees[v] = static_cast<char>(p);
-            if (e) {
-                ++parOctet[e];
-                if (p != e)
-                    ++parOctet[p];
-            }
+            premieresPliees[v] = static_cast<char>(pliage.octet[e]);
         }
-        // Room for the texts of each first byte, about 50 per verb with
-        // French data, so that the tables rarely grow.
-        for (int b = 1; b < 256; ++b)
-            index->parties_[b].Reserve(parOctet[b] * 50);
+        // About 45 distinct texts and 130 readings per verb with French data.
+        constructeur.Reserve(static_cast<std::size_t>(base.NbVerbes) * 45,
+                             static_cast<std::size_t>(base.NbVerbes) * 130);
 
-        // First pass, verbs in table order: only the verbs whose present
-        // "je" form exists, and only the forms that begin with its letter.
+        // The forms of verb v in the search order. The first pass reaches a
+        // form in a mode when it begins with the verb's first byte in that
+        // mode; the second pass reaches every form, but adds only those that
+        // the first pass has not already given.
+        auto ajouteVerbe = [&](int v, bool secondePasse) {
+            const char pe = premieresExactes[v], pp = premieresPliees[v];
+            char exacte[kTailleForme], pliee[kTailleForme];
+            for (int t : kTempsRecherche)
+                for (int r = 0; r < kPersonnes; ++r) {
+                    base.FormeSimple(v, t, r, exacte, sizeof exacte, 0);
+                    if (!exacte[0])
+                        continue;
+                    const std::size_t n = std::strlen(exacte);
+                    pliage.Plie(exacte, n, pliee);
+                    const bool premiereExacte = pe && exacte[0] == pe;
+                    const bool premierePliee = pp && pliee[0] == pp;
+                    if (secondePasse ? !premiereExacte : premiereExacte)
+                        constructeur.Ajoute(exacte, n, kExacte, v, t, r);
+                    if (secondePasse ? !premierePliee : premierePliee)
+                        constructeur.Ajoute(pliee, n, kPliee, v, t, r);
+                }
+        };
         for (int v = 0; v < base.NbVerbes; ++v)
             if (premieresExactes[v])
-                ajouteVerbe(v, premieresExactes[v], premieresPliees[v], true);
-        // Second pass: the verbs of the marked models, every form. Anything
-        // the first pass reached keeps its first-pass answer.
+                ajouteVerbe(v, false);
         for (int v = 0; v < base.NbVerbes; ++v)
             if (VerbeMarqueC(base, v))
-                ajouteVerbe(v, 0, 0, false);
+                ajouteVerbe(v, true);
+        constructeur.Termine();
 
-        for (CTableFormes& partie : index->parties_)
-            partie.Compacte();
+        // The ranks of the common verbs; every entry of an infinitive that
+        // the list names takes its rank.
+        std::unordered_map<std::string_view, std::uint16_t> rangs;
+        for (std::size_t i = 0; i < kNbVerbesCourants; ++i)
+            rangs.emplace(kVerbesCourants[i], static_cast<std::uint16_t>(i));
+        index->rangs_.assign(base.NbVerbes, kRare);
+        for (int v = 0; v < base.NbVerbes; ++v) {
+            auto trouve = rangs.find(base.Verbes[v].Infinitif);
+            if (trouve != rangs.end())
+                index->rangs_[v] = trouve->second;
+        }
         return index;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
-int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne,
-                          int accents) const {
-    if (!mot || !mot[0])
+std::uint32_t CIndexFormes::Entree(const char* mot, std::size_t n, std::uint32_t h) const {
+    if (cases_.empty())
+        return kVide;
+    for (std::uint32_t i = h >> decalage_;; i = (i + 1) & masque_) {
+        const Case& c = cases_[i];
+        if (c.entree == kVide)
+            return kVide;
+        if (c.etiquette == h) {
+            const std::uint32_t debut = debutTexte_[c.entree];
+            if (debutTexte_[c.entree + 1] - debut == n &&
+                std::memcmp(textes_.data() + debut, mot, n) == 0)
+                return c.entree;
+        }
+    }
+}
+
+int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures,
+                           int max) const {
+    if (!mot || !mot[0] || max <= 0)
         return 0;
-    std::size_t n = ::strnlen(mot, kTailleForme);
+    const std::size_t n = ::strnlen(mot, kTailleForme);
     if (n >= static_cast<std::size_t>(kTailleForme))
         return 0; // longer than any form
-    CTableFormes::Resultat r;
-    bool trouve;
-    if (accents == 0) {
-        // A form spelt exactly as typed comes first, as in the scan.
-        trouve = Table(mot).Trouve(mot, n, CTableFormes::kExact, r);
-        if (!trouve) {
-            char copie[kTailleForme];
-            TablePliage().Plie(mot, n, copie);
-            trouve = Table(copie).Trouve(copie, n, CTableFormes::kPlie, r);
-        }
-    } else {
-        trouve = Table(mot).Trouve(mot, n, CTableFormes::kExact, r);
+    int nb = 0;
+    // The readings spelt exactly as typed, in both modes.
+    const std::uint32_t e = Entree(mot, n, Hache(mot, n));
+    if (e != kVide) {
+        const Lecture* l = lectures_.data() + debutLectures_[e];
+        for (int i = 0; i < nbExactes_[e] && nb < max; ++i)
+            lectures[nb++] = LectureTrouvee{l[i], true};
     }
-    if (!trouve)
+    if (accents != 0)
+        return nb;
+    // Then those that match once folded, less the ones already given.
+    char pli[kTailleForme];
+    TablePliage().Plie(mot, n, pli);
+    const std::uint32_t p = Entree(pli, n, Hache(pli, n));
+    if (p == kVide)
+        return nb;
+    const int exactes = nb;
+    for (std::uint32_t k = debutLectures_[p] + nbExactes_[p]; k < debutLectures_[p + 1] && nb < max;
+         ++k) {
+        const Lecture& l = lectures_[k];
+        bool deja = false;
+        for (int i = 0; i < exactes && !deja; ++i)
+            deja = lectures[i].lecture == l;
+        if (!deja)
+            lectures[nb++] = LectureTrouvee{l, false};
+    }
+    return nb;
+}
+
+int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne,
+                          int accents) const {
+    LectureTrouvee l;
+    if (!Lectures(mot, accents, &l, 1))
         return 0;
     if (verbe)
-        *verbe = r.verbe;
+        *verbe = l.lecture.verbe;
     if (temps)
-        *temps = r.temps;
+        *temps = l.lecture.temps;
     if (personne)
-        *personne = r.personne;
+        *personne = l.lecture.personne;
     return 1;
 }
 
-std::size_t CIndexFormes::NbFormes(int accents) const {
-    std::size_t n = 0;
-    for (const CTableFormes& partie : parties_)
-        n += partie.NbFormes(accents == 0 ? CTableFormes::kPlie : CTableFormes::kExact);
-    return n;
-}
-
 std::size_t CIndexFormes::Octets() const {
-    std::size_t octets = sizeof(*this);
-    for (const CTableFormes& partie : parties_)
-        octets += partie.Octets();
-    return octets;
+    return sizeof(*this) + textes_.capacity() + debutTexte_.capacity() * sizeof(std::uint32_t) +
+           debutLectures_.capacity() * sizeof(std::uint32_t) +
+           nbExactes_.capacity() * sizeof(std::uint16_t) + lectures_.capacity() * sizeof(Lecture) +
+           cases_.capacity() * sizeof(Case) + rangs_.capacity() * sizeof(std::uint16_t);
 }
 
 void ConstruitIndexFormes(CBaseVerbes& base) {

@@ -66,6 +66,8 @@ struct CasAnalyse {
     int temps;
     int personne;
     int negation;
+    int pronominale = 0;
+    int interrogative = 0;
 };
 
 class AnalyseTable : public ::testing::TestWithParam<CasAnalyse> {};
@@ -83,11 +85,13 @@ TEST_P(AnalyseTable, RecognisesVerbTenseAndPerson) {
     EXPECT_EQ(a.analyseur.temps, cas.temps);
     EXPECT_EQ(a.analyseur.personne, cas.personne);
     EXPECT_EQ(a.analyseur.negation, cas.negation);
+    EXPECT_EQ(a.analyseur.pronominale, cas.pronominale);
+    EXPECT_EQ(a.analyseur.interrogative, cas.interrogative);
 }
 
 // clang-format off
 const CasAnalyse kCasAnalyse[] = {
-    // texte                         accent  res verbe        temps pers neg
+    // texte                         accent  res verbe        temps pers neg pron inter
     {"je mange",                     kExact, 1, "manger",      0,  0, 0},
     {"je mange",                     kPlie,  1, "manger",      0,  0, 0}, // spelt exactly as typed: before the folded mangé
     {"j'ai mangé",                   kPlie,  1, "manger",      1,  0, 0},
@@ -98,31 +102,32 @@ const CasAnalyse kCasAnalyse[] = {
     {"je suis allé",                 kExact, 1, "aller",       1,  0, 0},
     {"j'ai été",                     kPlie,  1, "être",        1,  0, 0},
     {"j'ai été",                     kExact, 1, "être",        1,  0, 0},
-    {"il a eu",                      kPlie,  1, "avoir",      20,  2, 0},
-    {"il a eu",                      kExact, 1, "avoir",      20,  2, 0},
+    {"il a eu",                      kPlie,  1, "avoir",       1,  2, 0}, // the participle after the auxiliary
+    {"il a eu",                      kExact, 1, "avoir",       1,  2, 0},
     {"que nous soyons",              kPlie,  1, "être",        8,  3, 0},
     {"que nous soyons",              kExact, 1, "être",        8,  3, 0},
     {"qu'il vienne",                 kPlie,  1, "venir",       8,  2, 0},
     {"qu'il vienne",                 kExact, 1, "venir",       8,  2, 0},
-    {"il faut",                      kPlie,  1, "faillir",     0,  2, 0}, // faillir comes before falloir
-    {"il faut",                      kExact, 1, "faillir",     0,  2, 0},
-    {"eus",                          kPlie,  1, "avoir",      20,  2, 0}, // participle before passé simple
-    {"eus",                          kExact, 1, "avoir",      20,  2, 0},
+    {"il faut",                      kPlie,  1, "falloir",     0,  2, 0}, // the common verb before faillir
+    {"il faut",                      kExact, 1, "falloir",     0,  2, 0},
+    {"eus",                          kPlie,  1, "avoir",       4,  0, 0}, // the indicative before the participle
+    {"eus",                          kExact, 1, "avoir",       4,  0, 0},
+    {"j'eus",                        kPlie,  1, "avoir",       4,  0, 0},
     {"manger",                       kPlie,  1, "manger",     17,  0, 0},
     {"mangées",                      kExact, 1, "manger",     20,  3, 0},
     {"mangées",                      kPlie,  1, "manger",     20,  3, 0},
-    {"cede",                         kPlie,  1, "céder",      20,  0, 0},
+    {"cede",                         kPlie,  1, "céder",       0,  0, 0}, // cède folded, the indicative first
     {"cede",                         kExact, 0, nullptr,      -1, -1, 0},
     {"ote",                          kPlie,  0, nullptr,      -1, -1, 0}, // ô is not folded
     {"ote",                          kExact, 0, nullptr,      -1, -1, 0},
     {"ôte",                          kExact, 1, "ôter",        0,  0, 0},
     {"ôte",                          kPlie,  1, "ôter",        0,  0, 0}, // exact spelling first, then ôté folded
-    {"Mange",                        kPlie,  0, nullptr,      -1, -1, 0}, // forms compare with case
-    {"Mange",                        kExact, 0, nullptr,      -1, -1, 0},
+    {"Mange",                        kPlie,  1, "manger",      0,  0, 0}, // verb words in lower case too
+    {"Mange",                        kExact, 1, "manger",      0,  0, 0},
     {"Je mange",                     kExact, 1, "manger",      0,  0, 0}, // pronouns are lower-cased
     {"JE mange",                     kExact, 1, "manger",      0,  0, 0},
     {"JE mange",                     kPlie,  1, "manger",      0,  0, 0},
-    {"mange-t-il",                   kPlie,  0, nullptr,      -1, -1, 0}, // the hyphen is no separator
+    {"mange-t-il",                   kPlie,  1, "manger",      0,  2, 0, 0, 1}, // the inversion splits
     {"123mange",                     kExact, 1, "manger",      0,  0, 0},
     {"123mange",                     kPlie,  1, "manger",      0,  0, 0},
     {"mange0",                       kPlie,  0, nullptr,      -1, -1, 0},
@@ -131,13 +136,15 @@ const CasAnalyse kCasAnalyse[] = {
     {"je cède",                      kPlie,  1, "céder",       0,  0, 0}, // typed accents still count first
     {"ne pas",                       kPlie,  0, nullptr,      -1, -1, 1},
     {"xyz",                          kPlie,  0, nullptr,      -1, -1, 0},
-    {"nous nous lavons",             kPlie,  1, "laver",       0,  3, 0}, // second nous: a pronoun again
-    {"nous nous lavons",             kExact, 1, "laver",       0,  3, 0},
-    {"elles ne se sont pas lavées",  kPlie,  1, "laver",       1,  5, 1},
+    {"nous nous lavons",             kPlie,  1, "laver",       0,  3, 0, 1}, // second nous: reflexive
+    {"nous nous lavons",             kExact, 1, "laver",       0,  3, 0, 1},
+    {"elles ne se sont pas lavées",  kPlie,  1, "laver",       1,  5, 1, 1},
     {"tu n'as pas mangé",            kPlie,  1, "manger",      1,  1, 1},
     {"mange.",                       kExact, 1, "manger",      0,  0, 0}, // the final separator goes
     {"\"mange\"",                    kExact, 1, "manger",      0,  0, 0},
     {"j'avais mangé !",              kExact, 1, "manger",      3,  0, 0},
+    {"mange ?",                      kExact, 1, "manger",      0,  0, 0, 0, 1}, // a question mark at the end
+    {"mange ? non",                  kExact, 1, "manger",      0,  0, 0, 0, 0},
     {"ils auront mangé",             kExact, 1, "manger",      7,  5, 0},
     {"que j'aie été",                kExact, 1, "être",        9,  0, 0},
     {"vous",                         kPlie,  0, nullptr,      -1,  4, 0}, // the pronoun's person stays
