@@ -153,17 +153,16 @@ void ParcoursLectures(const CBaseVerbes& base, SourceFormes&& forme, const char*
             if (VerbeMarqueC(base, v) && !premiere[static_cast<std::size_t>(v)])
                 essaie(v);
     };
+    // The readings spelt as typed (the exact mode), kept to leave them out
+    // of the folded ones.
     std::vector<int> exactes; // v << 16 | t << 8 | r
-    auto aucune = [](int, int, int) { return false; };
-    if (accents != 0) {
-        passe(mot, false, true, aucune);
-        return;
-    }
-    auto garde = [&](int v, int t, int r, bool) {
+    auto garde = [&](int v, int t, int r) {
         exactes.push_back(v << 16 | t << 8 | r);
-        trouve(v, t, r, true);
+        return false;
     };
-    ParcoursLectures(base, forme, mot, 1, garde);
+    passe(mot, false, true, garde);
+    if (accents != 0)
+        return;
     char copie[kTailleForme];
     std::memcpy(copie, mot, n + 1);
     CBaseVerbes::OteAccents(copie);

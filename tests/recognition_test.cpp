@@ -21,6 +21,7 @@
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
 #include "support/FixtureDatabase.h"
+#include "support/Lectures.h"
 #include "support/TestDatabase.h"
 
 using namespace quorvel;
@@ -362,6 +363,9 @@ TEST(ChercheForme, TheIndexIsBuiltWhenTheTablesLoad) {
     const CBaseVerbes& base = BaseEmbarquee();
     ASSERT_TRUE(base.IndexFormes);
     EXPECT_GT(base.IndexFormes->NbFormes(kPlie), 100000u);
+    EXPECT_EQ(base.IndexFormes->Rang(IndexVerbe(base, "être")), 0);
+    EXPECT_EQ(base.IndexFormes->Rang(IndexVerbe(base, "faillir")), CIndexFormes::kRare);
+    EXPECT_LT(base.IndexFormes->Rang(IndexVerbe(base, "falloir")), 20);
     EXPECT_GT(base.IndexFormes->NbFormes(kExact), 100000u);
 }
 
@@ -385,15 +389,11 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
 }
 
 // ---------------------------------------------------------------------------
-// The index against the reference scan, for every form of every verb.
-//
-// The reference scan calls FormeSimple tens of thousands of times per word;
-// run over the several hundred thousand distinct forms of the data it would
-// take hours. So the sweep runs the very same scan (ParcoursChercheForme,
-// which ChercheFormeReference instantiates over FormeSimple) over a cache of
-// FormeSimple's results, on every core; a second test checks on a sample
-// that the scan over FormeSimple itself gives the same answers as the scan
-// over the cache.
+// The index against the reference scan. Every reading of a word that the
+// index gives must be one the scan can find, in the scan's order, and the
+// first must be the scan's own answer. The full sweep over every form of the
+// shipped data is in tests/lent/ (label "lent"); here, a sample of the
+// shipped data and small databases that exercise the tie rules.
 
 namespace {
 
@@ -407,189 +407,47 @@ std::ostream& operator<<(std::ostream& os, const Trouve& t) {
               << ")";
 }
 
-// Every form that the search tries, for every verb, as FormeSimple builds it
-// and folded.
-class CacheFormes {
-public:
-    explicit CacheFormes(const CBaseVerbes& base) : base_(base) {
-        for (int i = 0; i < kNbTempsRecherche; ++i)
-            position_[kTempsRecherche[i]] = i;
-        const std::size_t n = static_cast<std::size_t>(base.NbVerbes) * kParVerbe;
-        exactes_.resize(n);
-        pliees_.resize(n);
-        char f[kTailleForme];
-        for (int v = 0; v < base.NbVerbes; ++v)
-            for (int i = 0; i < kNbTempsRecherche; ++i)
-                for (int r = 0; r < kPersonnes; ++r) {
-                    base.FormeSimple(v, kTempsRecherche[i], r, f, sizeof f, 0);
-                    std::size_t k = Case(v, kTempsRecherche[i], r);
-                    exactes_[k] = f;
-                    CBaseVerbes::OteAccents(f);
-                    pliees_[k] = f;
-                }
-        for (int v = 0; v < base.NbVerbes; ++v) {
-            premieres_[0].push_back(exactes_[Case(v, 0, 0)]);
-            premieres_[1].push_back(pliees_[Case(v, 0, 0)]);
+// The index's lists, the reference scan's lists and their first readings
+// agree for `mot` in both modes.
+void CompareLectures(const CBaseVerbes& base, const std::string& mot) {
+    for (int accents : {kPlie, kExact}) {
+        const test::Liste reference = test::ListeReference(base, mot.c_str(), accents);
+        EXPECT_EQ(test::ListeIndex(base, mot.c_str(), accents), reference)
+            << "\"" << Utf8(mot) << "\" accents " << accents;
+        Trouve premiere, index;
+        premiere.resultat = ChercheFormeReference(base, mot.c_str(), &premiere.verbe,
+                                                  &premiere.temps, &premiere.personne, accents);
+        index.resultat =
+            base.ChercheForme(mot.c_str(), &index.verbe, &index.temps, &index.personne, accents);
+        EXPECT_EQ(index, premiere) << "\"" << Utf8(mot) << "\" accents " << accents;
+        if (!reference.empty()) {
+            EXPECT_EQ((Trouve{1, reference[0].verbe, reference[0].temps, reference[0].personne}),
+                      premiere);
         }
     }
-
-    // The present "je" forms, which the first pass reads for every verb,
-    // are also kept together, in verb order.
-    const char* Forme(int v, int t, int r, bool plier) const {
-        if (t == 0 && r == 0)
-            return premieres_[plier][v].c_str();
-        return (plier ? pliees_ : exactes_)[Case(v, t, r)].c_str();
-    }
-
-    // The reference scan over this cache.
-    Trouve Parcours(const char* mot, int accents) const {
-        Trouve t;
-        auto source = [this](int v, int tps, int r, bool plier, char*) {
-            return Forme(v, tps, r, plier);
-        };
-        t.resultat = ParcoursChercheForme(base_, source, mot, &t.verbe, &t.temps, &t.personne,
-                                          accents);
-        return t;
-    }
-
-    // Distinct non-empty texts among the cached forms.
-    std::vector<std::string> Textes(bool plier) const {
-        std::vector<std::string> t;
-        for (const std::string& s : plier ? pliees_ : exactes_)
-            if (!s.empty())
-                t.push_back(s);
-        std::sort(t.begin(), t.end());
-        t.erase(std::unique(t.begin(), t.end()), t.end());
-        return t;
-    }
-
-    const std::vector<std::string>& Exactes() const { return exactes_; }
-
-private:
-    static constexpr int kParVerbe = kNbTempsRecherche * kPersonnes;
-    std::size_t Case(int v, int t, int r) const {
-        return static_cast<std::size_t>(v) * kParVerbe + position_[t] * kPersonnes + r;
-    }
-    const CBaseVerbes& base_;
-    int position_[21] = {};
-    std::vector<std::string> exactes_, pliees_;
-    std::vector<std::string> premieres_[2];
-};
-
-const CacheFormes& Cache() {
-    static const CacheFormes cache(BaseEmbarquee());
-    return cache;
-}
-
-Trouve Index(const char* mot, int accents) {
-    Trouve t;
-    t.resultat =
-        BaseEmbarquee().ChercheForme(mot, &t.verbe, &t.temps, &t.personne, accents);
-    return t;
-}
-
-Trouve Reference(const char* mot, int accents) {
-    Trouve t;
-    t.resultat = ChercheFormeReference(BaseEmbarquee(), mot, &t.verbe, &t.temps, &t.personne,
-                                       accents);
-    return t;
-}
-
-// Runs `f(i)` for i in [0, n) on every core; returns the number of failures.
-template <typename F> std::size_t SurTousLesCoeurs(std::size_t n, F f) {
-    unsigned nb = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::size_t> echecs(nb, 0);
-    std::vector<std::thread> fils;
-    for (unsigned k = 0; k < nb; ++k)
-        fils.emplace_back([&, k] {
-            for (std::size_t i = k; i < n; i += nb)
-                if (!f(i))
-                    ++echecs[k];
-        });
-    for (std::thread& t : fils)
-        t.join();
-    std::size_t total = 0;
-    for (std::size_t e : echecs)
-        total += e;
-    return total;
-}
-
-// Checks every distinct text of one mode; reports the first few differences.
-void CompareTout(bool plier, int accents) {
-    const CacheFormes& cache = Cache();
-    const std::vector<std::string> mots = cache.Textes(plier);
-    ASSERT_GT(mots.size(), 100000u);
-    std::vector<Trouve> references(mots.size());
-    std::size_t echecs = SurTousLesCoeurs(mots.size(), [&](std::size_t i) {
-        references[i] = cache.Parcours(mots[i].c_str(), accents);
-        return references[i] == Index(mots[i].c_str(), accents);
-    });
-    EXPECT_EQ(echecs, 0u);
-    int montres = 0;
-    for (std::size_t i = 0; i < mots.size() && echecs && montres < 20; ++i) {
-        Trouve index = Index(mots[i].c_str(), accents);
-        if (!(references[i] == index)) {
-            ADD_FAILURE() << "\"" << Utf8(mots[i]) << "\" accents " << accents << ": reference "
-                          << references[i] << ", index " << index;
-            ++montres;
-        }
-    }
-    // Most forms are found; those that are not belong to verbs that neither
-    // pass reaches (no present "je" form, or one that begins with another
-    // letter, and no "c" mark), such as impersonal verbs.
-    std::size_t trouves = 0;
-    for (const Trouve& t : references)
-        trouves += t.resultat;
-    EXPECT_GT(trouves, mots.size() * 9 / 10);
-    std::printf("%zu distinct forms (accents %d), %zu found by the scan and the index\n",
-                mots.size(), accents, trouves);
 }
 
 } // namespace
 
-TEST(IndexFormes, AgreesWithTheScanOnEveryFormExact) {
-    // Accents count: every distinct form the search tries.
-    CompareTout(false, kExact);
-}
-
-TEST(IndexFormes, AgreesWithTheScanOnEveryFormFolded) {
-    // Accents folded: every distinct folded form, and every form as the
-    // engine writes it (spelt exactly, it may find another answer first).
-    CompareTout(true, kPlie);
-    CompareTout(false, kPlie);
-}
-
-TEST(IndexFormes, TheCachedScanIsTheReferenceScan) {
-    // On a sample of forms, in both modes, and on words that are no form:
-    // the reference scan over FormeSimple, the same scan over the cache and
-    // the index agree.
-    const CacheFormes& cache = Cache();
+TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    ASSERT_TRUE(base.IndexFormes);
     std::vector<std::string> mots;
-    const std::vector<std::string>& exactes = cache.Exactes();
-    for (std::size_t i = 0; i < exactes.size(); i += 997)
-        if (!exactes[i].empty()) {
-            mots.push_back(exactes[i]);
-            std::string majuscule = exactes[i];
-            majuscule[0] = static_cast<char>(majuscule[0] - 32);
-            mots.push_back(majuscule);
-            mots.push_back(exactes[i] + "s");
-        }
-    for (const char* m : {"mange", "mangé", "cede", "ote", "ôte", "eus", "eûmes", "eumes", "faut",
-                          "fallu", "allé", "alle", "vais", "va", "été", "ete", "etes", "êtes",
-                          "soyons", "pleut", "plu", "x", "e", "a", "é", "zzz", "mange0", "-",
-                          "'", "\x1B", "\xFF"})
+    char f[kTailleForme];
+    for (int v = 0; v < base.NbVerbes; v += 211)
+        for (int t : {0, 4, 8, 20})
+            if (base.FormeSimple(v, t, 2, f, sizeof f, 0) && f[0])
+                mots.push_back(f);
+    // Words with many readings, both passes, folded and exact spellings.
+    for (const char* m : {"faut", "pu", "plu", "mange", "mangé", "cede", "cède", "suis", "vis",
+                          "fus", "eus", "eumes", "eûmes", "été", "ete", "allé", "va", "vais",
+                          "soyons", "finis", "dit", "fait", "ote", "ôte", "x", "Mange"})
         mots.push_back(Cp(m));
-    ASSERT_GT(mots.size(), 1000u);
-    std::size_t echecs = SurTousLesCoeurs(mots.size(), [&](std::size_t i) {
-        bool ok = true;
-        for (int accents : {kPlie, kExact}) {
-            Trouve reference = Reference(mots[i].c_str(), accents);
-            ok = ok && reference == cache.Parcours(mots[i].c_str(), accents) &&
-                 reference == Index(mots[i].c_str(), accents);
-        }
-        return ok;
-    });
-    EXPECT_EQ(echecs, 0u);
+    for (const std::string& mot : mots)
+        CompareLectures(base, mot);
+    // "pu" is pouvoir and paître; every list fits the analyser's buffer.
+    EXPECT_GE(test::ListeIndex(base, "pu", kExact).size(), 2u);
+    EXPECT_LE(base.IndexFormes->MaxLectures(), 64);
 }
 
 // On small databases the reference scan over FormeSimple itself is cheap:
@@ -632,17 +490,10 @@ std::vector<std::string> MotsDeTest(const CBaseVerbes& base) {
 void CompareAvecLaReference(const CBaseVerbes& base) {
     ASSERT_TRUE(base.IndexFormes);
     std::size_t trouves = 0;
-    for (const std::string& mot : MotsDeTest(base))
-        for (int accents : {kPlie, kExact}) {
-            Trouve reference, index;
-            reference.resultat = ChercheFormeReference(base, mot.c_str(), &reference.verbe,
-                                                       &reference.temps, &reference.personne,
-                                                       accents);
-            index.resultat = base.ChercheForme(mot.c_str(), &index.verbe, &index.temps,
-                                               &index.personne, accents);
-            EXPECT_EQ(index, reference) << "\"" << Utf8(mot) << "\" accents " << accents;
-            trouves += reference.resultat;
-        }
+    for (const std::string& mot : MotsDeTest(base)) {
+        CompareLectures(base, mot);
+        trouves += !test::ListeReference(base, mot.c_str(), kPlie).empty();
+    }
     EXPECT_GT(trouves, 100u);
 }
 
