@@ -20,6 +20,7 @@
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
+#include "recognition/VerbesCourants.h"
 #include "support/FixtureDatabase.h"
 #include "support/Lectures.h"
 #include "support/TestDatabase.h"
@@ -163,6 +164,92 @@ std::string NomCas(const ::testing::TestParamInfo<CasAnalyse>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Textes, AnalyseTable, ::testing::ValuesIn(kCasAnalyse), NomCas);
+
+// The choice among the readings of a word, by what the rest of the text
+// says, and what people really type.
+// clang-format off
+const CasAnalyse kCasChoix[] = {
+    // texte                         accent  res verbe        temps pers neg pron inter
+    // A subject pronoun: a personal form of that person, not the participle.
+    {"je choisis",                   kPlie,  1, "choisir",     0,  0, 0},
+    {"je réussis",                   kExact, 1, "réussir",     0,  0, 0},
+    {"je mis",                       kPlie,  1, "mettre",      4,  0, 0},
+    {"tu finis",                     kExact, 1, "finir",       0,  1, 0},
+    {"vous dites",                   kPlie,  1, "dire",        0,  4, 0},
+    {"il fait",                      kExact, 1, "faire",       0,  2, 0},
+    {"je cede",                      kPlie,  1, "céder",       0,  0, 0},
+    {"je vous aime",                 kPlie,  1, "aimer",       0,  0, 0}, // an object vous keeps the subject
+    // The same with an auxiliary in the passé simple or the conditional.
+    {"j'eus pensé",                  kPlie,  1, "penser",      5,  0, 0},
+    {"tu eus reçu",                  kExact, 1, "recevoir",    5,  1, 0},
+    {"tu aurais eu",                 kPlie,  1, "avoir",      15,  1, 0},
+    // After an auxiliary, the participle, even folded from what was typed.
+    {"j'ai mange",                   kPlie,  1, "manger",      1,  0, 0},
+    {"ils ont fini",                 kExact, 1, "finir",       1,  5, 0},
+    // que: the subjunctive; without it the indicative.
+    {"que j'arrive",                 kPlie,  1, "arriver",     8,  0, 0},
+    {"que nous finissions",          kExact, 1, "finir",       8,  3, 0},
+    {"qu'ils descendent",            kPlie,  1, "descendre",   8,  5, 0},
+    {"que je mange",                 kExact, 1, "manger",      8,  0, 0},
+    {"j'arrive",                     kExact, 1, "arriver",     0,  0, 0},
+    // A common verb before a rare homograph.
+    {"nous avons pu",                kPlie,  1, "pouvoir",     1,  3, 0},
+    {"elle venait",                  kExact, 1, "venir",       2,  2, 0},
+    {"nous ouvrons",                 kPlie,  1, "ouvrir",      0,  3, 0},
+    {"je saurai",                    kExact, 1, "savoir",      6,  0, 0},
+    {"qu'il faille",                 kPlie,  1, "falloir",     8,  2, 0},
+    // Capitals and the typographic apostrophe.
+    {"Manger",                       kPlie,  1, "manger",     17,  0, 0},
+    {"JE MANGE",                     kExact, 1, "manger",      0,  0, 0},
+    {"J’ai mangé",                   kPlie,  1, "manger",      1,  0, 0},
+    {"qu’il vienne",                 kExact, 1, "venir",       8,  2, 0},
+    // Inversion: a question; and "tu" after a subject is the participle of taire.
+    {"puis-je",                      kPlie,  0, nullptr,      -1,  0, 0, 0, 1}, // the data has no "puis"
+    {"vas-tu",                       kExact, 1, "aller",       0,  1, 0, 0, 1},
+    {"a-t-on mangé",                 kPlie,  1, "manger",      1,  2, 0, 0, 1},
+    {"aimé-je ?",                    kExact, 1, "aimer",       0,  0, 0, 0, 1},
+    {"mangeons-nous ?",              kPlie,  1, "manger",      0,  3, 0, 0, 1},
+    {"ne mange-t-il pas",            kExact, 1, "manger",      0,  2, 1, 0, 1},
+    {"ai-je tu ?",                   kPlie,  1, "taire",       1,  0, 0, 0, 1},
+    // Reflexive pronouns and the imperative with -toi, -nous, -vous.
+    {"je me lave",                   kPlie,  1, "laver",       0,  0, 0, 1},
+    {"se laver",                     kExact, 1, "laver",      17,  0, 0, 1},
+    {"tu t'es lavé",                 kPlie,  1, "laver",       1,  1, 0, 1},
+    {"je m'appelle",                 kExact, 1, "appeler",     0,  0, 0, 1},
+    {"lave-toi",                     kPlie,  1, "laver",      12,  0, 0, 1},
+    {"lavons-nous",                  kExact, 1, "laver",      12,  3, 0, 1},
+    {"lavez-vous",                   kPlie,  1, "laver",      12,  4, 0, 1},
+    {"donne-moi",                    kPlie,  1, "donner",     12,  0, 0}, // an imperative, not pronominal
+    {"s'il mange",                   kPlie,  1, "manger",      0,  2, 0}, // s'il: no reflexive
+    {"je me suis lavé",              kExact, 1, "laver",       1,  0, 0, 1}, // suis: être, not suivre
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Choix, AnalyseTable, ::testing::ValuesIn(kCasChoix), NomCas);
+
+TEST(VerbesCourants, TheCompiledTableIsTheDataList) {
+    // tools/common_verbs.py writes the table from data/verbes_courants.txt;
+    // a list edited without running it shows here.
+    std::FILE* f = std::fopen(QUORVEL_DATA_DIR "/verbes_courants.txt", "rb");
+    ASSERT_TRUE(f);
+    std::vector<std::string> liste;
+    char ligne[256];
+    while (std::fgets(ligne, sizeof ligne, f)) {
+        std::string l = ligne;
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r' || l.back() == ' '))
+            l.pop_back();
+        if (!l.empty() && l[0] != '#')
+            liste.push_back(l);
+    }
+    std::fclose(f);
+    ASSERT_EQ(liste.size(), kNbVerbesCourants);
+    EXPECT_GE(kNbVerbesCourants, 600u);
+    for (std::size_t i = 0; i < kNbVerbesCourants; ++i) {
+        EXPECT_EQ(liste[i], kVerbesCourants[i]);
+        EXPECT_NE(IndexVerbe(BaseEmbarquee(), Utf8(kVerbesCourants[i])), -1)
+            << Utf8(kVerbesCourants[i]);
+    }
+}
 
 TEST(Analyse, EmptyTextKeepsThePreviousResults) {
     Analyseur a(kExact);
