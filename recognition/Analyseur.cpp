@@ -323,9 +323,7 @@ int CAnalyseur::Analyse(std::string_view texte) {
                 if (contexte.imperatif == -1)
                     contexte.imperatif = 6;
                 break;
-            case Suite::T:
-                interrogative = 1;
-                break;
+            case Suite::T: // the pronoun after it marks the question
             case Suite::Aucune:
                 break;
             }

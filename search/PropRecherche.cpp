@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstring>
+#include <string>
 
 #include "app/DlgSheet.h"
 #include "app/Parametres.h"
@@ -38,6 +40,32 @@ constexpr const char* kVerbeNonTrouve = "Verbe non trouv\xE9";
 void PlaceDansPressePapiers(const char* cp1252) {
     if (QClipboard* pressePapiers = QGuiApplication::clipboard())
         pressePapiers->setText(VersQString(cp1252), QClipboard::Clipboard);
+}
+
+// The word of a marked sentence that holds its last ending mark, without
+// the marks; empty when the sentence has none. Words end at a space, an
+// apostrophe, a hyphen (mange-t-il) or the question mark.
+std::string MotMarque(const char* phrase) {
+    const char* derniere = std::strrchr(phrase, kMarqueTerminaison);
+    if (!derniere)
+        return {};
+    auto finit = [](char c) { return c == ' ' || c == '\'' || c == '-' || c == '?' || !c; };
+    const char* debut = derniere;
+    while (debut > phrase && !finit(debut[-1]))
+        --debut;
+    std::string mot;
+    for (const char* c = debut; *c; ++c) {
+        if (*c == kMarqueTerminaison) {
+            if (!c[1])
+                break;
+            mot += *++c;
+        } else if (finit(*c)) {
+            break;
+        } else {
+            mot += *c;
+        }
+    }
+    return mot;
 }
 
 } // namespace
@@ -166,21 +194,29 @@ void CPropRecherche::LanceRecherche() {
     negative_->setEnabled(true);
     negative_->setChecked(analyseur_->negation == 1);
     interrogative_->setEnabled(true);
+    // A question checks "Interrogative"; any other text leaves it as it was.
+    if (analyseur_->interrogative == 1)
+        interrogative_->setChecked(true);
+    ChoisitVoix(analyseur_->pronominale == 1);
 
-    // The first voice of active, passive, pronominal that the verb has is
-    // checked; the voices it lacks are disabled and unchecked, so that no
-    // sentence is built in them.
+    listeTemps_->setCurrentIndex(analyseur_->temps);
+    AfficheConjugaison();
+}
+
+void CPropRecherche::ChoisitVoix(bool pronominaleTapee) {
+    // A text read as pronominal checks "Pronominale" when the verb has that
+    // voice; otherwise the first voice of active, passive, pronominal that
+    // the verb has is checked. The voices it lacks are disabled and
+    // unchecked, so that no sentence is built in them.
     const int voix = base_->Verbes[analyseur_->verbe].Voix;
     active_->setEnabled(voix & kVoixActive);
     passive_->setEnabled(voix & kVoixPassive);
     pronominale_->setEnabled(voix & kVoixPronominale);
-    CocheVoix((voix & kVoixActive)        ? active_
-              : (voix & kVoixPassive)     ? passive_
-              : (voix & kVoixPronominale) ? pronominale_
-                                          : nullptr);
-
-    listeTemps_->setCurrentIndex(analyseur_->temps);
-    AfficheConjugaison();
+    CocheVoix((pronominaleTapee && (voix & kVoixPronominale)) ? pronominale_
+              : (voix & kVoixActive)                          ? active_
+              : (voix & kVoixPassive)                         ? passive_
+              : (voix & kVoixPronominale)                     ? pronominale_
+                                                              : nullptr);
 }
 
 void CPropRecherche::CocheVoix(QRadioButton* voix) {
@@ -297,9 +333,19 @@ void CPropRecherche::CopieVerbe() {
     const int ligne = resultat_->ligneSelectionnee;
     if (ligne < 0 || ligne > 5 || !base_ || !analyseur_)
         return;
-    char forme[kTaillePhrase];
-    base_->FormeSimple(analyseur_->verbe, analyseur_->temps, ligne, forme, sizeof forme, 0);
-    PlaceDansPressePapiers(forme);
+    // The verb's word as the line shows it, agreement included (ils se sont
+    // lavés): the word of the sentence that holds its marked ending.
+    char phrase[kTaillePhrase];
+    base_->Conjugue(analyseur_->verbe, analyseur_->temps, ligne, phrase, sizeof phrase,
+                    FormesCochees(), 1);
+    std::string mot = MotMarque(phrase);
+    if (mot.empty()) {
+        // A form whose ending is empty has no mark: the verb's own word.
+        char forme[kTaillePhrase];
+        base_->FormeSimple(analyseur_->verbe, analyseur_->temps, ligne, forme, sizeof forme, 0);
+        mot = forme;
+    }
+    PlaceDansPressePapiers(mot.c_str());
 }
 
 void CPropRecherche::CopiePhrase() {
@@ -315,12 +361,29 @@ void CPropRecherche::CopiePhrase() {
 }
 
 void CPropRecherche::OuvreDetail() {
-    // On the analyser's current verb; the page is not refreshed afterwards,
-    // its next refresh shows a verb picked in the dialog.
+    // On the analyser's current verb, or the first verb of the base when
+    // there is none.
+    const bool valide = analyseur_ && base_ && analyseur_->verbe >= 0 &&
+                        analyseur_->verbe < base_->NbVerbes;
+    const int ouvert = valide ? analyseur_->verbe : 0;
     CDlgDetail detail;
     detail.SetBase(base_);
     detail.SetAnalyseur(analyseur_);
     detail.DoModal();
+    // A verb picked in the dialog is shown at once, with the voices set as
+    // for a new search of that verb; closing the dialog on the verb it
+    // opened with changes nothing.
+    if (!analyseur_ || !base_ || !initialisee_ || analyseur_->verbe == ouvert ||
+        analyseur_->verbe < 0 || analyseur_->verbe >= base_->NbVerbes)
+        return;
+    if (analyseur_->temps < 0 || analyseur_->temps >= base_->NbTemps)
+        analyseur_->temps = kTempsIndicatifPresent;
+    listeTemps_->setEnabled(true);
+    negative_->setEnabled(true);
+    interrogative_->setEnabled(true);
+    ChoisitVoix(false);
+    listeTemps_->setCurrentIndex(analyseur_->temps);
+    AfficheConjugaison();
 }
 
 } // namespace quorvel

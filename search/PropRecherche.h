@@ -51,8 +51,8 @@ public:
     // buttons, keeping their check states.
     void AfficheNonTrouve();
 
-    // The popup menu's commands: the selected line's form alone, or its
-    // whole sentence, as plain text on the clipboard.
+    // The popup menu's commands: the selected line's verb word as the line
+    // shows it, or its whole sentence, as plain text on the clipboard.
     void CopieVerbe();
     void CopiePhrase();
     void OnCommande(int id);
@@ -77,6 +77,9 @@ private:
     void OuvreDetail();
     // Checks `voix` alone among the three voice buttons (none for nullptr).
     void CocheVoix(QRadioButton* voix);
+    // Enables the voices of the current verb and checks one: "Pronominale"
+    // for a text read as pronominal, else the first the verb has.
+    void ChoisitVoix(bool pronominaleTapee);
 
     // In the order of the template's controls they stand for.
     QComboBox* listeTemps_ = nullptr;

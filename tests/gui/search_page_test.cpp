@@ -240,6 +240,35 @@ TEST_F(PageRecherche, LesVoixSuiventLeVerbe) {
     EXPECT_EQ(Coches().mid(2), "A--");
 }
 
+TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
+    struct Cas {
+        const char* texte;
+        const char* coches; // N I A P R
+        int temps;
+        int ligne;          // a line to read, -1 none
+        const char* phrase;
+    };
+    // In this order: "Interrogative" stays checked once a question checked it.
+    const Cas cas[] = {
+        {"je me lave", "----R", 0, 0, "je me lave"},
+        {"lave-toi", "----R", 12, 0, " lave-toi"},
+        {"elles ne se sont pas lavées", "N---R", 1, 5, "ils ne se sont pas lavés"},
+        {"se souvenir", "----R", 0, 0, "je me souviens"}, // a pronominal-only verb
+        {"je lave", "--A--", 0, 0, "je lave"},
+        {"mange-t-il", "-IA--", 0, 2, " mange-t-il?"},
+        {"tu te laves ?", "-I--R", 0, 1, " te laves-tu?"},
+        {"je mange", "-IA--", 0, 0, " mangé-je?"},
+        {"je me dors", "-IA--", 0, 0, " dors-je?"}, // dormir has no pronominal voice
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Remplace(QString::fromUtf8(c.texte));
+        EXPECT_EQ(Coches(), c.coches);
+        EXPECT_EQ(ListeTemps()->currentIndex(), c.temps);
+        EXPECT_EQ(Ligne(c.ligne), QString::fromUtf8(c.phrase));
+    }
+}
+
 TEST_F(PageRecherche, EffacerLeTexteRevientARienSansToucherAuxCoches) {
     Tape("je ne mangeais pas");
     QTest::mouseClick(Interrogative(), Qt::LeftButton);
@@ -311,6 +340,10 @@ TEST_F(PageRecherche, LesCopiesMettentLeTexteNuDansLePressePapiers) {
         {"j'ai mangé", false, -1, 32774, "j'ai mangé"},
         {"elles sont allées", false, -1, 32773, "allés"},
         {"elles sont allées", false, -1, 32774, "ils sont allés"},
+        // The word as the line shows it: the pronominal participle agrees.
+        {"ils se sont lavés", false, -1, 32773, "lavés"},
+        {"ils se sont lavés", false, -1, 32774, "ils se sont lavés"},
+        {"lave-toi", false, -1, 32773, "lave"},
         {"que nous soyons", false, 2, 32774, "Qu'il soit"},
         // A line that the tense lacks copies the empty text.
         {"il pleut", false, 0, 32774, ""},
@@ -384,6 +417,45 @@ TEST_F(PageRecherche, TableauxOuvreLeDetailSurLeVerbeCourant) {
     // A text that is not a verb cleared it: the first verb of the base.
     Tape("xyz");
     EXPECT_EQ(ouvre(), "avoir");
+}
+
+TEST_F(PageRecherche, UnVerbeChoisiDansLeDetailEstMontreAvecSesVoix) {
+    // The user picks `infinitif` in the dialog's list, then closes it.
+    auto choisit = [&](const char* infinitif) {
+        QTimer::singleShot(0, [&] {
+            auto* detail = qobject_cast<CDlgDetail*>(QApplication::activeModalWidget());
+            if (!detail)
+                return;
+            auto* liste = detail->Controle<QListWidget>(IDC_LISTE_VERBES);
+            const int v = test::IndexVerbe(Base(), infinitif);
+            liste->setCurrentRow(v);
+            detail->close();
+        });
+        QTest::mouseClick(page.Controle(1050), Qt::LeftButton);
+    };
+    Tape("je ne vais pas");
+    ASSERT_EQ(Coches(), "N-A--");
+    choisit("souvenir");
+    // As a search of "souvenir": its only voice, pronominal; the tense and
+    // the form buttons of the text stay.
+    EXPECT_EQ(Actifs().mid(2), "--R");
+    EXPECT_EQ(Coches(), "N---R");
+    EXPECT_EQ(Ligne(0), "je ne me souviens pas");
+    EXPECT_EQ(Ligne(6), "souvenir");
+    EXPECT_EQ(Vue().ligneSelectionnee, 0);
+
+    // Back to a verb with every voice: "Active" again.
+    choisit("laver");
+    EXPECT_EQ(Actifs().mid(2), "APR");
+    EXPECT_EQ(Coches(), "N-A--");
+    EXPECT_EQ(Ligne(0), "je ne lave pas");
+
+    // After a text that is no verb, a verb picked in the dialog is shown.
+    Remplace("xyz");
+    choisit("finir");
+    EXPECT_TRUE(ListeTemps()->isEnabled());
+    EXPECT_EQ(ListeTemps()->currentIndex(), 0);
+    EXPECT_EQ(Ligne(0), "je ne finis pas");
 }
 
 TEST_F(PageRecherche, LaCouleurDesTerminaisonsSeRelitQuandLaPageRevient) {
