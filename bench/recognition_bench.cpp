@@ -1,5 +1,6 @@
 // Recognition of typed forms: the time of CAnalyseur::Analyse for
-// typical typed texts (target: at most 20 µs each), the time and memory that
+// typical typed texts, every reading of each word weighed by the context of
+// the whole text (target: at most 1 µs median each), the time and memory that
 // building the index of forms adds to loading (target: at most 150 ms and
 // 40 MB), the reference scan for contrast, and the allocations per search
 // (must be 0).
@@ -136,6 +137,10 @@ BENCHMARK_CAPTURE(Analyse, je_ne_mange_pas_plie, "je ne mange pas", 0);
 BENCHMARK_CAPTURE(Analyse, je_ne_mange_pas_exact, "je ne mange pas", 1);
 BENCHMARK_CAPTURE(Analyse, elles_ne_se_sont_pas_lavees_plie, "elles ne se sont pas lavées", 0);
 BENCHMARK_CAPTURE(Analyse, elles_ne_se_sont_pas_lavees_exact, "elles ne se sont pas lavées", 1);
+BENCHMARK_CAPTURE(Analyse, que_nous_finissions_plie, "que nous finissions", 0);
+BENCHMARK_CAPTURE(Analyse, tu_aurais_eu_plie, "tu aurais eu", 0);
+BENCHMARK_CAPTURE(Analyse, mange_t_il_plie, "mange-t-il ?", 0);
+BENCHMARK_CAPTURE(Analyse, lave_toi_plie, "lave-toi", 0);
 BENCHMARK_CAPTURE(Reference, reference_mange_plie, "mange", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, reference_inconnu_plie, "xyz", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond);

@@ -61,17 +61,33 @@ char Minuscule(char c) {
     }
 }
 
+// A word of at most 8 bytes as one integer, for quick comparisons.
+constexpr std::uint64_t Paquet(const char* mot) {
+    std::uint64_t p = 0;
+    for (int i = 0; i < 8 && mot[i]; ++i)
+        p |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i])) << (8 * i);
+    return p;
+}
+
+struct PaquetsOutils {
+    std::uint64_t paquet[sizeof kMotsOutils / sizeof kMotsOutils[0]];
+    constexpr PaquetsOutils() : paquet() {
+        for (std::size_t i = 0; i < sizeof kMotsOutils / sizeof kMotsOutils[0]; ++i)
+            paquet[i] = Paquet(kMotsOutils[i].mot);
+    }
+};
+constexpr PaquetsOutils kPaquetsOutils;
+
 // The word that `mot` (n bytes) is in lower case, or null.
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
-    char minuscules[kLongueurMotOutil + 1];
+    std::uint64_t p = 0;
     for (std::size_t i = 0; i < n; ++i)
-        minuscules[i] = Minuscule(mot[i]);
-    minuscules[n] = '\0';
-    for (const MotOutil& m : kMotsOutils)
-        if (std::strcmp(minuscules, m.mot) == 0)
-            return &m;
+        p |= static_cast<std::uint64_t>(static_cast<unsigned char>(Minuscule(mot[i]))) << (8 * i);
+    for (std::size_t i = 0; i < sizeof kMotsOutils / sizeof kMotsOutils[0]; ++i)
+        if (kPaquetsOutils.paquet[i] == p)
+            return &kMotsOutils[i];
     return nullptr;
 }
 
