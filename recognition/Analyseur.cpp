@@ -409,12 +409,17 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
             contexteRang = EstPersonnel(t) && r == personnePronom ? 0
                            : t == kParticipePasse                 ? 2
                                                                   : 1;
-        const bool mode = contexte.que ? EstSubjonctif(t) : EstPersonnel(t) && !EstSubjonctif(t);
+        // "que" asks for a subjunctive even against the spelling (qu'il eut,
+        // typed without its circumflex); without it, the indicative and the
+        // conditional only come before the other moods of a same spelling.
+        const bool subjonctif = !contexte.que || EstSubjonctif(t);
+        const bool mode = contexte.que || (EstPersonnel(t) && !EstSubjonctif(t));
         // The auxiliaries carry the pronominal voice of the verb after them.
         const bool voix = !pronominale || l.lecture.verbe <= kEtre ||
                           (base->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
-        return contexteRang << 40 | std::uint64_t{!l.exacte} << 39 | std::uint64_t{!mode} << 38 |
-               std::uint64_t{!voix} << 37 |
+        return contexteRang << 40 | std::uint64_t{!subjonctif} << 39 |
+               std::uint64_t{!l.exacte} << 38 | std::uint64_t{!mode} << 37 |
+               std::uint64_t{!voix} << 36 |
                std::uint64_t{index->Rang(l.lecture.verbe)} << 16 | static_cast<std::uint64_t>(ordre);
     };
     int meilleure = 0;

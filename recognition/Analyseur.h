@@ -13,12 +13,13 @@
 //      and a pronoun that only an imperative takes (*lave-toi*), the
 //      imperative of that person; with a subject pronoun, a simple personal
 //      form of that person, and the past participle last;
-//   2. a form spelt exactly as typed before one that only matches once
+//   2. after *que*, a subjunctive;
+//   3. a form spelt exactly as typed before one that only matches once
 //      accents are folded;
-//   3. after *que*, a subjunctive; otherwise an indicative or a conditional;
-//   4. in a pronominal text, a verb entry that has the pronominal voice;
-//   5. a common verb before a rarer one (data/verbes_courants.txt);
-//   6. the order of the word search (verb list order, then its tense order).
+//   4. without *que*, an indicative or a conditional;
+//   5. in a pronominal text, a verb entry that has the pronominal voice;
+//   6. a common verb before a rarer one (data/verbes_courants.txt);
+//   7. the order of the word search (verb list order, then its tense order).
 #pragma once
 
 #include <cstdint>

@@ -192,6 +192,8 @@ const CasAnalyse kCasChoix[] = {
     {"qu'ils descendent",            kPlie,  1, "descendre",   8,  5, 0},
     {"que je mange",                 kExact, 1, "manger",      8,  0, 0},
     {"j'arrive",                     kExact, 1, "arriver",     0,  0, 0},
+    {"qu'il eut pris",               kPlie,  1, "prendre",    11,  2, 0}, // eût typed without its accent
+    {"qu'il eut pris",               kExact, 1, "prendre",     5,  2, 0}, // accents count: only eut
     // A common verb before a rare homograph.
     {"nous avons pu",                kPlie,  1, "pouvoir",     1,  3, 0},
     {"elle venait",                  kExact, 1, "venir",       2,  2, 0},
@@ -268,9 +270,13 @@ TEST(Analyse, EmptyTextKeepsThePreviousResults) {
 
 TEST(Analyse, ReinitialiseSetsTheResetValues) {
     Analyseur a(kExact);
-    a.Analyse("tu ne manges pas");
+    a.Analyse("ne te laves-tu pas ?");
     CAnalyseur& r = a.analyseur;
+    ASSERT_EQ(r.pronominale, 1);
+    ASSERT_EQ(r.interrogative, 1);
     EXPECT_EQ(r.Reinitialise(), 1);
+    EXPECT_EQ(r.pronominale, 0);
+    EXPECT_EQ(r.interrogative, 0);
     EXPECT_EQ(r.personne, -1);
     EXPECT_EQ(r.temps, -1);
     EXPECT_EQ(r.verbe, -1);

@@ -136,8 +136,14 @@ def main():
     print("%d verbs, %d typed texts (%d distinct)" % (len(verbes), len(cas), len(lignes)))
 
     echec = False
-    for accents in (False, True):
-        lus = analyse(args.conjugaison, lignes, accents)
+    # The third run types the same texts without the accents that the
+    # folding ignores (â é è ê î ï û), as many people do; it is reported,
+    # not held to the minimum.
+    plie = str.maketrans("âéèêîïû", "aeeeiiu")
+    for accents, sans in ((False, False), (True, False), (False, True)):
+        tapes = {c[1]: c[1].translate(plie) if sans else c[1] for c in cas}
+        lus = analyse(args.conjugaison, sorted(set(tapes.values())), accents)
+        lus = {texte: lus[tape] for texte, tape in tapes.items()}
         justes = collections.Counter()
         totaux = collections.Counter()
         echecs = []
@@ -148,6 +154,8 @@ def main():
             else:
                 echecs.append(c)
         mode = "accents exacts" if accents else "accents ignores"
+        if sans:
+            mode += ", typed without accents"
         total, bons = sum(totaux.values()), sum(justes.values())
         taux = 100.0 * bons / total
         print("\n== %s: %d / %d read right, %.2f %%" % (mode, bons, total, taux))
@@ -160,7 +168,7 @@ def main():
             print("  wrong: %-11s %-32s %s/%d -> %s tense %d person %d%s%s" % (
                 classe, texte, inf, p, infinitifs.get(v, "-"), t, pers,
                 " pronominal" if pron else "", " interrogative" if inter else ""))
-        if taux < args.minimum:
+        if taux < args.minimum and not sans:
             print("  below the minimum of %.2f %%" % args.minimum)
             echec = True
     return 1 if echec else 0
