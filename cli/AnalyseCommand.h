@@ -11,11 +11,11 @@
 //
 // résultat is what CAnalyseur::Analyse returned (1 or 0); verbe, temps,
 // personne, negation, pronominale and interrogative are the analyser's
-// fields (-1 where there is none, with an empty infinitive or tense name). In the echoed text a tab, a line
-// break, a backslash and a zero byte are written \t, \n, \r, \\ and \0 so
-// that each text stays one line of ten fields; a character that cp1252
-// cannot hold shows as "?", as the analyser saw it. By default accents are folded, as the program's
-// default setting does; --accents makes them count (Accent = 1).
+// fields (-1 where there is none, with an empty infinitive or tense name). In the echoed text a
+// tab, a line break, a backslash and a zero byte are written \t, \n, \r, \\ and \0 so that each
+// text stays one line of ten fields; a character that cp1252 cannot hold shows as "?", as the
+// analyser saw it. By default accents are folded, as the program's default setting does; --accents
+// makes them count (Accent = 1).
 #pragma once
 
 namespace quorvel::cli {

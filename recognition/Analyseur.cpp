@@ -32,13 +32,13 @@ struct MotOutil {
     int personne;
 };
 constexpr MotOutil kMotsOutils[] = {
-    {"je", Effet::Personne, 0},   {"j'", Effet::Personne, 0},    {"tu", Effet::Personne, 1},
-    {"il", Effet::Personne, 2},   {"elle", Effet::Personne, 2},  {"on", Effet::Personne, 2},
-    {"nous", Effet::Personne, 3}, {"vous", Effet::Personne, 4},  {"ils", Effet::Personne, 5},
+    {"je", Effet::Personne, 0},    {"j'", Effet::Personne, 0},   {"tu", Effet::Personne, 1},
+    {"il", Effet::Personne, 2},    {"elle", Effet::Personne, 2}, {"on", Effet::Personne, 2},
+    {"nous", Effet::Personne, 3},  {"vous", Effet::Personne, 4}, {"ils", Effet::Personne, 5},
     {"elles", Effet::Personne, 5}, {"n'", Effet::Negation, 0},   {"ne", Effet::Negation, 0},
-    {"ni", Effet::Negation, 0},   {"pas", Effet::Negation, 0},   {"que", Effet::Que, 0},
-    {"qu'", Effet::Que, 0},       {"me", Effet::Reflechi, 0},    {"m'", Effet::Reflechi, 0},
-    {"te", Effet::Reflechi, 1},   {"t'", Effet::Reflechi, 1},    {"se", Effet::Reflechi, 2},
+    {"ni", Effet::Negation, 0},    {"pas", Effet::Negation, 0},  {"que", Effet::Que, 0},
+    {"qu'", Effet::Que, 0},        {"me", Effet::Reflechi, 0},   {"m'", Effet::Reflechi, 0},
+    {"te", Effet::Reflechi, 1},    {"t'", Effet::Reflechi, 1},   {"se", Effet::Reflechi, 2},
     {"s'", Effet::Reflechi, 2},
 };
 constexpr std::size_t kLongueurMotOutil = 5; // "elles"
@@ -214,8 +214,8 @@ bool EstSubjonctif(int t) {
 // What the whole text says about its verb words, read before they are
 // looked up.
 struct CAnalyseur::Contexte {
-    bool que = false;      // "que" or "qu'" typed
-    int imperatif = -1;    // row of the imperative a hyphen asks for, 6 any row, -1 none
+    bool que = false;   // "que" or "qu'" typed
+    int imperatif = -1; // row of the imperative a hyphen asks for, 6 any row, -1 none
 };
 
 CAnalyseur::CAnalyseur(const CBaseVerbes& base, const CParametres& parametres)
@@ -404,7 +404,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
         else if (contexte.imperatif != -1)
             contexteRang =
                 t == kImperatifPresent && (contexte.imperatif == 6 || r == contexte.imperatif) ? 0
-                                                                                              : 1;
+                                                                                               : 1;
         else if (personnePronom != -1)
             contexteRang = EstPersonnel(t) && r == personnePronom ? 0
                            : t == kParticipePasse                 ? 2
@@ -419,8 +419,8 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
                           (base->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
         return contexteRang << 40 | std::uint64_t{!subjonctif} << 39 |
                std::uint64_t{!l.exacte} << 38 | std::uint64_t{!mode} << 37 |
-               std::uint64_t{!voix} << 36 |
-               std::uint64_t{index->Rang(l.lecture.verbe)} << 16 | static_cast<std::uint64_t>(ordre);
+               std::uint64_t{!voix} << 36 | std::uint64_t{index->Rang(l.lecture.verbe)} << 16 |
+               static_cast<std::uint64_t>(ordre);
     };
     int meilleure = 0;
     std::uint64_t meilleureCle = cle(lectures[0], 0);

@@ -97,10 +97,10 @@ public:
             if (c.entree == CIndexFormes::kVide)
                 break;
             if (c.etiquette == h && Egal(c.entree, texte, n)) {
-                ajouts_.push_back({c.entree * 2 + static_cast<std::uint32_t>(mode),
-                                   Lecture{static_cast<std::uint16_t>(v),
-                                           static_cast<std::uint8_t>(t),
-                                           static_cast<std::uint8_t>(r)}});
+                ajouts_.push_back(
+                    {c.entree * 2 + static_cast<std::uint32_t>(mode),
+                     Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
+                             static_cast<std::uint8_t>(r)}});
                 return;
             }
         }
@@ -277,8 +277,7 @@ std::uint32_t CIndexFormes::Entree(const char* mot, std::size_t n, std::uint32_t
     }
 }
 
-int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures,
-                           int max) const {
+int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
     if (!mot || !mot[0] || max <= 0)
         return 0;
     const std::size_t n = ::strnlen(mot, kTailleForme);

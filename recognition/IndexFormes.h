@@ -73,7 +73,7 @@ public:
     static constexpr std::uint16_t kRare = 0xFFFF;
     std::uint16_t Rang(int verbe) const {
         return verbe >= 0 && static_cast<std::size_t>(verbe) < rangs_.size() ? rangs_[verbe]
-                                                                            : kRare;
+                                                                             : kRare;
     }
 
     // Distinct texts that one accent mode finds (0 folded, 1 exact), and the
@@ -88,11 +88,11 @@ private:
     // The entry of the text `mot` (n bytes, hash `h`), or kVide.
     std::uint32_t Entree(const char* mot, std::size_t n, std::uint32_t h) const;
 
-    std::vector<char> textes_;               // the texts, entry after entry
-    std::vector<std::uint32_t> debutTexte_;  // entries + 1: where each text starts
+    std::vector<char> textes_;                 // the texts, entry after entry
+    std::vector<std::uint32_t> debutTexte_;    // entries + 1: where each text starts
     std::vector<std::uint32_t> debutLectures_; // entries + 1: where each list starts
-    std::vector<std::uint16_t> nbExactes_;   // per entry: readings of the exact mode, first
-    std::vector<Lecture> lectures_;          // the lists: exact readings, then folded ones
+    std::vector<std::uint16_t> nbExactes_;     // per entry: readings of the exact mode, first
+    std::vector<Lecture> lectures_;            // the lists: exact readings, then folded ones
     struct Case {
         std::uint32_t etiquette; // the text's hash
         std::uint32_t entree;    // kVide when the case is free

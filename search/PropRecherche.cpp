@@ -363,8 +363,8 @@ void CPropRecherche::CopiePhrase() {
 void CPropRecherche::OuvreDetail() {
     // On the analyser's current verb, or the first verb of the base when
     // there is none.
-    const bool valide = analyseur_ && base_ && analyseur_->verbe >= 0 &&
-                        analyseur_->verbe < base_->NbVerbes;
+    const bool valide =
+        analyseur_ && base_ && analyseur_->verbe >= 0 && analyseur_->verbe < base_->NbVerbes;
     const int ouvert = valide ? analyseur_->verbe : 0;
     CDlgDetail detail;
     detail.SetBase(base_);

@@ -25,8 +25,8 @@ using quorvel::test::Quote;
 
 // The expected line for a recognised text.
 std::string Ligne(const std::string& texte, const std::string& infinitif, int temps,
-                  const std::string& nomTemps, int personne, int negation,
-                  int pronominale = 0, int interrogative = 0) {
+                  const std::string& nomTemps, int personne, int negation, int pronominale = 0,
+                  int interrogative = 0) {
     int verbe = quorvel::test::IndexVerbe(quorvel::test::BaseEmbarquee(), infinitif);
     return texte + "\t1\t" + std::to_string(verbe) + "\t" + infinitif + "\t" +
            std::to_string(temps) + "\t" + nomTemps + "\t" + std::to_string(personne) + "\t" +
@@ -128,8 +128,7 @@ TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
 TEST(ConjugaisonAnalyse, DashDashAndUsage) {
     Resultat r = Lance("--analyse -- - --accents");
     ASSERT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie,
-              "-\t0\t-1\t\t-1\t\t-1\t0\t0\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\t0\t0\n");
+    EXPECT_EQ(r.sortie, "-\t0\t-1\t\t-1\t\t-1\t0\t0\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\t0\t0\n");
     EXPECT_EQ(Lance("--analyse").statut, 2);
     EXPECT_EQ(Lance("--accents --analyse").statut, 2);
 }

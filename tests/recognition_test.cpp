@@ -532,9 +532,10 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
             if (base.FormeSimple(v, t, 2, f, sizeof f, 0) && f[0])
                 mots.push_back(f);
     // Words with many readings, both passes, folded and exact spellings.
-    for (const char* m : {"faut", "pu", "plu", "mange", "mangé", "cede", "cède", "suis", "vis",
-                          "fus", "eus", "eumes", "eûmes", "été", "ete", "allé", "va", "vais",
-                          "soyons", "finis", "dit", "fait", "ote", "ôte", "x", "Mange"})
+    for (const char* m :
+         {"faut",   "pu",    "plu",   "mange", "mangé", "cede", "cède", "suis", "vis",
+          "fus",    "eus",   "eumes", "eûmes", "été",   "ete",  "allé", "va",   "vais",
+          "soyons", "finis", "dit",   "fait",  "ote",   "ôte",  "x",    "Mange"})
         mots.push_back(Cp(m));
     for (const std::string& mot : mots)
         CompareLectures(base, mot);

@@ -245,7 +245,7 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
         const char* texte;
         const char* coches; // N I A P R
         int temps;
-        int ligne;          // a line to read, -1 none
+        int ligne; // the line to read
         const char* phrase;
     };
     // In this order: "Interrogative" stays checked once a question checked it.

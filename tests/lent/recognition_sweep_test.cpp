@@ -79,8 +79,8 @@ public:
         auto source = [this](int v, int tps, int r, bool plier, char*) {
             return Forme(v, tps, r, plier);
         };
-        t.resultat = ParcoursChercheForme(base_, source, mot, &t.verbe, &t.temps, &t.personne,
-                                          accents);
+        t.resultat =
+            ParcoursChercheForme(base_, source, mot, &t.verbe, &t.temps, &t.personne, accents);
         return t;
     }
 
@@ -221,10 +221,10 @@ TEST(IndexFormesBalayage, TheCachedScanIsTheReferenceScan) {
             mots.push_back(majuscule);
             mots.push_back(exactes[i] + "s");
         }
-    for (const char* m : {"mange", "mangé", "cede", "ote", "ôte", "eus", "eûmes", "eumes", "faut",
-                          "fallu", "allé", "alle", "vais", "va", "été", "ete", "etes", "êtes",
-                          "soyons", "pleut", "plu", "x", "e", "a", "é", "zzz", "mange0", "-",
-                          "'", "\x1B", "\xFF"})
+    for (const char* m : {"mange", "mangé", "cede",   "ote",   "ôte",  "eus",  "eûmes", "eumes",
+                          "faut",  "fallu", "allé",   "alle",  "vais", "va",   "été",   "ete",
+                          "etes",  "êtes",  "soyons", "pleut", "plu",  "x",    "e",     "a",
+                          "é",     "zzz",   "mange0", "-",     "'",    "\x1B", "\xFF"})
         mots.push_back(Cp(m));
     ASSERT_GT(mots.size(), 1000u);
     std::size_t echecs = SurTousLesCoeurs(mots.size(), [&](std::size_t i) {

@@ -32,8 +32,8 @@ inline Liste ListeIndex(const CBaseVerbes& base, const char* mot, int accents) {
     std::vector<LectureTrouvee> l(static_cast<std::size_t>(base.IndexFormes->MaxLectures()) + 1);
     const int nb = base.IndexFormes->Lectures(mot, accents, l.data(), static_cast<int>(l.size()));
     for (int i = 0; i < nb; ++i)
-        liste.push_back({l[i].lecture.verbe, l[i].lecture.temps, l[i].lecture.personne,
-                         l[i].exacte});
+        liste.push_back(
+            {l[i].lecture.verbe, l[i].lecture.temps, l[i].lecture.personne, l[i].exacte});
     return liste;
 }
 
@@ -41,8 +41,9 @@ inline Liste ListeIndex(const CBaseVerbes& base, const char* mot, int accents) {
 template <typename SourceFormes>
 Liste ListeParcours(const CBaseVerbes& base, SourceFormes&& forme, const char* mot, int accents) {
     Liste liste;
-    ParcoursLectures(base, forme, mot, accents,
-                     [&](int v, int t, int r, bool exacte) { liste.push_back({v, t, r, exacte}); });
+    ParcoursLectures(base, forme, mot, accents, [&](int v, int t, int r, bool exacte) {
+        liste.push_back({v, t, r, exacte});
+    });
     return liste;
 }
 
