@@ -4,9 +4,11 @@
 // `CBaseVerbes::ChercheForme` answers from the index of
 // recognition/IndexFormes.h, built when the tables load. The original scan,
 // which builds the forms of every verb in turn, stays here as the reference
-// implementation: the index must give exactly its result (same verb, tense
-// and row, or none) for every word in both accent modes, and
-// tests/recognition_test.cpp checks that it does.
+// implementation: for every word in both accent modes, the index's readings
+// must be exactly those the scan can find (ParcoursLectures), in its order,
+// the first being the scan's own answer (ChercheFormeReference).
+// tests/recognition_test.cpp checks it on a sample and on small databases,
+// tests/lent/ on every form of the shipped data.
 #pragma once
 
 #include <cstddef>
