@@ -4,8 +4,8 @@
 #include <QSessionManager>
 
 #include "app/DlgSheet.h"
-#include "app/Parametres.h"
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "pages/Config.h"
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
@@ -13,10 +13,13 @@
 #include "platform/qt/FinSession.h"
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/VerbeCourant.h"
 #include "rebuild/Rebuild.h"
 #include "recognition/Analyseur.h"
+#include "recognition/IndexFormes.h"
 #include "resources/StringTable.h"
 #include "search/PropRecherche.h"
+#include "settings/Parametres.h"
 
 namespace quorvel {
 
@@ -51,15 +54,11 @@ void CApplication::ExecuteInteractif() {
     // The loaders show their own message; the run then ends with no window
     // and the settings untouched.
     auto base = std::make_unique<CBaseVerbes>();
-    Etape("ChargeTemps");
-    if (!base->ChargeTemps())
+    Etape("ChargeBase");
+    if (!ChargeBase(*base))
         return;
-    Etape("ChargeVerbes");
-    if (!base->ChargeVerbes())
-        return;
-    Etape("ChargeModeles");
-    if (!base->ChargeModeles())
-        return;
+    // The search page recognises every keystroke: its index, built once.
+    ConstruitIndexFormes(*base);
 
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");
@@ -70,18 +69,20 @@ void CApplication::ExecuteInteractif() {
     analyseur->SetBase(base.get());
     analyseur->SetParametres(parametres.get());
 
-    Etape("CProp2");
-    auto* prop2 = new CProp2;
-    Etape("CPropJeux");
-    auto* jeux = new CPropJeux;
-    Etape("CPropRecherche");
-    auto* recherche = new CPropRecherche;
-    Etape("CConfig");
-    auto* config = new CConfig;
+    // The verb, tense and person the pages share.
+    auto courant = std::make_unique<CVerbeCourant>();
+
+    // Owned here, not by the sheet: they go before the settings are saved.
+    Etape("pages");
+    auto prop2 = std::make_unique<CProp2>();
+    auto jeux = std::make_unique<CPropJeux>();
+    auto recherche = std::make_unique<CPropRecherche>();
+    auto config = std::make_unique<CConfig>();
 
     recherche->SetBase(base.get());
     recherche->SetParametres(parametres.get());
     recherche->SetAnalyseur(analyseur.get());
+    recherche->SetVerbeCourant(courant.get());
     jeux->SetBase(base.get());
     jeux->SetAnalyseur(analyseur.get());
     config->SetParametres(parametres.get());
@@ -91,9 +92,9 @@ void CApplication::ExecuteInteractif() {
     Etape("CDlgSheet");
     auto feuille = std::make_unique<CDlgSheet>(titre, nullptr, 0);
     feuille->SetParametres(parametres.get());
-    feuille->AddPage(recherche);
-    feuille->AddPage(config);
-    feuille->AddPage(prop2);
+    feuille->AddPage(recherche.get());
+    feuille->AddPage(config.get());
+    feuille->AddPage(prop2.get());
     feuille->SetIconeNotification(CreeIconeNotification());
 
     {
@@ -124,17 +125,18 @@ void CApplication::ExecuteInteractif() {
         ExecuteFeuille(*feuille);
     }
 
-    Etape("pages");
-    delete jeux;
-    delete prop2;
-    delete recherche;
-    delete config;
+    Etape("finPages");
+    jeux.reset();
+    prop2.reset();
+    recherche.reset();
+    config.reset();
 
     Etape("Sauvegarder");
     parametres->Sauvegarder();
 
     Etape("fin");
     feuille.reset();
+    courant.reset();
     analyseur.reset();
     parametres.reset();
     base.reset();

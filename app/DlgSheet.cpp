@@ -7,10 +7,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/Parametres.h"
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Page.h"
 #include "resources/Icones.h"
+#include "settings/Parametres.h"
 
 namespace quorvel {
 
@@ -52,6 +52,8 @@ void CDlgSheet::AddPage(CPage* page) {
     // The pages share the area of the largest template.
     page->setMinimumSize(page->TailleModele());
     onglets_->addTab(page, page->Legende());
+    connect(page, &CPage::demandePremierPlan, this, &CDlgSheet::MetAuPremierPlan,
+            Qt::UniqueConnection);
 }
 
 void CDlgSheet::InitDialog() {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/Application.h"
-#include "platform/qt/BoiteMessages.h"
+#include "platform/qt/MessagesBoite.h"
 #include "resources/Icones.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 
 using namespace quorvel;
 
@@ -68,7 +69,7 @@ void Enregistre(benchmark::internal::Benchmark* b) {
 
 int main(int argc, char** argv) {
     static CBaseVerbes base;
-    if (!base.ChargeTemps() || !base.ChargeVerbes() || !base.ChargeModeles()) {
+    if (!ChargeBase(base)) {
         std::fprintf(stderr, "the embedded database does not load\n");
         return 1;
     }

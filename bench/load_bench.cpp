@@ -4,15 +4,20 @@
 #include "bench/Tas.h"
 
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
+#include "recognition/IndexFormes.h"
 
 using quorvel::CBaseVerbes;
+using quorvel::ChargeBase;
 
 static void BM_ChargeTroisBlocs(benchmark::State& state) {
     std::size_t octets = 0;
     for (auto _ : state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
-        bool ok = base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles();
+        bool ok = ChargeBase(base);
+        if (ok)
+            quorvel::ConstruitIndexFormes(base);
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
         if (!ok)
@@ -22,14 +27,13 @@ static void BM_ChargeTroisBlocs(benchmark::State& state) {
 }
 BENCHMARK(BM_ChargeTroisBlocs)->Unit(benchmark::kMicrosecond);
 
-// The decoding of the blocks alone: loaded with the model table before the
-// verb list, the database builds no index of forms for recognition.
+// The decoding of the blocks alone, without recognition's index of forms.
 static void BM_DecodeSansIndex(benchmark::State& state) {
     std::size_t octets = 0;
     for (auto _ : state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
-        bool ok = base.ChargeTemps() && base.ChargeModeles() && base.ChargeVerbes();
+        bool ok = ChargeBase(base);
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
         if (!ok || base.IndexFormes)

@@ -22,7 +22,6 @@
 #include <set>
 #include <string>
 
-#include "app/Parametres.h"
 #include "bench/Tas.h"
 #include "database/BaseVerbes.h"
 #include "platform/Codec.h"
@@ -30,6 +29,7 @@
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
+#include "settings/Parametres.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace quorvel;

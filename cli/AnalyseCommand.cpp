@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Parametres.h"
 #include "cli/Commands.h"
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "platform/Codec.h"
 #include "recognition/Analyseur.h"
+#include "recognition/IndexFormes.h"
+#include "settings/Parametres.h"
 
 namespace quorvel::cli {
 
@@ -229,8 +231,9 @@ int CommandeAnalyse(int argc, char** argv) {
     const bool entree = !finOptions && argc - i == 1 && Egal(argv[i], "-");
 
     CBaseVerbes base;
-    if (!base.ChargeTemps() || !base.ChargeVerbes() || !base.ChargeModeles())
+    if (!ChargeBase(base))
         return kEchec;
+    ConstruitIndexFormes(base);
     CParametres parametres;
     parametres.Accent = accents ? 1 : 0;
     CAnalyseur analyseur;

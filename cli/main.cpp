@@ -18,6 +18,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "platform/Messages.h"
 #include "resources/StringTable.h"
 
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
                                             : refusee + " ne va pas ici");
 
     CBaseVerbes base;
-    if (!base.ChargeTemps() || !base.ChargeVerbes() || !base.ChargeModeles())
+    if (!ChargeBase(base))
         return kEchec;
     return commande.execute(options, base);
 }

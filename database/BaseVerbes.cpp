@@ -6,7 +6,6 @@
 #include "database/BlockDecoders.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
-#include "recognition/IndexFormes.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
@@ -117,7 +116,6 @@ bool CBaseVerbes::ChargeModeles() {
         NbModeles = 0;
         return false;
     }
-    ConstruitIndexFormes(*this);
     return true;
 }
 

@@ -52,8 +52,8 @@ public:
     CBaseVerbes(const CBaseVerbes&) = delete;
     CBaseVerbes& operator=(const CBaseVerbes&) = delete;
 
-    // Loaders, called in this order at start-up. Each shows its failure
-    // through the message sink and returns false.
+    // Loaders, called in this order at start-up (database/Chargement.h runs
+    // them). Each shows its failure through the message sink and returns false.
     bool ChargeTemps();
     bool ChargeVerbes();
     bool ChargeModeles();
@@ -89,8 +89,11 @@ public:
     std::unique_ptr<char[][kPersonnes][kTailleLibelle]> Pronoms;
     std::unique_ptr<char[][kTailleNomTemps]> NomsTemps;
     std::uint32_t Charge = 0;
-    // The word search's index of forms, built at the end of ChargeModeles.
-    std::unique_ptr<CIndexFormes> IndexFormes;
+    // The word search's index of forms. Recognition builds it once the
+    // three tables are loaded (ConstruitIndexFormes); without it the word
+    // search scans the verb list. Shared ownership, so that this layer
+    // needs nothing of the index's definition.
+    std::shared_ptr<const CIndexFormes> IndexFormes;
 };
 
 } // namespace quorvel

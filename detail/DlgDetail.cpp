@@ -13,6 +13,7 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/VerbeCourant.h"
 #include "recognition/Analyseur.h"
 
 namespace quorvel {
@@ -97,8 +98,11 @@ void CDlgDetail::showEvent(QShowEvent* evenement) {
 
 bool CDlgDetail::OnInitDialog() {
     // A verb outside the base counts as none: the first verb is shown.
-    if (analyseur_ && base_ && (analyseur_->verbe < 0 || analyseur_->verbe >= base_->NbVerbes))
+    if (analyseur_ && base_ && (analyseur_->verbe < 0 || analyseur_->verbe >= base_->NbVerbes)) {
         analyseur_->verbe = 0;
+        if (courant_)
+            courant_->SetVerbe(0);
+    }
 
     tableaux_->base = base_;
     tableaux_->analyseur = analyseur_;
@@ -146,6 +150,8 @@ void CDlgDetail::ChangeVerbe(int position) {
     if (!analyseur_ || position < 0)
         return;
     analyseur_->verbe = position;
+    if (courant_)
+        courant_->SetVerbe(position);
     tableaux_->Redessine();
 }
 

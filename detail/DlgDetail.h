@@ -18,6 +18,7 @@ namespace quorvel {
 class CAnalyseur;
 class CBaseVerbes;
 class CTableaux;
+class CVerbeCourant;
 
 // Control ids of template 176.
 constexpr int IDD_DETAIL = 176;
@@ -42,6 +43,8 @@ public:
     int SetBase(const CBaseVerbes& base) { return SetBase(&base); }
     int SetAnalyseur(CAnalyseur* analyseur);
     int SetAnalyseur(CAnalyseur& analyseur) { return SetAnalyseur(&analyseur); }
+    // The verb the pages share; the dialog's choice of verb goes there too.
+    void SetVerbeCourant(CVerbeCourant* courant) { courant_ = courant; }
 
     // Runs the dialog modally until its close box; returns its result.
     int DoModal();
@@ -64,6 +67,7 @@ private:
     std::int32_t onglet_ = 0;
     const CBaseVerbes* base_ = nullptr;
     CAnalyseur* analyseur_ = nullptr;
+    CVerbeCourant* courant_ = nullptr;
     QCheckBox* interrogative_ = nullptr;
     QCheckBox* negative_ = nullptr;
     QCheckBox* pronominale_ = nullptr;

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "app/Parametres.h"
 #include "database/BaseVerbes.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
+#include "settings/Parametres.h"
 
 namespace quorvel {
 

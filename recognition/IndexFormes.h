@@ -106,9 +106,9 @@ private:
 };
 
 // Builds (or rebuilds) `base.IndexFormes` when the three tables are loaded,
-// and leaves it null otherwise. Called at the end of a successful
-// ChargeModeles. The index reflects the tables as they are then: the loaders
-// run once, in the order of start-up, and the tables never change afterwards.
+// and leaves it null otherwise. Called by whoever recognises, once ChargeBase
+// has succeeded. The index reflects the tables as they are then: they never
+// change afterwards.
 void ConstruitIndexFormes(CBaseVerbes& base);
 
 } // namespace quorvel

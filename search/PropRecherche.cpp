@@ -14,15 +14,15 @@
 #include <cstring>
 #include <string>
 
-#include "app/DlgSheet.h"
-#include "app/Parametres.h"
 #include "database/BaseVerbes.h"
 #include "detail/DlgDetail.h"
 #include "platform/Messages.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/VerbeCourant.h"
 #include "recognition/Analyseur.h"
 #include "resources/Menus.h"
 #include "search/Resultat.h"
+#include "settings/Parametres.h"
 
 namespace quorvel {
 
@@ -147,8 +147,7 @@ void CPropRecherche::OnInitDialog() {
             [page] {
                 if (!page)
                     return;
-                if (auto* feuille = qobject_cast<CDlgSheet*>(page->window()))
-                    feuille->MetAuPremierPlan(true);
+                emit page->demandePremierPlan(true);
             },
             Qt::QueuedConnection);
     }
@@ -294,6 +293,8 @@ void CPropRecherche::AfficheConjugaison() {
 
     const int personne = analyseur_->personne;
     resultat_->ligneSelectionnee = personne >= 0 && personne <= 5 ? personne : -1;
+    if (courant_)
+        courant_->Set(verbe, temps, personne);
 }
 
 void CPropRecherche::AfficheNonTrouve() {
@@ -369,6 +370,7 @@ void CPropRecherche::OuvreDetail() {
     CDlgDetail detail;
     detail.SetBase(base_);
     detail.SetAnalyseur(analyseur_);
+    detail.SetVerbeCourant(courant_);
     detail.DoModal();
     // A verb picked in the dialog is shown at once, with the voices set as
     // for a new search of that verb; closing the dialog on the verb it

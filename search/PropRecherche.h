@@ -24,6 +24,7 @@ class CBaseVerbes;
 class CParametres;
 class CAnalyseur;
 class CResultat;
+class CVerbeCourant;
 
 class CPropRecherche : public CPage {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     void SetBase(CBaseVerbes* base) { base_ = base; }
     void SetParametres(CParametres* parametres) { parametres_ = parametres; }
     void SetAnalyseur(CAnalyseur* analyseur) { analyseur_ = analyseur; }
+    // The verb, tense and person shown, shared with the other pages.
+    void SetVerbeCourant(CVerbeCourant* courant) { courant_ = courant; }
 
     // Message 2026 from another program: a message box "demande", then the
     // answer 12345.
@@ -95,6 +98,7 @@ private:
     CParametres* parametres_ = nullptr;
     CBaseVerbes* base_ = nullptr;
     CAnalyseur* analyseur_ = nullptr;
+    CVerbeCourant* courant_ = nullptr;
     bool initialisee_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "database/BaseVerbes.h"
 #include "database/BlockDecoders.h"
+#include "database/Chargement.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "rebuild/Rebuild.h"
@@ -172,7 +173,7 @@ TEST(Rebuild, CommandInCurrentDirectory) {
     CBlocRemplace temps(BLOC_TEMPS, LitFichier("pronom.bin"));
     CBlocRemplace modeles(BLOC_MODELES, LitFichier("varnok.bin"));
     CBaseVerbes base;
-    EXPECT_TRUE(base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles());
+    EXPECT_TRUE(ChargeBase(base));
     const CBaseVerbes& embarquee = quorvel::test::BaseEmbarquee();
     EXPECT_EQ(base.NbVerbes, embarquee.NbVerbes);
     EXPECT_EQ(base.NbModeles, embarquee.NbModeles);

@@ -13,7 +13,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/Parametres.h"
 #include "database/BaseVerbes.h"
 #include "platform/Codec.h"
 #include "platform/Messages.h"
@@ -21,6 +20,7 @@
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
 #include "recognition/VerbesCourants.h"
+#include "settings/Parametres.h"
 #include "support/FixtureDatabase.h"
 #include "support/Lectures.h"
 #include "support/TestDatabase.h"

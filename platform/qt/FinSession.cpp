@@ -40,12 +40,13 @@ CFinSession::CFinSession(QObject* parent) : QObject(parent) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < 3; ++i)
-        sigaction(kSignaux[i], &action, &anciens_[i]);
+        remplaces_[i] = sigaction(kSignaux[i], &action, &anciens_[i]) == 0;
 }
 
 CFinSession::~CFinSession() {
     for (int i = 0; i < 3; ++i)
-        sigaction(kSignaux[i], &anciens_[i], nullptr);
+        if (remplaces_[i])
+            sigaction(kSignaux[i], &anciens_[i], nullptr);
 }
 
 } // namespace quorvel

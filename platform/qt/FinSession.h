@@ -23,7 +23,10 @@ signals:
 
 private:
     QSocketNotifier* notifieur_ = nullptr;
-    struct sigaction anciens_[3];
+    // The handlers in place before ours, for the signals whose handler was
+    // replaced; only those are put back.
+    struct sigaction anciens_[3] = {};
+    bool remplaces_[3] = {false, false, false};
 };
 
 } // namespace quorvel

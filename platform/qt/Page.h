@@ -24,6 +24,11 @@ public:
     QWidget* Controle(int id) const { return controles_.Controle(id); }
     template <class T> T* Controle(int id) const { return controles_.Controle<T>(id); }
 
+signals:
+    // The page asks for the window that holds it to stay above the others
+    // (or no longer); the sheet answers it.
+    void demandePremierPlan(bool dessus = true);
+
 protected:
     // Creates the template's controls; `constructeur` may put widgets of the
     // page's own in place of placeholders.

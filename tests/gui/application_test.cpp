@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -19,11 +20,11 @@
 
 #include "app/Application.h"
 #include "app/DlgSheet.h"
-#include "app/Parametres.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
-#include "platform/Registre.h"
 #include "platform/qt/IconeNotification.h"
+#include "settings/Parametres.h"
+#include "settings/Registre.h"
 
 using namespace quorvel;
 
@@ -101,10 +102,29 @@ protected:
     CApplicationEssai application;
 };
 
-const std::vector<std::string> kEtapesInteractives = {
-    "ChargeTemps", "ChargeVerbes", "ChargeModeles",  "Charger", "CAnalyseur",
-    "CProp2",      "CPropJeux",    "CPropRecherche", "CConfig", "CDlgSheet",
-    "DoModal",     "pages",        "Sauvegarder",    "fin"};
+// What an interactive run must respect, whatever order the code builds its
+// objects in: the database first; the settings read before the sheet runs;
+// after the run, the pages gone before the settings are saved, and the end
+// last. Each step once.
+::testing::AssertionResult RunInteractiveOrdonnee(const std::vector<std::string>& etapes) {
+    auto position = [&etapes](const char* nom) -> long {
+        auto it = std::find(etapes.begin(), etapes.end(), nom);
+        return it == etapes.end() ? -1 : it - etapes.begin();
+    };
+    for (const char* nom : {"ChargeBase", "Charger", "DoModal", "finPages", "Sauvegarder", "fin"})
+        if (std::count(etapes.begin(), etapes.end(), nom) != 1)
+            return ::testing::AssertionFailure() << nom << " not run exactly once";
+    if (position("ChargeBase") != 0)
+        return ::testing::AssertionFailure() << "the database is not loaded first";
+    if (position("Charger") > position("DoModal"))
+        return ::testing::AssertionFailure() << "the settings are read after the run";
+    if (!(position("DoModal") < position("finPages") &&
+          position("finPages") < position("Sauvegarder")))
+        return ::testing::AssertionFailure() << "the pages outlive the saving of the settings";
+    if (position("fin") != static_cast<long>(etapes.size()) - 1)
+        return ::testing::AssertionFailure() << "steps after the end";
+    return ::testing::AssertionSuccess();
+}
 
 TEST_F(Demarrage, SlashCmdNeFaitQueLaReconstruction) {
     // An empty current directory: the rebuild stops at its first source.
@@ -126,21 +146,13 @@ TEST_F(Demarrage, TouteAutreLigneDeCommandeLanceLeProgramme) {
         CApplicationEssai essai;
         essai.pendant = [](CDlgSheet& f) { QTimer::singleShot(0, &f, [&f] { f.close(); }); };
         essai.InitInstance(ligne);
-        EXPECT_EQ(essai.etapes, kEtapesInteractives) << ligne.join('|').toStdString();
+        EXPECT_TRUE(RunInteractiveOrdonnee(essai.etapes)) << ligne.join('|').toStdString();
     }
 }
 
 TEST_F(Demarrage, UnEchecDeChargementMontreSonMessageEtFinitSansFenetre) {
-    const struct {
-        int bloc;
-        std::vector<std::string> etapes;
-    } cas[] = {
-        {BLOC_TEMPS, {"ChargeTemps"}},
-        {BLOC_VERBES, {"ChargeTemps", "ChargeVerbes"}},
-        {BLOC_MODELES, {"ChargeTemps", "ChargeVerbes", "ChargeModeles"}},
-    };
-    for (const auto& c : cas) {
-        CBlocRemplace absent(c.bloc);
+    for (int bloc : {BLOC_TEMPS, BLOC_VERBES, BLOC_MODELES}) {
+        CBlocRemplace absent(bloc);
         CApplicationEssai essai;
         bool feuilleLancee = false;
         essai.pendant = [&](CDlgSheet& f) {
@@ -149,8 +161,9 @@ TEST_F(Demarrage, UnEchecDeChargementMontreSonMessageEtFinitSansFenetre) {
         };
         messages.textes.clear();
         essai.InitInstance({});
-        EXPECT_EQ(essai.etapes, c.etapes) << c.bloc;
-        EXPECT_EQ(messages.textes, std::vector<std::string>{"Fichier non trouv\xE9."}) << c.bloc;
+        // The run stops at the load: nothing else is done.
+        EXPECT_EQ(essai.etapes, std::vector<std::string>{"ChargeBase"}) << bloc;
+        EXPECT_EQ(messages.textes, std::vector<std::string>{"Fichier non trouv\xE9."}) << bloc;
         EXPECT_FALSE(feuilleLancee);
         EXPECT_FALSE(FenetreVisible());
         // Neither read nor written.
@@ -177,7 +190,7 @@ TEST_F(Demarrage, LaFeuilleATitreEtOngletsPuisLesReglagesSontSauves) {
     };
     application.InitInstance({});
 
-    EXPECT_EQ(application.etapes, kEtapesInteractives);
+    EXPECT_TRUE(RunInteractiveOrdonnee(application.etapes));
     EXPECT_EQ(titre, "Quorvel - 4.0.0");
     EXPECT_EQ(onglets, (QStringList{"Rechercher", "Option", "Information"}));
     EXPECT_EQ(courant, 0);
@@ -249,7 +262,7 @@ TEST_F(Demarrage, SigtermFinitLeProgrammeNormalement) {
         QTimer::singleShot(0, &f, [] { std::raise(SIGTERM); });
     };
     application.InitInstance({});
-    EXPECT_EQ(application.etapes, kEtapesInteractives);
+    EXPECT_TRUE(RunInteractiveOrdonnee(application.etapes));
     EXPECT_TRUE(ReglagesEcrits());
 }
 

@@ -17,7 +17,7 @@
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
-#include "platform/RecordingContext.h"
+#include "platform/ContexteEnregistre.h"
 #include "recognition/Analyseur.h"
 
 using namespace quorvel;

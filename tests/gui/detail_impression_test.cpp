@@ -22,8 +22,8 @@
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
+#include "platform/ContexteEnregistre.h"
 #include "platform/Messages.h"
-#include "platform/RecordingContext.h"
 #include "recognition/Analyseur.h"
 
 using namespace quorvel;

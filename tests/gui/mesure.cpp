@@ -13,7 +13,7 @@
 
 #include "app/Application.h"
 #include "app/DlgSheet.h"
-#include "platform/qt/BoiteMessages.h"
+#include "platform/qt/MessagesBoite.h"
 #include "resources/Icones.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/Parametres.h"
 #include "platform/Messages.h"
-#include "platform/Registre.h"
+#include "settings/Parametres.h"
+#include "settings/Registre.h"
 
 using namespace quorvel;
 
@@ -145,13 +145,13 @@ TEST_F(Reglages, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
 }
 
 TEST(RegistreTexte, LesTypesSurviventAuPassageParLeTexte) {
-    std::vector<CleRegistre> cles = {{"Software\\Quorvel",
-                                      {{"Top", REG_DWORD, std::string("\x02\x00\x00\x00", 4)},
-                                       {"Bin", REG_BINARY, std::string("\x00\xff", 2)},
-                                       {"Vide", REG_BINARY, ""},
-                                       {"Nom \"cite\"", REG_SZ, std::string("caf\xE9\0", 5)},
-                                       {"Autre", 7, std::string("a\0\0", 3)}}}};
-    std::vector<CleRegistre> relues;
+    std::vector<SectionRegistre> cles = {{"Software\\Quorvel",
+                                          {{"Top", REG_DWORD, std::string("\x02\x00\x00\x00", 4)},
+                                           {"Bin", REG_BINARY, std::string("\x00\xff", 2)},
+                                           {"Vide", REG_BINARY, ""},
+                                           {"Nom \"cite\"", REG_SZ, std::string("caf\xE9\0", 5)},
+                                           {"Autre", 7, std::string("a\0\0", 3)}}}};
+    std::vector<SectionRegistre> relues;
     ASSERT_TRUE(AnalyseTexte(FormeTexte(cles), relues));
     ASSERT_EQ(relues.size(), 1u);
     ASSERT_EQ(relues[0].valeurs.size(), cles[0].valeurs.size());

@@ -17,7 +17,7 @@
 
 #include "app/DlgSheet.h"
 #include "detail/DlgDetail.h"
-#include "platform/RecordingContext.h"
+#include "platform/ContexteEnregistre.h"
 #include "search_support.h"
 
 using namespace quorvel;

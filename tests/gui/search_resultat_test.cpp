@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "platform/RecordingContext.h"
+#include "platform/ContexteEnregistre.h"
+#include "search/Couleur.h"
 #include "search/Resultat.h"
 
 using namespace quorvel;

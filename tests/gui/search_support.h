@@ -11,12 +11,12 @@
 #include <ostream>
 #include <string>
 
-#include "app/Parametres.h"
 #include "database/BaseVerbes.h"
 #include "platform/qt/Texte.h"
 #include "recognition/Analyseur.h"
 #include "search/PropRecherche.h"
 #include "search/Resultat.h"
+#include "settings/Parametres.h"
 #include "tests/support/TestDatabase.h"
 
 // Failures print the text, not its bytes.

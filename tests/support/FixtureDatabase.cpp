@@ -189,7 +189,9 @@ CBaseFixture::CBaseFixture(const std::vector<VerbeFixture>& verbes) {
     CMessagesInstalles installes(messages);
     CBlocRemplace blocVerbes(BLOC_VERBES, Convertit(ConvertitVerbes, texteVerbes_));
     CBlocRemplace blocModeles(BLOC_MODELES, Convertit(ConvertitModeles, texteModeles_));
-    chargee_ = base_.ChargeTemps() && base_.ChargeVerbes() && base_.ChargeModeles();
+    chargee_ = ChargeBase(base_);
+    if (chargee_)
+        ConstruitIndexFormes(base_);
     for (const std::string& texte : messages.textes)
         erreur_ += Utf8(texte) + "\n";
     if (chargee_ && base_.NbVerbes != static_cast<int>(verbes.size())) {

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "platform/Codec.h"
+#include "recognition/IndexFormes.h"
 
 namespace quorvel::test {
 
@@ -21,15 +23,17 @@ inline std::string Utf8(const std::string& cp1252) {
     return Cp1252VersUtf8(cp1252);
 }
 
-// The database loaded once from the embedded blocks (ends the test run when
-// it cannot load). Shared by every test of the process; never changed.
+// The database loaded once from the embedded blocks, with recognition's
+// index of forms (ends the test run when it cannot load). Shared by every test of the process;
+// never changed.
 inline CBaseVerbes& BaseEmbarquee() {
     static CBaseVerbes* base = [] {
         auto* b = new CBaseVerbes;
-        if (!b->ChargeTemps() || !b->ChargeVerbes() || !b->ChargeModeles()) {
+        if (!ChargeBase(*b)) {
             std::fprintf(stderr, "the embedded database does not load\n");
             std::abort();
         }
+        ConstruitIndexFormes(*b);
         return b;
     }();
     return *base;

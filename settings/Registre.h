@@ -50,15 +50,15 @@ struct ValeurRegistre {
     std::string octets;
 };
 
-struct CleRegistre {
+struct SectionRegistre {
     std::string nom;
     std::vector<ValeurRegistre> valeurs;
 };
 
 // Text form of the store, and back. `Analyse` skips lines it does not
 // understand; it returns false only when nothing of the text is usable.
-std::string FormeTexte(const std::vector<CleRegistre>& cles);
-bool AnalyseTexte(const std::string& texte, std::vector<CleRegistre>& cles);
+std::string FormeTexte(const std::vector<SectionRegistre>& cles);
+bool AnalyseTexte(const std::string& texte, std::vector<SectionRegistre>& cles);
 
 // One open key of the store. Names of keys and values compare without regard
 // to ASCII case, as the registry compares them.
@@ -90,7 +90,7 @@ public:
     bool Ferme();
 
 private:
-    std::vector<CleRegistre> cles_;
+    std::vector<SectionRegistre> cles_;
     std::string chemin_;
     std::size_t cle_ = 0;
     bool ouverte_ = false;

@@ -1,4 +1,4 @@
-#include "platform/RecordingContext.h"
+#include "platform/ContexteEnregistre.h"
 
 namespace quorvel {
 

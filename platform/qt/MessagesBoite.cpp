@@ -1,4 +1,4 @@
-#include "platform/qt/BoiteMessages.h"
+#include "platform/qt/MessagesBoite.h"
 
 #include <QApplication>
 #include <QMessageBox>

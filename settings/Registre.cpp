@@ -1,4 +1,4 @@
-#include "platform/Registre.h"
+#include "settings/Registre.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -255,9 +255,9 @@ CRegistreRedirige::~CRegistreRedirige() {
     g_redirige = avaitPrecedent_;
 }
 
-std::string FormeTexte(const std::vector<CleRegistre>& cles) {
+std::string FormeTexte(const std::vector<SectionRegistre>& cles) {
     std::string s = "; Quorvel settings. Values: dword:<8 hex digits>, hex:<bytes>, \"text\".\n";
-    for (const CleRegistre& cle : cles) {
+    for (const SectionRegistre& cle : cles) {
         s += "\n[" + cle.nom + "]\n";
         for (const ValeurRegistre& v : cle.valeurs)
             s += (v.nom.empty() ? std::string("@") : Cite(v.nom)) + "=" + ValeurEnTexte(v) + "\n";
@@ -265,13 +265,13 @@ std::string FormeTexte(const std::vector<CleRegistre>& cles) {
     return s;
 }
 
-bool AnalyseTexte(const std::string& texte, std::vector<CleRegistre>& cles) {
+bool AnalyseTexte(const std::string& texte, std::vector<SectionRegistre>& cles) {
     cles.clear();
     if (texte.find('\0') != std::string::npos)
         return false;
     std::istringstream lignes(texte);
     std::string ligne;
-    CleRegistre* courante = nullptr;
+    SectionRegistre* courante = nullptr;
     bool vide = true;
     while (std::getline(lignes, ligne)) {
         while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
@@ -288,7 +288,7 @@ bool AnalyseTexte(const std::string& texte, std::vector<CleRegistre>& cles) {
             if (ligne.back() != ']' || ligne.size() < 3)
                 continue;
             std::string nom = ligne.substr(1, ligne.size() - 2);
-            for (CleRegistre& c : cles)
+            for (SectionRegistre& c : cles)
                 if (MemeNom(c.nom, nom))
                     courante = &c;
             if (!courante) {

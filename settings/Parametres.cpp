@@ -1,7 +1,7 @@
-#include "app/Parametres.h"
+#include "settings/Parametres.h"
 
 #include "platform/Messages.h"
-#include "platform/Registre.h"
+#include "settings/Registre.h"
 
 namespace quorvel {
 

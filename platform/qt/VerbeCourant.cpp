@@ -1,0 +1,14 @@
+#include "platform/qt/VerbeCourant.h"
+
+namespace quorvel {
+
+void CVerbeCourant::Set(int verbe, int temps, int personne) {
+    if (verbe == verbe_ && temps == temps_ && personne == personne_)
+        return;
+    verbe_ = verbe;
+    temps_ = temps;
+    personne_ = personne;
+    emit change();
+}
+
+} // namespace quorvel
