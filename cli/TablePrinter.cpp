@@ -1,6 +1,7 @@
 #include "cli/TablePrinter.h"
 
 #include "cli/Terminal.h"
+#include "database/Libelles.h"
 #include "platform/Codec.h"
 
 namespace quorvel::cli {
@@ -12,19 +13,8 @@ std::string EnTeteVerbe(const CBaseVerbes& base, int verbe) {
         if (!partie.empty())
             details += (details.empty() ? "" : ", ") + partie;
     };
-    switch (base.Groupe(verbe)) {
-    case 1:
-        ajoute("1er groupe");
-        break;
-    case 2:
-        ajoute("2\xE8me groupe");
-        break;
-    case 3:
-        ajoute("3\xE8me groupe");
-        break;
-    default:
-        break;
-    }
+    if (const char* groupe = LibelleGroupe(base.Groupe(verbe)))
+        ajoute(groupe);
     switch (e.Auxiliaire) {
     case 1:
         ajoute("auxiliaire avoir");
@@ -38,10 +28,7 @@ std::string EnTeteVerbe(const CBaseVerbes& base, int verbe) {
     default:
         break;
     }
-    if (e.Transitif == 1)
-        ajoute(e.Intransitif == 1 ? "Transitif - Intransitif" : "Transitif");
-    else if (e.Intransitif == 1)
-        ajoute("Intransitif");
+    ajoute(LibelleTransitivite(e));
     std::string entete = e.Infinitif;
     if (!details.empty())
         entete += " (" + details + ")";

@@ -45,11 +45,10 @@ CBaseVerbes::~CBaseVerbes() = default;
 // A verb naming a model that the table does not have would make every later
 // lookup of it read a record that does not exist: refuse such data at load.
 static bool ModelesDesVerbesConnus(const CBaseVerbes& base) {
-    if (!(base.Charge & kChargeVerbes) || !(base.Charge & kChargeModeles))
+    if (!TablesChargees(base.Charge, kChargeVerbes | kChargeModeles))
         return true;
     for (int v = 0; v < base.NbVerbes; ++v) {
-        int m = base.Verbes[v].Modele;
-        if (m != kSansModele && m != kVerbeDefectif && m > base.NbModeles) {
+        if (!ModeleConnu(base.Verbes[v].Modele, base.NbModeles)) {
             SignaleBlocInvalide(BLOC_VERBES, std::string("le verbe \"") + base.Verbes[v].Infinitif +
                                                  "\" a un num\xE9ro de mod\xE8le inconnu");
             return false;
@@ -126,7 +125,7 @@ static void Vide(char* out, std::size_t taille) {
 
 int CBaseVerbes::NomTemps(int temps, char* out, std::size_t taille) const {
     Vide(out, taille);
-    if (Charge == 0 || !(Charge & kChargeTemps) || temps < 0 || temps >= NbTemps)
+    if (Charge == 0 || !TablesChargees(Charge, kChargeTemps) || temps < 0 || temps >= NbTemps)
         return 0;
     return CopieTexte(out, taille, NomsTemps[temps]) ? 1 : 0;
 }
@@ -158,7 +157,7 @@ int CBaseVerbes::Groupe(int verbe) const {
     if (!(Charge & kChargeVerbes) || !(Charge & kChargeModeles) || verbe < 0 || verbe >= NbVerbes)
         return 0;
     int m = Verbes[verbe].Modele;
-    if (m == kSansModele || m == kVerbeDefectif || m > NbModeles)
+    if (m == kSansModele || m == kVerbeDefectif || !ModeleConnu(m, NbModeles))
         return 0;
     int groupe = Modeles[m - 1].Champs[0][3][0] - '0';
     return groupe >= 1 && groupe <= 3 ? groupe : 0;

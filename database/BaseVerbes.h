@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "database/BlockFormat.h"
+#include "database/Domaine.h"
 
 namespace quorvel {
 
@@ -29,21 +30,6 @@ struct ModeleConjugaison {
     // to 6 the person rows; field f of a person section is tense f.
     char Champs[kSectionsModele][kChampsSection][kTailleChamp];
 };
-
-// Form flags of the sentence builder.
-constexpr std::int32_t VOIX_ACTIVE = 1;
-constexpr std::int32_t VOIX_PASSIVE = 2;
-constexpr std::int32_t VOIX_PRONOMINALE = 4;
-constexpr std::int32_t FORME_NEGATIVE = 8;
-constexpr std::int32_t FORME_INTERROGATIVE = 16;
-
-// The byte that precedes each letter of a verb ending when marks are asked for.
-constexpr char kMarqueTerminaison = 27;
-
-// Bits of `Charge`.
-constexpr std::uint32_t kChargeTemps = 3;
-constexpr std::uint32_t kChargeVerbes = 4;
-constexpr std::uint32_t kChargeModeles = 8;
 
 class CBaseVerbes {
 public:

@@ -1,6 +1,10 @@
 #include "detail/ConjugationSheet.h"
 
+#include <string>
+
 #include "database/BaseVerbes.h"
+#include "database/Libelles.h"
+#include "resources/Version.h"
 
 namespace quorvel {
 
@@ -71,7 +75,7 @@ struct Lignes {
 
 } // namespace
 
-const char* const kPiedDePage = "Quorvel 4.0.0 - conjugaison des verbes fran\xE7"
+const char* const kPiedDePage = "Quorvel " QUORVEL_VERSION " - conjugaison des verbes fran\xE7"
                                 "ais - \xA9 2026 les auteurs de Quorvel";
 
 bool OngletMontreTemps(int onglet, int temps) {
@@ -131,10 +135,10 @@ void DessinePage(CContexteDessin& dc, const CBaseVerbes& base, int verbe, std::i
     base.Infinitif(verbe, texte, sizeof texte);
     dc.Texte(1050, -200, texte, kPoliceTitre, kNoir, Alignement::CentreLigneDeBase);
 
-    int groupe = base.Groupe(verbe);
-    const char* libelle = groupe == 2   ? "Verbe du 2\xE8me groupe"
-                          : groupe == 3 ? "Verbe du 3\xE8me groupe"
-                                        : "Verbe du 1er groupe";
+    // Any group but 2 and 3 reads as the first.
+    const int groupe = base.Groupe(verbe);
+    const std::string libelle =
+        std::string("Verbe du ") + LibelleGroupe(groupe == 2 || groupe == 3 ? groupe : 1);
     dc.Texte(1050, -250, libelle, kPoliceArial8, kNoir, Alignement::CentreLigneDeBase);
 
     dc.Rectangle(150, -450, 1010, -2600, kNoir, std::nullopt);

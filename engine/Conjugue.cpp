@@ -28,14 +28,6 @@ using moteur::Accord;
 using moteur::ConstruitMot;
 using moteur::kTailleMot;
 
-constexpr int kEtre = 1;
-constexpr int kImperatifPresent = 12;
-constexpr int kImperatifPasse = 13;
-constexpr int kInfinitifPresent = 17;
-constexpr int kInfinitifPasse = 18;
-constexpr int kParticipePresent = 19;
-constexpr int kParticipePasse = 20;
-
 const char* const kPrefixeSubjonctif[kPersonnes] = {"Que ", "Que ", "Qu'", "Que ", "Que ", "Qu'"};
 const char* const kSujet[kPersonnes] = {"je", "tu", "il", "nous", "vous", "ils"};
 const char* const kReflechi[kPersonnes] = {" me", " te", " se", " nous", " vous", " se"};
@@ -120,7 +112,7 @@ struct Mots {
 // False when the form does not exist.
 bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool pronominale,
                 bool marques, Mots& mots) {
-    if (pronominale && temps == kImperatifPasse)
+    if (pronominale && temps == kTempsImperatifPasse)
         return false;
     base.FormeAuxiliaire(verbe, temps, personne, mots.mot[0], kTailleMot,
                          pronominale ? VOIX_PRONOMINALE : 0);
@@ -141,7 +133,7 @@ bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, boo
 bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool marques,
                  Mots& mots) {
     std::size_t n = 0;
-    if (temps == kParticipePasse) {
+    if (temps == kTempsParticipePasse) {
         ConstruitMot(base, verbe, temps, personne, mots.mot[0], kTailleMot, marques,
                      Accord::SelonAuxiliaire, n);
         mots.longueur[0] = n;
@@ -155,22 +147,22 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
     if (n == 0)
         return false;
     int i = 0;
-    base.FormeAuxiliaire(kEtre, temps, personne, mots.mot[i], kTailleMot, 0);
+    base.FormeAuxiliaire(kVerbeEtre, temps, personne, mots.mot[i], kTailleMot, 0);
     mots.longueur[i] = std::strlen(mots.mot[i]);
     if (mots.longueur[i])
         ++i;
-    base.FormeSimple(kEtre, temps, personne, mots.mot[i], kTailleMot, 0);
+    base.FormeSimple(kVerbeEtre, temps, personne, mots.mot[i], kTailleMot, 0);
     mots.longueur[i] = std::strlen(mots.mot[i]);
     if (mots.longueur[i] == 0)
         return false;
     ++i;
     // The participle agrees in number with a plural subject: rows 3 to 5 of
     // the personal tenses, rows 3 and 4 of the imperative.
-    bool pluriel = personne >= 3 && temps < kInfinitifPresent;
-    ConstruitMot(base, verbe, kParticipePasse, pluriel ? 2 : 0, mots.mot[i], kTailleMot, marques,
-                 Accord::SelonAuxiliaire, n);
+    bool pluriel = personne >= 3 && temps < kTempsInfinitifPresent;
+    ConstruitMot(base, verbe, kTempsParticipePasse, pluriel ? 2 : 0, mots.mot[i], kTailleMot,
+                 marques, Accord::SelonAuxiliaire, n);
     if (n == 0 && pluriel) // no plural in the table: the masculine singular
-        ConstruitMot(base, verbe, kParticipePasse, 0, mots.mot[i], kTailleMot, marques,
+        ConstruitMot(base, verbe, kTempsParticipePasse, 0, mots.mot[i], kTailleMot, marques,
                      Accord::SelonAuxiliaire, n);
     if (n == 0)
         return false;
@@ -212,8 +204,8 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kChampsSection ||
-        personne < 0 || personne >= kPersonnes)
+    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kNbTemps || personne < 0 ||
+        personne >= kPersonnes)
         return 1;
     const EntreeVerbe& entree = Verbes[verbe];
     const bool pronominale = (formes & VOIX_PRONOMINALE) && (entree.Voix & kVoixPronominale);
@@ -234,21 +226,21 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
     CTexte texte;
     if (!interrogative) {
         const bool subjonctif = temps >= 8 && temps <= 11;
-        const bool imperatif = temps == kImperatifPresent || temps == kImperatifPasse;
+        const bool imperatif = temps == kTempsImperatifPresent || temps == kTempsImperatifPasse;
         if (subjonctif)
             texte.Ajoute(kPrefixeSubjonctif[personne]);
         if (temps <= 11 || (temps >= 14 && temps <= 16))
             texte.Ajoute(kSujet[personne]);
-        if (negative && temps != kParticipePresent && temps != kParticipePasse) {
+        if (negative && temps != kTempsParticipePresent && temps != kTempsParticipePasse) {
             texte.Ajoute(" ne");
-            if (temps == kInfinitifPresent || temps == kInfinitifPasse)
+            if (temps == kTempsInfinitifPresent || temps == kTempsInfinitifPasse)
                 texte.Ajoute(" pas");
         }
-        if (pronominale && temps != kParticipePasse) {
+        if (pronominale && temps != kTempsParticipePasse) {
             if (imperatif) {
                 if (negative)
                     texte.Ajoute(kReflechiImperatif[personne]);
-            } else if (temps >= kInfinitifPresent) {
+            } else if (temps >= kTempsInfinitifPresent) {
                 texte.Ajoute(" se");
             } else {
                 texte.Ajoute(kReflechi[personne]);

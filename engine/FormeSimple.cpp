@@ -15,8 +15,6 @@ namespace quorvel::moteur {
 
 namespace {
 
-constexpr int kTempsParticipePasse = 20;
-
 // The letters of the infinitive that the pattern does not cover (the stem),
 // and the run that its "." captured.
 struct Coupe {
@@ -69,7 +67,7 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!VerbeValide(base, verbe) || temps < 0 || temps >= kChampsSection || personne < 0 ||
+    if (!VerbeValide(base, verbe) || temps < 0 || temps >= kNbTemps || personne < 0 ||
         personne >= kPersonnes)
         return 0;
     const EntreeVerbe& entree = base.Verbes[verbe];

@@ -79,7 +79,7 @@ bool VerifieBlocs(const std::string& verbes, const std::string& temps, const std
         return Echoue("varnok.txt: le dernier mod\xE8le n'a pas ses 7 sections");
     for (int v = 0; v < nbVerbes; ++v) {
         int m = tableVerbes[v].Modele;
-        if (m != kSansModele && m != kVerbeDefectif && m > nbModeles)
+        if (!ModeleConnu(m, nbModeles))
             return Echoue(std::string("verbe.txt: le verbe ") + tableVerbes[v].Infinitif +
                           " a le mod\xE8le " + std::to_string(m) + " qui n'existe pas");
     }

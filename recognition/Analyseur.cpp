@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "database/BaseVerbes.h"
+#include "database/Domaine.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
 #include "settings/Parametres.h"
@@ -11,13 +12,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kAvoir = 0;
-constexpr int kEtre = 1;
-constexpr int kSubjonctifPresent = 8;
-constexpr int kSubjonctifImparfait = 10;
-constexpr int kImperatifPresent = 12;
-constexpr int kConditionnelPresent = 14;
-constexpr int kParticipePasse = 20;
 constexpr char kApostropheTypographique = '\x92';
 
 // The readings of a word that the choice looks at; the data's most
@@ -203,10 +197,10 @@ bool FinitParQuestion(std::string_view texte) {
 }
 
 bool EstPersonnel(int t) {
-    return (t >= 0 && t <= kSubjonctifImparfait && t % 2 == 0) || t == kConditionnelPresent;
+    return (t >= 0 && t <= kTempsSubjonctifImparfait && t % 2 == 0) || t == kTempsConditionnelPresent;
 }
 bool EstSubjonctif(int t) {
-    return t == kSubjonctifPresent || t == kSubjonctifImparfait;
+    return t == kTempsSubjonctifPresent || t == kTempsSubjonctifImparfait;
 }
 
 } // namespace
@@ -400,14 +394,14 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
         const int t = l.lecture.temps, r = l.lecture.personne;
         std::uint64_t contexteRang = 0;
         if (apresAuxiliaire)
-            contexteRang = t == kParticipePasse ? 0 : 1;
+            contexteRang = t == kTempsParticipePasse ? 0 : 1;
         else if (contexte.imperatif != -1)
             contexteRang =
-                t == kImperatifPresent && (contexte.imperatif == 6 || r == contexte.imperatif) ? 0
+                t == kTempsImperatifPresent && (contexte.imperatif == 6 || r == contexte.imperatif) ? 0
                                                                                                : 1;
         else if (personnePronom != -1)
             contexteRang = EstPersonnel(t) && r == personnePronom ? 0
-                           : t == kParticipePasse                 ? 2
+                           : t == kTempsParticipePasse                 ? 2
                                                                   : 1;
         // "que" asks for a subjunctive even against the spelling (qu'il eut,
         // typed without its circumflex); without it, the indicative and the
@@ -415,7 +409,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
         const bool subjonctif = !contexte.que || EstSubjonctif(t);
         const bool mode = contexte.que || (EstPersonnel(t) && !EstSubjonctif(t));
         // The auxiliaries carry the pronominal voice of the verb after them.
-        const bool voix = !pronominale || l.lecture.verbe <= kEtre ||
+        const bool voix = !pronominale || l.lecture.verbe <= kVerbeEtre ||
                           (base->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
         return contexteRang << 40 | std::uint64_t{!subjonctif} << 39 |
                std::uint64_t{!l.exacte} << 38 | std::uint64_t{!mode} << 37 |
@@ -436,43 +430,43 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
 }
 
 void CAnalyseur::AppliqueVerbe(int v, int t, int r) {
-    if (verbeAux != -1 && t == kParticipePasse) {
+    if (verbeAux != -1 && t == kTempsParticipePasse) {
         // The participle after an auxiliary is the main verb, "avoir" and
         // "être" included: j'ai eu, tu aurais eu, j'ai été.
         verbe = v;
         temps = t;
         personne = r;
-    } else if (v == kAvoir) {
-        if (verbeAux == kAvoir && tempsAux == kParticipePasse) {
+    } else if (v == kVerbeAvoir) {
+        if (verbeAux == kVerbeAvoir && tempsAux == kTempsParticipePasse) {
             // "eu" then a form of "avoir": the participle was the main verb.
-            verbe = kAvoir;
-            temps = kParticipePasse;
+            verbe = kVerbeAvoir;
+            temps = kTempsParticipePasse;
             personne = personneAux;
             tempsAux = t;
             personneAux = r;
-        } else if (verbeAux == kAvoir) {
+        } else if (verbeAux == kVerbeAvoir) {
             tempsAux = t;
             personneAux = r;
-        } else if (verbeAux == kEtre) {
+        } else if (verbeAux == kVerbeEtre) {
             // A form of "être" then one of "avoir": "être" was the main verb.
-            verbe = kEtre;
+            verbe = kVerbeEtre;
             temps = tempsAux;
             personne = personneAux;
-            verbeAux = kAvoir;
+            verbeAux = kVerbeAvoir;
             tempsAux = t;
             personneAux = r;
         } else {
-            verbeAux = kAvoir;
+            verbeAux = kVerbeAvoir;
             tempsAux = t;
             personneAux = r;
         }
-    } else if (v == kEtre) {
-        if (verbeAux == kAvoir) {
-            verbe = kEtre;
+    } else if (v == kVerbeEtre) {
+        if (verbeAux == kVerbeAvoir) {
+            verbe = kVerbeEtre;
             temps = t;
             personne = r;
         } else {
-            verbeAux = kEtre;
+            verbeAux = kVerbeEtre;
             tempsAux = t;
             personneAux = r;
         }

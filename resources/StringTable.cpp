@@ -1,5 +1,7 @@
 #include "resources/StringTable.h"
 
+#include "resources/Version.h"
+
 namespace quorvel {
 
 const char* Chaine(int id) {
@@ -16,7 +18,7 @@ const char* Chaine(int id) {
     case IDS_ECRITURE:
         return "Erreur Ecriture";
     case IDS_VERSION:
-        return "4.0.0";
+        return QUORVEL_VERSION;
     case IDS_MAJ_ILLISIBLE:
         return "Impossible de lire la mise \xE0 jour.";
     case IDS_MAJ_AJOUR:

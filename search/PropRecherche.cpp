@@ -15,6 +15,7 @@
 #include <string>
 
 #include "database/BaseVerbes.h"
+#include "database/Libelles.h"
 #include "detail/DlgDetail.h"
 #include "platform/Messages.h"
 #include "platform/qt/Texte.h"
@@ -28,9 +29,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kTempsIndicatifPresent = 0;
-constexpr int kTempsInfinitifPresent = 17;
-constexpr int kPremierTempsImpersonnel = 17; // infinitives and participles
 constexpr int kMenuResultat = 159;
 
 constexpr const char* kVerbeNonTrouve = "Verbe non trouv\xE9";
@@ -253,7 +251,7 @@ void CPropRecherche::AfficheConjugaison() {
     const int temps = analyseur_->temps;
     const bool valide = verbe >= 0 && verbe < base_->NbVerbes;
 
-    for (int personne = 0; personne < 6 && valide; ++personne) {
+    for (int personne = 0; personne < kPersonnes && valide; ++personne) {
         char phrase[kTaillePhrase];
         base_->Conjugue(verbe, temps, personne, phrase, sizeof phrase, FormesCochees(), 1);
         resultat_->SetLigne(personne, phrase);
@@ -264,32 +262,9 @@ void CPropRecherche::AfficheConjugaison() {
     base_->Infinitif(verbe, infinitif, sizeof infinitif);
     resultat_->SetLigne(6, infinitif);
 
-    switch (base_->Groupe(verbe)) {
-    case 1:
-        resultat_->SetLigne(7, "1er groupe");
-        break;
-    case 2:
-        resultat_->SetLigne(7, "2\xE8me groupe");
-        break;
-    case 3:
-        resultat_->SetLigne(7, "3\xE8me groupe");
-        break;
-    default:
-        break;
-    }
-
-    std::string transitivite;
-    if (valide) {
-        const EntreeVerbe& entree = base_->Verbes[verbe];
-        if (entree.Transitif == 1) {
-            transitivite = "Transitif";
-            if (entree.Intransitif == 1)
-                transitivite += " - Intransitif";
-        } else if (entree.Intransitif == 1) {
-            transitivite = "Intransitif";
-        }
-    }
-    resultat_->SetLigne(8, transitivite.c_str());
+    if (const char* groupe = LibelleGroupe(base_->Groupe(verbe)))
+        resultat_->SetLigne(7, groupe);
+    resultat_->SetLigne(8, valide ? LibelleTransitivite(base_->Verbes[verbe]) : "");
 
     const int personne = analyseur_->personne;
     resultat_->ligneSelectionnee = personne >= 0 && personne <= 5 ? personne : -1;

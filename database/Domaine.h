@@ -1,0 +1,69 @@
+// The vocabulary of the domain, in one place: the two auxiliary verbs, the
+// tense indexes that the engine, recognition and the pages name, the tense
+// each compound tense takes its auxiliary in, the form flags, the ending
+// mark, the loaded-table bits and the validity of a model number. The block
+// layout and the text buffer sizes are in database/BlockFormat.h.
+#pragma once
+
+#include <cstdint>
+
+#include "database/BlockFormat.h"
+
+namespace quorvel {
+
+// The first two entries of the verb list are the engine's auxiliaries.
+constexpr int kVerbeAvoir = 0;
+constexpr int kVerbeEtre = 1;
+
+// Tenses, in the order of the tense table.
+constexpr int kNbTemps = kChampsSection; // 21
+constexpr int kTempsIndicatifPresent = 0;
+constexpr int kTempsSubjonctifPresent = 8;
+constexpr int kTempsSubjonctifImparfait = 10;
+constexpr int kTempsImperatifPresent = 12;
+constexpr int kTempsImperatifPasse = 13;
+constexpr int kTempsConditionnelPresent = 14;
+constexpr int kTempsInfinitifPresent = 17;
+constexpr int kTempsInfinitifPasse = 18;
+constexpr int kTempsParticipePresent = 19;
+constexpr int kTempsParticipePasse = 20;
+// From here on the tenses have no person: infinitives and participles.
+constexpr int kPremierTempsImpersonnel = kTempsInfinitifPresent;
+
+// The tense of the auxiliary for each tense, -1 for the tenses that are not
+// compound. 16, the second form of the conditional past, takes the
+// imperfect subjunctive.
+constexpr int kTempsAuxiliaire[kNbTemps] = {
+    -1, 0, -1, 2, -1, 4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, 10, -1, 17, -1, -1,
+};
+
+// Form flags of the sentence builder.
+constexpr std::int32_t VOIX_ACTIVE = 1;
+constexpr std::int32_t VOIX_PASSIVE = 2;
+constexpr std::int32_t VOIX_PRONOMINALE = 4;
+constexpr std::int32_t FORME_NEGATIVE = 8;
+constexpr std::int32_t FORME_INTERROGATIVE = 16;
+
+// The byte that precedes each letter of a verb ending when marks are asked for.
+constexpr char kMarqueTerminaison = 27;
+
+// Bits of `CBaseVerbes::Charge`. The tense table sets two bits (the value 3
+// that the stored state has always held); the others one each.
+constexpr std::uint32_t kChargeTempsBits = (1u << 0) | (1u << 1);
+constexpr std::uint32_t kChargeTemps = kChargeTempsBits;
+constexpr std::uint32_t kChargeVerbes = 1u << 2;
+constexpr std::uint32_t kChargeModeles = 1u << 3;
+
+// True when every bit of `tables` is set in `charge`.
+constexpr bool TablesChargees(std::uint32_t charge, std::uint32_t tables) {
+    return (charge & tables) == tables;
+}
+
+// A verb's model number is valid when it names no model (0), marks a
+// defective verb (255), or names a record of a table of `nbModeles` models.
+// The loader and the build step refuse data that breaks it.
+constexpr bool ModeleConnu(int modele, int nbModeles) {
+    return modele == kSansModele || modele == kVerbeDefectif || modele <= nbModeles;
+}
+
+} // namespace quorvel
