@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <ostream>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -268,23 +268,24 @@ TEST(Analyse, EmptyTextKeepsThePreviousResults) {
     EXPECT_EQ(r.personnePronom, 0);
 }
 
-TEST(Analyse, ReinitialiseSetsTheResetValues) {
+TEST(Analyse, ReinitialiseGivesTheStateOfANewAnalyser) {
     Analyseur a(kExact);
     a.Analyse("ne te laves-tu pas ?");
     CAnalyseur& r = a.analyseur;
     ASSERT_EQ(r.pronominale, 1);
     ASSERT_EQ(r.interrogative, 1);
     EXPECT_EQ(r.Reinitialise(), 1);
-    EXPECT_EQ(r.pronominale, 0);
-    EXPECT_EQ(r.interrogative, 0);
-    EXPECT_EQ(r.personne, -1);
-    EXPECT_EQ(r.temps, -1);
-    EXPECT_EQ(r.verbe, -1);
-    EXPECT_EQ(r.verbeAux, -1);
-    EXPECT_EQ(r.tempsAux, -1);
-    EXPECT_EQ(r.personneAux, -1);
-    EXPECT_EQ(r.negation, 0);
+    const CAnalyseur neuf;
+    auto etat = [](const CAnalyseur& x) {
+        return std::tuple(x.personne, x.temps, x.verbe, x.verbeAux, x.tempsAux, x.personneAux,
+                          x.negation, x.personnePronom, x.pronominale, x.interrogative);
+    };
+    EXPECT_EQ(etat(r), etat(neuf));
+    // Nothing of the last text is left: "mange" alone has no pronoun.
+    ASSERT_EQ(r.Analyse("mange"), 1);
     EXPECT_EQ(r.personnePronom, -1);
+    EXPECT_EQ(r.negation, 0);
+    // Still wired to its database and settings.
     EXPECT_EQ(r.base, &BaseEmbarquee());
     EXPECT_EQ(r.parametres, &a.parametres);
 }
@@ -341,18 +342,15 @@ TEST(Analyse, WithoutDatabaseOrSettings) {
 
 namespace {
 
-// Runs Analyse in both modes and checks that it ends in reasonable time.
+// Runs Analyse in both modes and checks that its result is sound (its speed
+// is recognition_bench's business).
 void AnalyseSansDrame(const std::string& texteCp1252, int attendu = -1) {
     for (int accent : {kPlie, kExact}) {
         CParametres p;
         p.Accent = accent;
         CAnalyseur a(BaseEmbarquee(), p);
-        auto debut = std::chrono::steady_clock::now();
         int r = a.Analyse(texteCp1252);
-        double secondes =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        EXPECT_LT(secondes, 2.0) << texteCp1252.size() << " bytes";
-        EXPECT_TRUE(r == 0 || r == 1);
+        EXPECT_TRUE(r == 0 || r == 1) << texteCp1252.size() << " bytes";
         if (attendu != -1) {
             EXPECT_EQ(r, attendu);
         }

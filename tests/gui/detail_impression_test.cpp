@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <set>
 
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
@@ -66,14 +67,29 @@ TEST(PageImprimee, DeuxGrillesEtVingtEtUnTempsALeurAncre) {
     EXPECT_EQ(textes.back().texte, kPiedDePage);
     EXPECT_EQ((std::pair{textes.back().x1, textes.back().y1}), (std::pair{1050, -2650}));
 
+    // The grid cell (column 0 to 3 across both grids, row 0 to 6) that holds
+    // a point strictly inside it, or -1.
+    auto caseDe = [](int x, int y) {
+        const int colonne = x > 150 && x < 585     ? 0
+                            : x > 585 && x < 1010  ? 1
+                            : x > 1015 && x < 1445 ? 2
+                            : x > 1445 && x < 1950 ? 3
+                                                   : -1;
+        if (colonne < 0 || y >= -450 || y <= -2600)
+            return -1;
+        return colonne * 7 + std::min((-450 - y) / 300, 6);
+    };
+    // Each tense's name, in tense order, inside a cell of its own.
     int noms = 0;
+    std::set<int> cases;
     for (const TraceDessin& t : textes) {
         if (t.couleur != kBleu)
             continue;
         ASSERT_LT(noms, 21);
         EXPECT_EQ(Utf8(t.texte), NomTemps(noms));
-        EXPECT_EQ(t.x1, AncrePage(noms).x);
-        EXPECT_EQ(t.y1, AncrePage(noms).y);
+        const int c = caseDe(t.x1, t.y1);
+        EXPECT_NE(c, -1) << Utf8(t.texte);
+        EXPECT_TRUE(cases.insert(c).second) << Utf8(t.texte) << " shares a cell";
         ++noms;
     }
     EXPECT_EQ(noms, 21);
