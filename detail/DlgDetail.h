@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/qt/ModeleDialogue.h"
+#include "resources/Ids.h"
 
 class QCheckBox;
 class QListWidget;
@@ -20,16 +21,8 @@ class CBaseVerbes;
 class CTableaux;
 class CVerbeCourant;
 
-// Control ids of template 176.
+// Template 176; its control ids are in resources/Ids.h.
 constexpr int IDD_DETAIL = 176;
-constexpr int IDC_LISTE_VERBES = 1049;
-constexpr int IDC_TABLEAUX = 1050;
-constexpr int IDC_ONGLETS = 1051;
-constexpr int IDC_IMPRIMER = 1058;
-constexpr int IDC_CHOIX_IMPRIMANTE = 1059;
-constexpr int IDC_PRONOMINALE = 1063;
-constexpr int IDC_NEGATIVE = 1072;
-constexpr int IDC_INTERROGATIVE = 1073;
 
 class CDlgDetail : public QDialog {
     Q_OBJECT

@@ -21,6 +21,7 @@
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
 #include "recognition/Analyseur.h"
+#include "resources/Ids.h"
 #include "resources/Menus.h"
 #include "search/Resultat.h"
 #include "settings/Parametres.h"
@@ -70,20 +71,20 @@ std::string MotMarque(const char* phrase) {
 
 CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
     CConstructeurDialogue constructeur;
-    constructeur.Remplace(1071, [this](const ControleModele&, QWidget* parent) {
+    constructeur.Remplace(IDC_RESULTAT, [this](const ControleModele&, QWidget* parent) {
         resultat_ = new CResultat(parent);
         return resultat_;
     });
     ConstruitControles(constructeur);
 
-    listeTemps_ = Controle<QComboBox>(1003);
-    texte_ = Controle<QPlainTextEdit>(1002);
-    negative_ = Controle<QCheckBox>(1072);
-    interrogative_ = Controle<QCheckBox>(1073);
-    active_ = Controle<QRadioButton>(1075);
-    passive_ = Controle<QRadioButton>(1076);
-    pronominale_ = Controle<QRadioButton>(1077);
-    tableaux_ = Controle<QPushButton>(1050);
+    listeTemps_ = Controle<QComboBox>(IDC_LISTE_TEMPS);
+    texte_ = Controle<QPlainTextEdit>(IDC_TEXTE);
+    negative_ = Controle<QCheckBox>(IDC_NEGATIVE);
+    interrogative_ = Controle<QCheckBox>(IDC_INTERROGATIVE);
+    active_ = Controle<QRadioButton>(IDC_VOIX_ACTIVE);
+    passive_ = Controle<QRadioButton>(IDC_VOIX_PASSIVE);
+    pronominale_ = Controle<QRadioButton>(IDC_VOIX_PRONOMINALE);
+    tableaux_ = Controle<QPushButton>(IDC_TABLEAUX);
 
     // No delay and no button: every change of the text is a search.
     connect(texte_, &QPlainTextEdit::textChanged, this, &CPropRecherche::LanceRecherche);
@@ -103,7 +104,7 @@ CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
 
 QSize CPropRecherche::sizeHint() const {
     // The same margin below and right of the view as the template leaves.
-    const ControleModele* vue = Modele().Controle(1071);
+    const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
     const QRect prevue =
         vue ? EnPixels(BaseUnites(font()), vue->x, vue->y, vue->largeur, vue->hauteur)
             : resultat_->geometry();
