@@ -60,5 +60,7 @@ extern const char* const kOptionsConjugaison;
 
 // --info: counts and block sizes of the embedded database.
 int CommandeInfo(const OptionsLigne& options, const CBaseVerbes& base);
+// --liste [DÉBUT]: the infinitives of the database, one per line (shell completion).
+int CommandeListe(const OptionsLigne& options, const CBaseVerbes& base);
 
 } // namespace quorvel::cli

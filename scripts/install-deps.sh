@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs to build, run and test.
 # Idempotent: only missing packages are installed. Run as root (or with sudo).
+# dpkg-dev (dpkg-shlibdeps for cpack's package dependencies), appstream and
+# desktop-file-utils (checks of the desktop files) and man-db (the manual
+# pages) serve the Debian package.
 set -euo pipefail
 
 packages=(
@@ -9,6 +12,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev libcurl4-openssl-dev
   fonts-liberation xvfb xauth poppler-utils
   verbiste hunspell-fr
+  dpkg-dev appstream desktop-file-utils man-db
 )
 
 missing=()
