@@ -14,7 +14,9 @@
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
+#include "platform/qt/Zoom.h"
 #include "rebuild/Rebuild.h"
+#include "resources/Icones.h"
 #include "recognition/Analyseur.h"
 #include "recognition/IndexFormes.h"
 #include "resources/StringTable.h"
@@ -26,6 +28,12 @@ namespace quorvel {
 namespace {
 constexpr int WM_DEMANDE = 2026; // answered by the search page
 } // namespace
+
+void IdentifieApplication() {
+    QApplication::setApplicationName(QStringLiteral("quorvel"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(IconeProgramme(IDI_PROGRAMME));
+}
 
 bool CApplication::InitInstance(const QStringList& arguments) {
     // Exactly "/cmd", nothing before or after it, selects the rebuild.
@@ -63,6 +71,8 @@ void CApplication::ExecuteInteractif() {
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");
     parametres->Charger();
+    // The zoom has a key of its own; the pages are built at its size.
+    CZoom::Instance().Charge();
 
     Etape("CAnalyseur");
     auto analyseur = std::make_unique<CAnalyseur>();
@@ -118,7 +128,10 @@ void CApplication::ExecuteInteractif() {
         // The session manager may end the process without a signal after
         // this request, so the settings are saved now.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, feuille.get(),
-                         [&parametres](QSessionManager&) { parametres->Sauvegarder(); });
+                         [&parametres](QSessionManager&) {
+                             parametres->Sauvegarder();
+                             CZoom::Instance().Sauvegarde();
+                         });
 #endif
 
         Etape("DoModal");
@@ -133,6 +146,7 @@ void CApplication::ExecuteInteractif() {
 
     Etape("Sauvegarder");
     parametres->Sauvegarder();
+    CZoom::Instance().Sauvegarde();
 
     Etape("fin");
     feuille.reset();

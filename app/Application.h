@@ -13,6 +13,12 @@ namespace quorvel {
 class CDlgSheet;
 class CIconeNotification;
 
+// The program's identity for the desktop: its name, its desktop entry (which
+// gives its icon and name to the window manager and the accessibility bus)
+// and its window icon. No display name is set: Qt would append it to every
+// window title ("Quorvel - 4.0.0 — Quorvel").
+void IdentifieApplication();
+
 class CApplication {
 public:
     CApplication() = default;

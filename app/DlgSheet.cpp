@@ -9,6 +9,7 @@
 
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Page.h"
+#include "platform/qt/Zoom.h"
 #include "resources/Icones.h"
 #include "settings/Parametres.h"
 
@@ -18,15 +19,16 @@ CDlgSheet::CDlgSheet(const QString& titre, QWidget* parent, int pageInitiale)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      onglets_(new QTabWidget(this)), pageInitiale_(pageInitiale),
-      iconeFenetre_(IconeProgramme(IDI_PROGRAMME)) {
+      onglets_(new QTabWidget(this)), disposition_(new QVBoxLayout(this)),
+      pageInitiale_(pageInitiale), iconeFenetre_(IconeProgramme(IDI_PROGRAMME)) {
     setWindowTitle(titre);
     setObjectName(QStringLiteral("CDlgSheet"));
     // No button row: the window ends right below the pages.
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(6, 6, 6, 6);
-    disposition->addWidget(onglets_);
-    disposition->setSizeConstraint(QLayout::SetFixedSize);
+    disposition_->addWidget(onglets_);
+    disposition_->setSizeConstraint(QLayout::SetFixedSize);
+    AppliqueZoom();
+    CZoom::Instance().InstalleRaccourcis(this);
+    connect(&CZoom::Instance(), &CZoom::change, this, &CDlgSheet::AppliqueZoom);
 }
 
 CDlgSheet::~CDlgSheet() {
@@ -54,6 +56,26 @@ void CDlgSheet::AddPage(CPage* page) {
     onglets_->addTab(page, page->Legende());
     connect(page, &CPage::demandePremierPlan, this, &CDlgSheet::MetAuPremierPlan,
             Qt::UniqueConnection);
+    if (onglets_->count() == 1)
+        AppliqueZoom(); // the tabs take the first page's font
+}
+
+void CDlgSheet::AppliqueZoom() {
+    const double facteur = CZoom::Instance().Facteur();
+    const int marge = qRound(6 * facteur);
+    disposition_->setContentsMargins(marge, marge, marge, marge);
+    for (int i = 0; i < onglets_->count(); ++i) {
+        if (auto* page = qobject_cast<CPage*>(onglets_->widget(i))) {
+            if (i == 0)
+                setFont(PoliceDialogue(page->Modele().police, page->Modele().points));
+            page->AppliqueZoom();
+            page->setMinimumSize(page->TailleModele());
+        }
+    }
+    if (onglets_->count() == 0)
+        setFont(PoliceDialogue("MS Sans Serif", 8));
+    disposition_->activate();
+    adjustSize();
 }
 
 void CDlgSheet::InitDialog() {

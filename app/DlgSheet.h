@@ -11,6 +11,7 @@
 
 class QEventLoop;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace quorvel {
 
@@ -52,6 +53,10 @@ public:
     // Always on top (the search and Option pages switch it).
     void MetAuPremierPlan(bool dessus);
 
+    // Lays the sheet and its pages out again at the zoom of the moment;
+    // runs by itself when the zoom changes.
+    void AppliqueZoom();
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
@@ -60,6 +65,7 @@ private:
     bool IconePresente() const;
 
     QTabWidget* onglets_;
+    QVBoxLayout* disposition_;
     int pageInitiale_;
     QIcon iconeFenetre_;
     std::unique_ptr<CIconeNotification> icone_;

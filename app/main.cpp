@@ -9,7 +9,6 @@
 
 #include "app/Application.h"
 #include "platform/qt/MessagesBoite.h"
-#include "resources/Icones.h"
 
 namespace {
 
@@ -31,10 +30,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    QApplication::setWindowIcon(quorvel::IconeProgramme(quorvel::IDI_PROGRAMME));
+    quorvel::IdentifieApplication();
     // Hiding the sheet must not end the program: its run ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -12,8 +13,10 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
+#include "platform/qt/Accessibilite.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
+#include "platform/qt/Zoom.h"
 #include "recognition/Analyseur.h"
 
 namespace quorvel {
@@ -39,18 +42,7 @@ CDlgDetail::CDlgDetail(QWidget* parent)
         return tableaux_;
     });
     constructeur.Construit(modele_, this, controles_);
-    QSize taille = TailleEnPixels(modele_);
-
-    // The cells are placed in pixels; a dialog font smaller than the one the
-    // template was drawn with would cut off the last row. The table area, its
-    // tabs and the dialog grow by what is missing.
-    const int manqueX = std::max(0, kLargeurTableaux - tableaux_->width());
-    const int manqueY = std::max(0, kHauteurTableaux - tableaux_->height());
-    if (QWidget* onglets = controles_.Controle(IDC_ONGLETS)) {
-        for (QWidget* w : {onglets, static_cast<QWidget*>(tableaux_)})
-            w->resize(w->width() + manqueX, w->height() + manqueY);
-    }
-    setFixedSize(taille.width() + manqueX, taille.height() + manqueY);
+    Dispose();
 
     interrogative_ = controles_.Controle<QCheckBox>(IDC_INTERROGATIVE);
     negative_ = controles_.Controle<QCheckBox>(IDC_NEGATIVE);
@@ -72,6 +64,35 @@ CDlgDetail::CDlgDetail(QWidget* parent)
         connect(imprimer, &QPushButton::clicked, this, [this] { tableaux_->Imprime(); });
     if (auto* choix = controles_.Controle<QPushButton>(IDC_CHOIX_IMPRIMANTE))
         connect(choix, &QPushButton::clicked, this, [this] { tableaux_->ChoixImprimante(); });
+
+    // Names for screen readers.
+    for (QLabel* etiquette : findChildren<QLabel*>())
+        if (etiquette->text() == QStringLiteral("Liste des verbes :"))
+            LieEtiquette(etiquette, liste_);
+    onglets_->setAccessibleName(QStringLiteral("Modes"));
+    for (QCheckBox* c : {pronominale_, negative_, interrogative_})
+        c->setAccessibleDescription(QStringLiteral("Forme"));
+
+    CZoom::Instance().InstalleRaccourcis(this);
+    connect(&CZoom::Instance(), &CZoom::change, this, [this] {
+        DisposeControles(modele_, this, controles_);
+        Dispose();
+    });
+}
+
+void CDlgDetail::Dispose() {
+    QSize taille = TailleEnPixels(modele_);
+    // The cells are placed in pixels (times the zoom); a dialog font smaller
+    // than the one the template was drawn with would cut off the last row.
+    // The table area, its tabs and the dialog grow by what is missing.
+    const double f = CZoom::Instance().Facteur();
+    const int manqueX = std::max(0, qRound(kLargeurTableaux * f) - tableaux_->width());
+    const int manqueY = std::max(0, qRound(kHauteurTableaux * f) - tableaux_->height());
+    if (QWidget* onglets = controles_.Controle(IDC_ONGLETS)) {
+        for (QWidget* w : {onglets, static_cast<QWidget*>(tableaux_)})
+            w->resize(w->width() + manqueX, w->height() + manqueY);
+    }
+    setFixedSize(taille.width() + manqueX, taille.height() + manqueY);
 }
 
 CDlgDetail::~CDlgDetail() = default;

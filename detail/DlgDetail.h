@@ -52,6 +52,9 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
+    // Fits the dialog and the table area to the controls' rectangles at the
+    // zoom of the moment.
+    void Dispose();
     bool OnInitDialog();
     void ChangeVerbe(int position);
     void ChangeOnglet(int index);

@@ -9,9 +9,11 @@
 
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
+#include "detail/TableauxAccessible.h"
 #include "platform/Messages.h"
 #include "platform/qt/PainterContext.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/Zoom.h"
 #include "recognition/Analyseur.h"
 
 namespace quorvel {
@@ -36,8 +38,62 @@ std::unique_ptr<QPrinter> ImprimantePdf(const QString& chemin) {
 } // namespace
 
 CTableaux::CTableaux(QWidget* parent) : QWidget(parent) {
+    InstalleAccessibiliteTableaux();
     // The painting covers the whole area, background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Tableaux"));
+    connect(&CZoom::Instance(), &CZoom::change, this, qOverload<>(&QWidget::update));
+}
+
+std::vector<int> CTableaux::TempsAffiches() const {
+    std::vector<int> temps;
+    const int verbe = analyseur ? analyseur->verbe : -1;
+    if (!base || verbe < 0 || verbe >= base->NbVerbes)
+        return temps;
+    for (int t = 0; t < base->NbTemps; ++t)
+        if (OngletMontreTemps(onglet, t))
+            temps.push_back(t);
+    return temps;
+}
+
+QString CTableaux::Infinitif() const {
+    char texte[kTailleInfinitif] = "";
+    if (base && analyseur && analyseur->verbe >= 0 && analyseur->verbe < base->NbVerbes)
+        base->Infinitif(analyseur->verbe, texte, sizeof texte);
+    return VersQString(texte);
+}
+
+QString CTableaux::NomTemps(int temps) const {
+    char texte[kTailleNomTemps] = "";
+    if (base)
+        base->NomTemps(temps, texte, sizeof texte);
+    return VersQString(texte);
+}
+
+QString CTableaux::Ligne(int temps, int personne) const {
+    char texte[kTaillePhrase] = "";
+    const int verbe = analyseur ? analyseur->verbe : -1;
+    if (base && verbe >= 0 && verbe < base->NbVerbes)
+        base->Conjugue(verbe, temps, personne, texte, sizeof texte,
+                       FormesAffichees(*base, verbe, formes), 0);
+    return VersQString(texte).trimmed();
+}
+
+namespace {
+QRect Zoome(int x, int y, int largeur, int hauteur) {
+    const double f = CZoom::Instance().Facteur();
+    return QRect(qRound(x * f), qRound(y * f), qRound(largeur * f), qRound(hauteur * f));
+}
+} // namespace
+
+QRect CTableaux::RectangleTemps(int temps) const {
+    const Point o = OrigineCellule(temps);
+    return Zoome(o.x - 10, o.y, 210, 92);
+}
+
+QRect CTableaux::RectangleLigne(int temps, int personne) const {
+    const Point o = OrigineCellule(temps);
+    return Zoome(o.x, o.y + 17 + 12 * personne, 196, 12);
 }
 
 CTableaux::~CTableaux() = default;
@@ -45,20 +101,25 @@ CTableaux::~CTableaux() = default;
 void CTableaux::Dessine(CContexteDessin& dc) const {
     QColor bouton = palette().color(QPalette::Button);
     Couleur fond = Rvb(bouton.red(), bouton.green(), bouton.blue());
+    // The cells are laid out in pixels of the unzoomed area.
+    const double f = CZoom::Instance().Facteur();
+    const int largeur = qRound(width() / f), hauteur = qRound(height() / f);
     int verbe = analyseur ? analyseur->verbe : -1;
     if (!base || verbe < 0 || verbe >= base->NbVerbes) {
-        dc.Rectangle(0, 0, width(), height(), std::nullopt, fond);
+        dc.Rectangle(0, 0, largeur, hauteur, std::nullopt, fond);
         return;
     }
-    DessineTableaux(dc, *base, verbe, onglet, formes, width(), height(), fond);
+    DessineTableaux(dc, *base, verbe, onglet, formes, largeur, hauteur, fond);
 }
 
 void CTableaux::Redessine() {
     repaint();
+    AnnonceTableaux(this);
 }
 
 void CTableaux::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
+    peintre.scale(CZoom::Instance().Facteur(), CZoom::Instance().Facteur());
     CContextePeintre dc(peintre);
     Dessine(dc);
     if (temoin_)

@@ -1,6 +1,8 @@
 // CTableaux: the table area of the detail dialog. It paints the tenses of
 // the current tab for the analyser's current verb, and prints the verb's
-// whole conjugation on one page.
+// whole conjugation on one page. Screen readers see it as a group named
+// after the verb holding one list per tense shown, named after the tense,
+// whose items are its six lines (detail/TableauxAccessible.h).
 #pragma once
 
 #include <QPrinter>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quorvel {
 
@@ -33,8 +36,19 @@ public:
     // Paints the current tab on `dc`, over the control's whole area.
     void Dessine(CContexteDessin& dc) const;
 
-    // Invalidates, erases and repaints before returning.
+    // Invalidates, erases and repaints before returning; accessibility
+    // clients hear of the new content.
     void Redessine();
+
+    // What the current tab shows, as read: the tenses in order, a tense's
+    // name and its six lines (no marks), and where they stand in the widget
+    // (zoom applied).
+    std::vector<int> TempsAffiches() const;
+    QString Infinitif() const;
+    QString NomTemps(int temps) const;
+    QString Ligne(int temps, int personne) const;
+    QRect RectangleTemps(int temps) const;
+    QRect RectangleLigne(int temps, int personne) const;
 
     // Prints the current verb on one page: on the printer chosen with
     // ChoixImprimante while the dialog is open, else on the system's default

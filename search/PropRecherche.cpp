@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "database/Libelles.h"
 #include "detail/DlgDetail.h"
 #include "platform/Messages.h"
+#include "platform/qt/Accessibilite.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
 #include "recognition/Analyseur.h"
@@ -100,6 +102,28 @@ CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
         connect(bouton, &QAbstractButton::clicked, this, [this] { AfficheConjugaison(); });
     connect(tableaux_, &QPushButton::clicked, this, &CPropRecherche::OuvreDetail);
     resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
+    resultat_->copieDemandee = [this] { CopiePhrase(); };
+    NommeControles();
+}
+
+void CPropRecherche::NommeControles() {
+    // Names for screen readers: the edit box by its label, the others by
+    // what they do; the form and voice buttons say which group they are in.
+    for (QLabel* etiquette : findChildren<QLabel*>())
+        if (etiquette->text() == QStringLiteral("Je recherche :"))
+            LieEtiquette(etiquette, texte_);
+    listeTemps_->setAccessibleName(QStringLiteral("Temps"));
+    tableaux_->setAccessibleName(QStringLiteral("Tableaux des conjugaisons"));
+    for (QAbstractButton* forme : std::initializer_list<QAbstractButton*>{negative_, interrogative_})
+        forme->setAccessibleDescription(QStringLiteral("Forme"));
+    for (QAbstractButton* voix : std::initializer_list<QAbstractButton*>{active_, passive_, pronominale_})
+        voix->setAccessibleDescription(QStringLiteral("Voix"));
+}
+
+void CPropRecherche::AppliqueZoom() {
+    // The view's minimum size first: the template's rectangle is fitted to it.
+    resultat_->AppliqueZoom();
+    CPage::AppliqueZoom();
 }
 
 QSize CPropRecherche::sizeHint() const {
@@ -175,6 +199,7 @@ void CPropRecherche::LanceRecherche() {
         AfficheNonTrouve();
         if (!saisie.trimmed().isEmpty())
             resultat_->SetMessage(kVerbeNonTrouve);
+        resultat_->Annonce();
         return;
     }
 
@@ -271,6 +296,7 @@ void CPropRecherche::AfficheConjugaison() {
     resultat_->ligneSelectionnee = personne >= 0 && personne <= 5 ? personne : -1;
     if (courant_)
         courant_->Set(verbe, temps, personne);
+    resultat_->Annonce();
 }
 
 void CPropRecherche::AfficheNonTrouve() {

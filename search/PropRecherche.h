@@ -65,6 +65,9 @@ public:
 
     CResultat* Resultat() const { return resultat_; }
 
+    // The result view follows the zoom before the controls are placed.
+    void AppliqueZoom() override;
+
     // The template's size, grown when the result view needs more room than
     // the template gives it at this font.
     QSize sizeHint() const override;
@@ -76,6 +79,7 @@ protected:
     virtual int SuitMenu(QMenu& menu, const QPoint& ecran);
 
 private:
+    void NommeControles();
     void OuvreMenu(const QPoint& ecran);
     void OuvreDetail();
     // Checks `voix` alone among the three voice buttons (none for nullptr).

@@ -1,11 +1,18 @@
 #include "search/Resultat.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <cmath>
 
 #include "database/BaseVerbes.h"
 #include "database/BlockDecoders.h"
 #include "platform/qt/PainterContext.h"
+#include "platform/qt/Texte.h"
+#include "platform/qt/Zoom.h"
+#include "search/ResultatAccessible.h"
 
 namespace quorvel {
 
@@ -16,11 +23,20 @@ const Police CResultat::kPoliceInfinitif{"Arial", 16, true, 700};
 const Police CResultat::kPoliceLibelles{"Arial", 8, false, 400};
 
 CResultat::CResultat(QWidget* parent) : QWidget(parent) {
+    InstalleAccessibiliteResultat();
     // The view paints its whole area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // With smaller dialog units the last line would be cut off.
-    setMinimumSize(kLargeurMinimale, kHauteurMinimale);
+    setAccessibleName(QStringLiteral("Conjugaison"));
+    AppliqueZoom();
     Vide();
+}
+
+void CResultat::AppliqueZoom() {
+    // With smaller dialog units the last line would be cut off.
+    const double f = CZoom::Instance().Facteur();
+    setMinimumSize(static_cast<int>(std::ceil(kLargeurMinimale * f)),
+                   static_cast<int>(std::ceil(kHauteurMinimale * f)));
+    update();
 }
 
 void CResultat::Vide() {
@@ -42,6 +58,54 @@ const char* CResultat::Ligne(int ligne) const {
 
 void CResultat::SetMessage(const char* texte) {
     CopieTexte(message_, kTailleLigne, texte ? texte : "");
+}
+
+QString CResultat::TexteLigne(int ligne) const {
+    std::string sans;
+    for (const char* c = Ligne(ligne); *c; ++c)
+        if (*c != kMarqueTerminaison || ligne > 5)
+            sans += *c;
+    return VersQString(sans);
+}
+
+QString CResultat::Message() const {
+    return VersQString(message_);
+}
+
+QRect CResultat::RectangleLigne(int ligne) const {
+    // Where Dessine puts the line, in unzoomed pixels.
+    QRect r;
+    if (ligne >= 0 && ligne <= 5)
+        r = QRect(0, kHautPremiereLigne + kHauteurLigne * ligne, kLargeurMinimale, kHauteurLigne);
+    else if (ligne == 6)
+        r = QRect(2, 0, 146, 18);
+    else if (ligne == 7)
+        r = QRect(150, 0, kLargeurMinimale - 150, 15);
+    else if (ligne == 8)
+        r = QRect(10, 20, kLargeurMinimale - 10, 15);
+    const double f = CZoom::Instance().Facteur();
+    return QRect(qRound(r.x() * f), qRound(r.y() * f), qRound(r.width() * f),
+                 qRound(r.height() * f));
+}
+
+void CResultat::Selectionne(int ligne) {
+    ligneSelectionnee = ligne >= 0 && ligne <= 5 ? ligne : -1;
+    update();
+    SignaleSelection(this, ligneSelectionnee);
+}
+
+void CResultat::Annonce() {
+    AnnonceResultat(this);
+}
+
+int CResultat::LigneVoisine(int pas) const {
+    int ligne = ligneSelectionnee;
+    if (ligne == -1)
+        ligne = pas > 0 ? -1 : 6;
+    for (ligne += pas; ligne >= 0 && ligne <= 5; ligne += pas)
+        if (lignes_[ligne][0])
+            return ligne;
+    return ligneSelectionnee;
 }
 
 int CResultat::LigneAuPoint(int y) {
@@ -94,20 +158,69 @@ void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
 
 void CResultat::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
+    // The layout is in pixels of the unzoomed view; the zoom scales it all.
+    const double f = CZoom::Instance().Facteur();
+    peintre.scale(f, f);
     CContextePeintre dc(peintre);
-    Dessine(dc, width(), height());
+    Dessine(dc, qRound(width() / f), qRound(height() / f));
+    peintre.resetTransform();
+    if (hasFocus()) {
+        // Where the keyboard is: the selected line, or the whole view.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = ligneSelectionnee >= 0 ? RectangleLigne(ligneSelectionnee) : rect();
+        option.rect.adjust(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &peintre, this);
+    }
 }
 
 void CResultat::mousePressEvent(QMouseEvent* event) {
-    int y = static_cast<int>(event->position().y());
+    const int y = static_cast<int>(event->position().y() / CZoom::Instance().Facteur());
     if (event->button() == Qt::LeftButton) {
-        ligneSelectionnee = LigneAuPoint(y);
-        update();
-    } else if (event->button() == Qt::RightButton && ligneSelectionnee != -1 && menuDemande) {
-        menuDemande(event->globalPosition().toPoint());
+        Selectionne(LigneAuPoint(y));
+    } else if (event->button() == Qt::RightButton) {
+        // The menu acts on the line under the pointer.
+        Selectionne(LigneAuPoint(y));
+        if (ligneSelectionnee != -1 && menuDemande)
+            menuDemande(event->globalPosition().toPoint());
     }
     // The view is the end of a click: nothing behind it acts on it.
     event->accept();
+}
+
+void CResultat::keyPressEvent(QKeyEvent* event) {
+    const bool menu = event->key() == Qt::Key_Menu ||
+                      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Selectionne(LigneVoisine(event->key() == Qt::Key_Up ? -1 : 1));
+    } else if (event->matches(QKeySequence::Copy)) {
+        if (ligneSelectionnee != -1 && copieDemandee)
+            copieDemandee();
+    } else if (menu) {
+        if (ligneSelectionnee != -1 && menuDemande)
+            menuDemande(mapToGlobal(RectangleLigne(ligneSelectionnee).bottomLeft()));
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CResultat::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu key is answered as a key press (some platforms send both);
+    // the right button by the mouse press.
+    event->accept();
+}
+
+void CResultat::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    SignaleSelection(this, ligneSelectionnee);
+}
+
+void CResultat::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace quorvel

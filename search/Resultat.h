@@ -1,7 +1,11 @@
 // CResultat: the result view of the search page. Six sentences with their
 // endings in the user's colour, the infinitive in bold, the group and the
-// transitivity; a left click selects a person line, a right click on a
-// selected line asks for the copy menu.
+// transitivity; a left click selects a person line, a right click selects
+// the line under the pointer and asks for the copy menu. It takes the focus:
+// Up and Down move the selected line, Ctrl+C copies its sentence, the menu
+// key and Shift+F10 ask for the menu. Screen readers see it as a list of
+// the six lines (the selected one current) followed by the infinitive, the
+// group and the transitivity (search/ResultatAccessible.h).
 #pragma once
 
 #include <functional>
@@ -14,6 +18,7 @@
 namespace quorvel {
 
 class CResultat : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int kLignes = 10;
     static constexpr int kTailleLigne = 255; // at most 254 characters
@@ -39,14 +44,30 @@ public:
     // Draws `texte` from (x, y) letter by letter: a letter after an ESC in
     // the ending colour, every other byte in black.
     void DessineLigneMarquee(CContexteDessin& dc, int x, int y, const char* texte) const;
-    // The person line under a click at height y, or -1.
+    // The person line under a click at height y, or -1 (unzoomed pixels).
     static int LigneAuPoint(int y);
+    // Line `ligne` (0 to 8) as the user reads it: marks removed, UTF-16.
+    QString TexteLigne(int ligne) const;
+    // Where line `ligne` (0 to 8) stands in the widget, zoom applied.
+    QRect RectangleLigne(int ligne) const;
+    // The "not found" text, as shown.
+    QString Message() const;
+
+    // Selects `ligne` (0 to 5, or -1) as a click or a key does.
+    void Selectionne(int ligne);
+    // Tells accessibility clients that the view shows a new result; the
+    // page calls it once it has filled the lines.
+    void Annonce();
+    // The minimum size and the painting follow the zoom.
+    void AppliqueZoom();
 
     Couleur couleurTerminaison = kNoir;
     int ligneSelectionnee = -1;
-    // Called on a right click while a line is selected, with the click's
-    // screen position.
+    // Called on a right click on a line, and by the menu key or Shift+F10
+    // while a line is selected, with the menu's screen position.
     std::function<void(QPoint)> menuDemande;
+    // Ctrl+C while a line is selected.
+    std::function<void()> copieDemandee;
 
     static const Police kPoliceLignes;
     static const Police kPoliceInfinitif;
@@ -55,8 +76,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The person line `pas` lines from the selected one that has a text.
+    int LigneVoisine(int pas) const;
     char lignes_[kLignes][kTailleLigne];
     char message_[kTailleLigne];
 };

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include "platform/qt/Zoom.h"
 #include <cctype>
 #include <map>
 
@@ -178,6 +180,18 @@ QWidget* CreeControle(const ControleModele& c, QWidget* parent, const QRect& rec
     return new QFrame(parent);
 }
 
+// Puts `w` on `rect`, its pixels at the dialog font `police`.
+void Place(QWidget* w, const QRect& rect, const QFont& police) {
+    w->setGeometry(rect);
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        // The template gives the height with the list dropped down.
+        int fermee = cb->sizeHint().height();
+        w->setGeometry(rect.x(), rect.y(), rect.width(), std::min(rect.height(), fermee));
+        int ligne = std::max(1, QFontMetrics(police).height() + 2);
+        cb->setMaxVisibleItems(std::max(1, (rect.height() - fermee) / ligne));
+    }
+}
+
 bool Focalisable(const ControleModele& c) {
     if (c.classe == "Static")
         return c.style & (SS_NOTIFY | WS_TABSTOP);
@@ -212,7 +226,7 @@ QFont PoliceDialogue(const std::string& face, int points) {
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         dpi = qRound(ecran->logicalDotsPerInchY());
     // As a negative LOGFONT height: the em size, points at the screen's dpi.
-    police.setPixelSize(MulDiv(points, dpi, 72));
+    police.setPixelSize(std::max(1, qRound(MulDiv(points, dpi, 72) * CZoom::Instance().Facteur())));
     return police;
 }
 
@@ -233,6 +247,22 @@ QSize TailleEnPixels(const ModeleDialogue& modele) {
     return EnPixels(base, 0, 0, modele.largeur, modele.hauteur).size();
 }
 
+void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles) {
+    const QFont police = PoliceDialogue(modele.police, modele.points);
+    parent->setFont(police);
+    const UnitesDialogue base = BaseUnites(police);
+    const std::vector<QWidget*>& ordre = controles.Ordre();
+    for (std::size_t i = 0; i < ordre.size() && i < modele.controles.size(); ++i) {
+        const ControleModele& c = modele.controles[i];
+        const QRect rect = EnPixels(base, c.x, c.y, c.largeur, c.hauteur);
+        auto* bouton = qobject_cast<QPushButton*>(ordre[i]);
+        if (bouton && (c.style & BS_MULTILINE))
+            bouton->setText(Coupe(QString::fromStdString(c.texte), QFontMetrics(police),
+                                  rect.width() - 6));
+        Place(ordre[i], rect, police);
+    }
+}
+
 void CConstructeurDialogue::Construit(const ModeleDialogue& modele, QWidget* parent,
                                       CControles& controles) const {
     const QFont police = PoliceDialogue(modele.police, modele.points);
@@ -249,14 +279,7 @@ void CConstructeurDialogue::Construit(const ModeleDialogue& modele, QWidget* par
             fabrique != fabriques_.end() ? (*fabrique)(c, parent) : CreeControle(c, parent, rect);
         w->setObjectName(QStringLiteral("controle%1").arg(c.id));
         w->setProperty("idControle", c.id);
-        w->setGeometry(rect);
-        if (auto* cb = qobject_cast<QComboBox*>(w)) {
-            // The template gives the height with the list dropped down.
-            int fermee = cb->sizeHint().height();
-            w->setGeometry(rect.x(), rect.y(), rect.width(), std::min(rect.height(), fermee));
-            int ligne = std::max(1, QFontMetrics(police).height() + 2);
-            cb->setMaxVisibleItems(std::max(1, (rect.height() - fermee) / ligne));
-        }
+        Place(w, rect, police);
         if (qobject_cast<QTabWidget*>(w) || qobject_cast<QGroupBox*>(w))
             enDessous.push_back(w); // later siblings are drawn inside them
 

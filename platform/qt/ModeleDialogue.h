@@ -46,6 +46,11 @@ private:
     std::vector<QWidget*> ordre_;
 };
 
+// Lays the controls built from `modele` out again at the dialog font of the
+// moment (after a change of zoom): the parent's font, each control's
+// rectangle, the wrapping of multi-line button captions.
+void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles);
+
 class CConstructeurDialogue {
 public:
     // Makes a widget of the program's own for control `id` (a placeholder of

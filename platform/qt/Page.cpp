@@ -9,6 +9,11 @@ CPage::CPage(int idModele, QWidget* parent) : QWidget(parent) {
     setFont(PoliceDialogue(modele_.police, modele_.points));
 }
 
+void CPage::AppliqueZoom() {
+    DisposeControles(modele_, this, controles_);
+    updateGeometry();
+}
+
 void CPage::ConstruitControles(const CConstructeurDialogue& constructeur) {
     constructeur.Construit(modele_, this, controles_);
 }

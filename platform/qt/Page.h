@@ -24,6 +24,10 @@ public:
     QWidget* Controle(int id) const { return controles_.Controle(id); }
     template <class T> T* Controle(int id) const { return controles_.Controle<T>(id); }
 
+    // Lays the page out again at the zoom of the moment (the sheet calls it
+    // when the zoom changes); a page with views of its own extends it.
+    virtual void AppliqueZoom();
+
 signals:
     // The page asks for the window that holds it to stay above the others
     // (or no longer); the sheet answers it.

@@ -318,3 +318,16 @@ TEST(Feuille, SansZoneDeNotificationLeMessage2025MetLaFeuilleEnIcone) {
 }
 
 } // namespace
+
+// The window manager shows each title as the program sets it: Qt appends the
+// application's display name to every title once one is set, so the
+// program's identity sets none (the display name then follows the name).
+TEST(Identite, AucunNomNEstAjouteAuxTitres) {
+    IdentifieApplication();
+    EXPECT_EQ(QApplication::applicationName(), "quorvel");
+    EXPECT_EQ(QApplication::desktopFileName(), "quorvel");
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QApplication::setApplicationName("autre");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "autre");
+    QApplication::setApplicationName("quorvel");
+}

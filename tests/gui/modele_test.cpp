@@ -78,7 +78,8 @@ TEST(ModeleDialogue, LaPageDeRechercheSeConstruitDansLOrdreDuModele) {
     EXPECT_TRUE(controles.Controle(1050)->isEnabled());
     EXPECT_TRUE(controles.Controle<QPushButton>(1050)->text().contains('\n'));
 
-    // Tab order: the controls with a tab stop, in template order.
+    // Tab order: the controls with a tab stop, in template order; the result
+    // view is one, so that the keyboard reaches its lines.
     std::vector<int> ordre;
     QWidget* w = texte;
     do {
@@ -86,7 +87,7 @@ TEST(ModeleDialogue, LaPageDeRechercheSeConstruitDansLOrdreDuModele) {
             ordre.push_back(w->property("idControle").toInt());
         w = w->nextInFocusChain();
     } while (w != texte && ordre.size() < 20);
-    EXPECT_EQ(ordre, (std::vector<int>{1002, 1003, 1050, 1072, 1073}));
+    EXPECT_EQ(ordre, (std::vector<int>{1002, 1003, 1050, 1071, 1072, 1073}));
 
     // The three voices are one exclusive group.
     auto* active = controles.Controle<QRadioButton>(1075);

@@ -64,7 +64,8 @@ protected:
         if (ligne >= 0)
             CliqueLigne(ligne);
         page.choix = commande;
-        CliqueLigne(ligne >= 0 ? ligne : 0, Qt::RightButton);
+        // The right click selects the line under it.
+        CliqueLigne(ligne >= 0 ? ligne : Vue().ligneSelectionnee, Qt::RightButton);
         return QGuiApplication::clipboard()->text();
     }
     // Which of the five form buttons are enabled, and which checked, as
@@ -369,20 +370,22 @@ TEST_F(PageRecherche, SansLigneSelectionneeNiMenuNiCopie) {
     Tape("manger");
     ASSERT_EQ(Vue().ligneSelectionnee, -1);
     QGuiApplication::clipboard()->setText("avant");
-    CliqueLigne(2, Qt::RightButton);
+    // A right click above the person lines selects none and opens no menu.
+    QTest::mouseClick(&Vue(), Qt::RightButton, {}, QPoint(30, kHautLigne0 - 5));
     EXPECT_EQ(page.menus, 0);
     // A command that arrives anyway does nothing.
     page.OnCommande(32773);
     page.OnCommande(32774);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
 
-    // A right click does not select: the copy acts on the line chosen before.
+    // A right click first selects the line under the pointer: the copy acts
+    // on it, not on the line chosen before.
     CliqueLigne(1);
     page.choix = 32773;
     CliqueLigne(4, Qt::RightButton);
     EXPECT_EQ(page.menus, 1);
-    EXPECT_EQ(Vue().ligneSelectionnee, 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "manges");
+    EXPECT_EQ(Vue().ligneSelectionnee, 4);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "mangez");
     // The menu closed without a choice copies nothing.
     QGuiApplication::clipboard()->setText("avant");
     page.choix = 0;

@@ -167,15 +167,17 @@ TEST(ResultatClic, LaLigneSousLeClicSeCalculeDepuisY) {
         EXPECT_EQ(CResultat::LigneAuPoint(y), ligne) << "y = " << y;
 }
 
-TEST(ResultatClic, ClicGaucheSelectionneClicDroitDemandeLeMenu) {
+TEST(ResultatClic, UnClicSelectionneLaLigneLeClicDroitDemandeEnPlusLeMenu) {
     CResultat vue;
     vue.resize(kLargeur, kHauteur);
     vue.show();
     int menus = 0;
     vue.menuDemande = [&](QPoint) { ++menus; };
 
-    // No line selected: a right click asks for nothing.
-    QTest::mouseClick(&vue, Qt::RightButton, {}, QPoint(50, 50));
+    // A right click outside the person lines selects none and asks for
+    // nothing.
+    QTest::mouseClick(&vue, Qt::RightButton, {}, QPoint(50, 30));
+    EXPECT_EQ(vue.ligneSelectionnee, -1);
     EXPECT_EQ(menus, 0);
 
     // The x coordinate does not count, and an empty line can be selected.
@@ -185,9 +187,9 @@ TEST(ResultatClic, ClicGaucheSelectionneClicDroitDemandeLeMenu) {
         EXPECT_EQ(vue.ligneSelectionnee, ligne) << "y = " << y;
     }
 
-    // A right click elsewhere keeps the selection and asks for the menu.
+    // A right click on a line selects it, then asks for the menu.
     QTest::mouseClick(&vue, Qt::RightButton, {}, QPoint(10, 50));
-    EXPECT_EQ(vue.ligneSelectionnee, 3);
+    EXPECT_EQ(vue.ligneSelectionnee, 0);
     EXPECT_EQ(menus, 1);
 }
 

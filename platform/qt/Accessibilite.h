@@ -1,0 +1,67 @@
+// Pieces for the accessibility interfaces of the views that paint their text
+// themselves (the result view, the detail tables): such a view has no child
+// widgets, so each line it shows is exposed as a part of its own, created
+// when a client first asks for it and deleted with the view's interface.
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace quorvel {
+
+// A part of a painted view: no object of its own, no children by default.
+class CPartieAccessible : public QAccessibleInterface {
+public:
+    CPartieAccessible(QWidget* vue, QAccessibleInterface* parent, int index)
+        : vue_(vue), parent_(parent), index_(index) {}
+
+    bool isValid() const override { return !vue_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent_->window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    int Index() const { return index_; }
+    QWidget* Vue() const { return vue_; }
+
+protected:
+    // `rect` of the view (widget coordinates) on the screen.
+    QRect SurEcran(const QRect& rect) const;
+
+private:
+    QPointer<QWidget> vue_;
+    QAccessibleInterface* parent_;
+    int index_;
+};
+
+// The parts of one parent, by index, registered with QAccessible so that
+// clients can name them; deleted with their owner.
+class CPartiesAccessibles {
+public:
+    CPartiesAccessibles() = default;
+    ~CPartiesAccessibles();
+    CPartiesAccessibles(const CPartiesAccessibles&) = delete;
+    CPartiesAccessibles& operator=(const CPartiesAccessibles&) = delete;
+
+    // The part `index`, made by `cree` the first time.
+    QAccessibleInterface* Partie(int index, const std::function<CPartieAccessible*()>& cree);
+    // The index of `partie` among these, or -1.
+    int Index(const QAccessibleInterface* partie) const;
+
+private:
+    QHash<int, QAccessible::Id> ids_;
+};
+
+// The accessible name of a field from its label ("Je recherche :" -> "Je
+// recherche"), and the label tied to the field as its buddy.
+void LieEtiquette(QWidget* etiquette, QWidget* champ);
+
+} // namespace quorvel

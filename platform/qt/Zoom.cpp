@@ -1,0 +1,66 @@
+#include "platform/qt/Zoom.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+
+#include "settings/Registre.h"
+
+namespace quorvel {
+
+const char* const kCleAffichage = "Software\\Quorvel\\Affichage";
+const char* const kValeurZoom = "Zoom";
+
+CZoom& CZoom::Instance() {
+    static CZoom zoom;
+    return zoom;
+}
+
+void CZoom::SetPourcent(int pourcent) {
+    pourcent = std::clamp(pourcent, kMinimum, kMaximum);
+    if (pourcent == pourcent_)
+        return;
+    pourcent_ = pourcent;
+    emit change(pourcent_);
+}
+
+void CZoom::InstalleRaccourcis(QWidget* fenetre) {
+    const struct {
+        QKeySequence touches;
+        void (CZoom::*action)();
+    } raccourcis[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &CZoom::Agrandit},
+        // Where "+" needs Shift, the key that bears it.
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &CZoom::Agrandit},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &CZoom::Reduit},
+    };
+    for (const auto& r : raccourcis) {
+        auto* raccourci = new QShortcut(r.touches, fenetre);
+        connect(raccourci, &QShortcut::activated, this, r.action);
+    }
+    auto* normal = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), fenetre);
+    connect(normal, &QShortcut::activated, this, [this] { SetPourcent(kMinimum); });
+}
+
+void CZoom::Charge() {
+    CCleRegistre cle;
+    std::uint32_t valeur = 0;
+    std::size_t taille = sizeof valeur;
+    if (cle.Ouvre(kCleAffichage) && cle.LitValeur(kValeurZoom, &valeur, &taille))
+        SetPourcent(static_cast<int>(std::min<std::uint32_t>(valeur, kMaximum)));
+    else
+        SetPourcent(kMinimum);
+}
+
+bool CZoom::Sauvegarde() const {
+    CCleRegistre cle;
+    if (!cle.Cree(kCleAffichage))
+        return false;
+    const std::uint32_t valeur = static_cast<std::uint32_t>(pourcent_);
+    cle.EcritValeur(kValeurZoom, REG_DWORD, &valeur, sizeof valeur);
+    return cle.Ferme();
+}
+
+} // namespace quorvel

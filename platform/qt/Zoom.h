@@ -1,0 +1,54 @@
+// The program's zoom, from 100 % to 300 %: every dialog font is that much
+// larger, and with it the dialog units and so every control, and the views
+// that paint in fixed pixels (the result view, the detail tables) scale
+// their painting by it. Ctrl++, Ctrl+- and Ctrl+0 change it in the sheet
+// and the detail dialog; it is kept between runs under a key of its own of
+// the settings store. The desktop's own scale factor (Qt's device pixel
+// ratio) applies on top of it.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace quorvel {
+
+class CZoom : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMinimum = 100;
+    static constexpr int kMaximum = 300;
+    static constexpr int kPas = 25;
+
+    // The one zoom of the process, 100 % until changed.
+    static CZoom& Instance();
+
+    int Pourcent() const { return pourcent_; }
+    double Facteur() const { return pourcent_ / 100.0; }
+    // `pourcent` brought within 100-300; `change` when it differs.
+    void SetPourcent(int pourcent);
+    void Agrandit() { SetPourcent(pourcent_ + kPas); }
+    void Reduit() { SetPourcent(pourcent_ - kPas); }
+
+    // Ctrl++ (and Ctrl+=), Ctrl+-, Ctrl+0 anywhere in `fenetre`.
+    void InstalleRaccourcis(QWidget* fenetre);
+
+    // The stored zoom (value "Zoom" of key Software\Quorvel\Affichage): a
+    // missing or unreadable value is 100 %. `Sauvegarde` returns false when
+    // the store cannot be written.
+    void Charge();
+    bool Sauvegarde() const;
+
+signals:
+    void change(int pourcent);
+
+private:
+    CZoom() = default;
+    int pourcent_ = kMinimum;
+};
+
+// Key and value of the stored zoom.
+extern const char* const kCleAffichage;
+extern const char* const kValeurZoom;
+
+} // namespace quorvel

@@ -1,0 +1,145 @@
+#include "search/ResultatAccessible.h"
+
+#include <QAccessibleWidget>
+
+#include "platform/qt/Accessibilite.h"
+#include "search/Resultat.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kLignesLues = 9; // six persons, infinitive, group, transitivity
+
+class CLigneResultatAccessible : public CPartieAccessible {
+public:
+    using CPartieAccessible::CPartieAccessible;
+
+    CResultat* Resultat() const { return static_cast<CResultat*>(Vue()); }
+    bool Personne() const { return Index() <= 5; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !Resultat())
+            return {};
+        return Resultat()->TexteLigne(Index()).trimmed();
+    }
+    QAccessible::Role role() const override {
+        return Personne() ? QAccessible::ListItem : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State etat;
+        CResultat* vue = Resultat();
+        if (!vue)
+            return etat;
+        etat.invisible = !vue->isVisible() || text(QAccessible::Name).isEmpty();
+        if (Personne()) {
+            etat.selectable = true;
+            etat.focusable = true;
+            etat.selected = vue->ligneSelectionnee == Index();
+            etat.focused = etat.selected && vue->hasFocus();
+            etat.active = etat.selected;
+        } else {
+            etat.readOnly = true;
+        }
+        return etat;
+    }
+    QRect rect() const override {
+        return Resultat() ? SurEcran(Resultat()->RectangleLigne(Index())) : QRect();
+    }
+};
+
+class CResultatAccessible : public QAccessibleWidget {
+public:
+    explicit CResultatAccessible(CResultat* vue) : QAccessibleWidget(vue, QAccessible::List) {}
+
+    CResultat* Resultat() const { return static_cast<CResultat*>(widget()); }
+    bool VerbeMontre() const { return !Resultat()->TexteLigne(6).isEmpty(); }
+
+    QString text(QAccessible::Text t) const override {
+        CResultat* vue = Resultat();
+        if (t == QAccessible::Name) {
+            QString nom = vue->accessibleName();
+            return VerbeMontre() ? nom + QStringLiteral(" : ") + vue->TexteLigne(6) : nom;
+        }
+        if (t == QAccessible::Description) {
+            if (!VerbeMontre())
+                return vue->Message();
+            QStringList parties;
+            for (int i = 6; i <= 8; ++i)
+                if (QString texte = vue->TexteLigne(i); !texte.isEmpty())
+                    parties << texte;
+            return parties.join(QStringLiteral(", "));
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return VerbeMontre() ? kLignesLues : 0; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto* moi = const_cast<CResultatAccessible*>(this);
+        return parties_.Partie(index, [moi, index] {
+            return new CLigneResultatAccessible(moi->Resultat(), moi, index);
+        });
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        return parties_.Index(enfant);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c->rect().contains(x, y))
+                return c;
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        CResultat* vue = Resultat();
+        if (vue->hasFocus() && vue->ligneSelectionnee >= 0 && VerbeMontre())
+            return child(vue->ligneSelectionnee);
+        return nullptr;
+    }
+
+private:
+    mutable CPartiesAccessibles parties_;
+};
+
+QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(CResultat::staticMetaObject.className()))
+        if (auto* vue = qobject_cast<CResultat*>(objet))
+            return new CResultatAccessible(vue);
+    return nullptr;
+}
+
+} // namespace
+
+void InstalleAccessibiliteResultat() {
+    static const bool installe = [] {
+        QAccessible::installFactory(Fabrique);
+        return true;
+    }();
+    (void)installe;
+}
+
+void SignaleSelection(CResultat* vue, int ligne) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent selection(vue, QAccessible::Selection);
+    selection.setChild(ligne);
+    QAccessible::updateAccessibility(&selection);
+    if (ligne >= 0 && vue->hasFocus()) {
+        QAccessibleEvent focus(vue, QAccessible::Focus);
+        focus.setChild(ligne);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void AnnonceResultat(CResultat* vue) {
+    if (!QAccessible::isActive())
+        return;
+    for (QAccessible::Event type :
+         {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ObjectReorder}) {
+        QAccessibleEvent evenement(vue, type);
+        QAccessible::updateAccessibility(&evenement);
+    }
+    SignaleSelection(vue, vue->ligneSelectionnee);
+}
+
+} // namespace quorvel
