@@ -128,11 +128,9 @@ void InstalleAccessibiliteTableaux() {
 }
 
 void AnnonceTableaux(CTableaux* tableaux) {
-    if (!QAccessible::isActive())
-        return;
     for (QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectReorder}) {
         QAccessibleEvent evenement(tableaux, type);
-        QAccessible::updateAccessibility(&evenement);
+        EnvoieEvenement(evenement);
     }
 }
 

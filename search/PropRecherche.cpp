@@ -112,7 +112,10 @@ void CPropRecherche::NommeControles() {
     for (QLabel* etiquette : findChildren<QLabel*>())
         if (etiquette->text() == QStringLiteral("Je recherche :"))
             LieEtiquette(etiquette, texte_);
+    // A drop-down list is named by its current item on this desktop; what
+    // it chooses goes in its description.
     listeTemps_->setAccessibleName(QStringLiteral("Temps"));
+    listeTemps_->setAccessibleDescription(QStringLiteral("Temps"));
     tableaux_->setAccessibleName(QStringLiteral("Tableaux des conjugaisons"));
     for (QAbstractButton* forme : std::initializer_list<QAbstractButton*>{negative_, interrogative_})
         forme->setAccessibleDescription(QStringLiteral("Forme"));

@@ -119,25 +119,21 @@ void InstalleAccessibiliteResultat() {
 }
 
 void SignaleSelection(CResultat* vue, int ligne) {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent selection(vue, QAccessible::Selection);
     selection.setChild(ligne);
-    QAccessible::updateAccessibility(&selection);
+    EnvoieEvenement(selection);
     if (ligne >= 0 && vue->hasFocus()) {
         QAccessibleEvent focus(vue, QAccessible::Focus);
         focus.setChild(ligne);
-        QAccessible::updateAccessibility(&focus);
+        EnvoieEvenement(focus);
     }
 }
 
 void AnnonceResultat(CResultat* vue) {
-    if (!QAccessible::isActive())
-        return;
     for (QAccessible::Event type :
          {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ObjectReorder}) {
         QAccessibleEvent evenement(vue, type);
-        QAccessible::updateAccessibility(&evenement);
+        EnvoieEvenement(evenement);
     }
     SignaleSelection(vue, vue->ligneSelectionnee);
 }

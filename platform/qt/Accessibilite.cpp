@@ -31,6 +31,23 @@ int CPartiesAccessibles::Index(const QAccessibleInterface* partie) const {
     return -1;
 }
 
+namespace {
+TemoinAccessible& Temoin() {
+    static TemoinAccessible temoin;
+    return temoin;
+}
+} // namespace
+
+void EnvoieEvenement(QAccessibleEvent& evenement) {
+    if (Temoin())
+        Temoin()(evenement);
+    QAccessible::updateAccessibility(&evenement);
+}
+
+void SetTemoinAccessible(TemoinAccessible temoin) {
+    Temoin() = std::move(temoin);
+}
+
 void LieEtiquette(QWidget* etiquette, QWidget* champ) {
     auto* label = qobject_cast<QLabel*>(etiquette);
     if (!label || !champ)

@@ -60,6 +60,13 @@ private:
     QHash<int, QAccessible::Id> ids_;
 };
 
+// Hands an event to the accessibility bus (Qt sends it on only while an
+// assistive technology listens); a witness installed by the tests sees
+// every event first, listener or not.
+void EnvoieEvenement(QAccessibleEvent& evenement);
+using TemoinAccessible = std::function<void(const QAccessibleEvent&)>;
+void SetTemoinAccessible(TemoinAccessible temoin);
+
 // The accessible name of a field from its label ("Je recherche :" -> "Je
 // recherche"), and the label tied to the field as its buddy.
 void LieEtiquette(QWidget* etiquette, QWidget* champ);
