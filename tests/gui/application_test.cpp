@@ -23,6 +23,7 @@
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "platform/qt/IconeNotification.h"
+#include "platform/qt/Zoom.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
@@ -330,4 +331,22 @@ TEST(Identite, AucunNomNEstAjouteAuxTitres) {
     QApplication::setApplicationName("autre");
     EXPECT_EQ(QApplication::applicationDisplayName(), "autre");
     QApplication::setApplicationName("quorvel");
+}
+
+// The zoom left at the end of a run is the zoom of the next one.
+TEST_F(Demarrage, LeZoomDUneSessionEstCeluiDeLaSuivante) {
+    EcritReglages("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8\n");
+    int auDebut = 0;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            auDebut = CZoom::Instance().Pourcent();
+            CZoom::Instance().Reduit();
+            f.close();
+        });
+    };
+    application.InitInstance({});
+    CZoom::Instance().SetPourcent(100);
+    EXPECT_EQ(auDebut, 200);
+    EXPECT_TRUE(LitReglages().contains("\"Zoom\"=dword:000000af")) << LitReglages().toStdString();
+    EXPECT_TRUE(LitReglages().contains("\"BarreTache\"=dword:00000000"));
 }

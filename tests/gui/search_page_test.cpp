@@ -14,10 +14,14 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <map>
 
 #include "app/DlgSheet.h"
 #include "detail/DlgDetail.h"
 #include "platform/ContexteEnregistre.h"
+#include "platform/qt/Zoom.h"
 #include "search_support.h"
 
 using namespace quorvel;
@@ -500,18 +504,9 @@ TEST(PageRechercheFeuille, EntreeVaALaLigneSansFermerEtTopMetLaFeuilleDevant) {
     EXPECT_FALSE(autre.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControle) {
-    CDlgSheet feuille("Quorvel - 4.0.0");
-    Recherche<> r;
-    r.parametres.CouleurVarnok = Rvb(0, 0, 255);
-    feuille.AddPage(&r.page);
-    feuille.show();
-    r.Tape("je mangeais");
-    QApplication::processEvents();
-    // QUORVEL_CAPTURE=file.png keeps a picture of the sheet to look at.
-    if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
-        feuille.grab().save(chemin);
-
+// Every text of the page shows whole in its control, at any zoom.
+void ChaqueTexteTient(Recherche<>& r, int zoom) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
     // A check box or radio button: its mark, a gap, then its text.
     for (int id : {1072, 1073, 1075, 1076, 1077}) {
         auto* bouton = r.page.Controle<QAbstractButton>(id);
@@ -537,8 +532,8 @@ TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControle) {
     QPlainTextEdit* saisie = r.Saisie();
     EXPECT_LE(saisie->cursorRect().bottom(), saisie->viewport()->height());
     // The view holds its six lines and the labels, inside the page.
-    EXPECT_GE(r.Vue().height(), 138);
-    EXPECT_GE(r.Vue().width(), 217);
+    EXPECT_GE(r.Vue().height(), qRound(138 * zoom / 100.0));
+    EXPECT_GE(r.Vue().width(), qRound(217 * zoom / 100.0));
     EXPECT_LE(r.Vue().geometry().bottom(), r.page.height() - 1);
     // No two controls overlap.
     std::vector<QWidget*> controles;
@@ -550,4 +545,116 @@ TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControle) {
             EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
                 << controles[i]->objectName().toStdString() << " "
                 << controles[j]->objectName().toStdString();
+}
+
+// The zoom is the process's: each test that changes it puts it back.
+struct ZoomRemis {
+    ~ZoomRemis() { CZoom::Instance().SetPourcent(100); }
+};
+
+TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControleAToutZoom) {
+    ZoomRemis remis;
+    CDlgSheet feuille("Quorvel - 4.0.0");
+    Recherche<> r;
+    r.parametres.CouleurVarnok = Rvb(0, 0, 255);
+    feuille.AddPage(&r.page);
+    feuille.show();
+    r.Tape("je mangeais");
+    QApplication::processEvents();
+
+    std::map<int, QSize> tailles, pages;
+    for (int zoom : {100, 200, 300, 125, 100}) {
+        CZoom::Instance().SetPourcent(zoom);
+        QApplication::processEvents();
+        // QUORVEL_CAPTURE=file.png keeps a picture of the sheet at each zoom
+        // to look at (file-100.png, file-200.png...).
+        if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
+            feuille.grab().save(QString(chemin).replace(".png", QString("-%1.png").arg(zoom)));
+        ChaqueTexteTient(r, zoom);
+        EXPECT_EQ(feuille.sizeHint(), feuille.size()) << zoom; // fixed to its layout
+        if (tailles.count(zoom))
+            EXPECT_EQ(feuille.size(), tailles[zoom]) << "back to " << zoom;
+        tailles[zoom] = feuille.size();
+        pages[zoom] = r.page.size();
+    }
+    // Fonts and dialog units grow together: the page is twice the size at
+    // 200 %, three times at 300 % (to the pixel that rounding may add or
+    // take at each control); the sheet around it too, but for the few
+    // pixels of frame and tab padding that the style draws at any zoom.
+    auto proche = [](QSize taille, QSize base, double f, double ecart) {
+        return std::abs(taille.width() - base.width() * f) <= base.width() * f * ecart &&
+               std::abs(taille.height() - base.height() * f) <= base.height() * f * ecart;
+    };
+    for (int zoom : {200, 300}) {
+        const double f = zoom / 100.0;
+        EXPECT_TRUE(proche(pages[zoom], pages[100], f, 0.01))
+            << zoom << ": page " << pages[zoom].width() << "x" << pages[zoom].height();
+        EXPECT_TRUE(proche(tailles[zoom], tailles[100], f, 0.05))
+            << zoom << ": sheet " << tailles[zoom].width() << "x" << tailles[zoom].height();
+    }
+    std::printf("sheet: 100 %% %dx%d, 200 %% %dx%d, 300 %% %dx%d; page: %dx%d, %dx%d, %dx%d\n",
+                tailles[100].width(), tailles[100].height(), tailles[200].width(),
+                tailles[200].height(), tailles[300].width(), tailles[300].height(),
+                pages[100].width(), pages[100].height(), pages[200].width(), pages[200].height(),
+                pages[300].width(), pages[300].height());
+}
+
+// Without a mouse: Tab reaches the result view, the arrows choose a line,
+// Ctrl+C copies its sentence, the menu key and Shift+F10 open the menu.
+TEST_F(PageRecherche, AuClavierLaVueSeChoisitSeCopieEtOuvreSonMenu) {
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    Saisie()->setFocus();
+    Tape("je mangeais");
+    ASSERT_EQ(Vue().ligneSelectionnee, 0);
+
+    // The edit box, the tense list, "Tableaux des conjugaisons", the view.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(page.focusWidget(), &Vue());
+
+    const struct {
+        Qt::Key touche;
+        int ligne;
+    } fleches[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                   {Qt::Key_Up, 0},   {Qt::Key_Up, 0},   {Qt::Key_Down, 1}};
+    for (const auto& f : fleches) {
+        QTest::keyClick(&Vue(), f.touche);
+        EXPECT_EQ(Vue().ligneSelectionnee, f.ligne);
+    }
+    QGuiApplication::clipboard()->setText("avant");
+    QTest::keyClick(&Vue(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "tu mangeais");
+
+    page.choix = 32773;
+    QTest::keyClick(&Vue(), Qt::Key_Menu);
+    EXPECT_EQ(page.menus, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "mangeais");
+    page.choix = 0;
+    QTest::keyClick(&Vue(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(page.menus, 2);
+    EXPECT_EQ(page.textesMenu, QStringList({"Copier le verbe", "Copier la phrase"}));
+
+    // The imperative fills rows 0, 3 and 4 only: the arrows pass over its
+    // empty lines.
+    ListeTemps()->setCurrentIndex(12);
+    emit ListeTemps()->activated(12);
+    const struct {
+        Qt::Key touche;
+        int ligne;
+    } imperatif[] = {{Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Down, 4}, {Qt::Key_Up, 3}};
+    Vue().Selectionne(1);
+    for (const auto& f : imperatif) {
+        QTest::keyClick(&Vue(), f.touche);
+        EXPECT_EQ(Vue().ligneSelectionnee, f.ligne);
+    }
+
+    // Nothing recognised: no line to choose, no menu, nothing copied.
+    Saisie()->setFocus();
+    Remplace("xyzzy");
+    Vue().setFocus();
+    QTest::keyClick(&Vue(), Qt::Key_Down);
+    QTest::keyClick(&Vue(), Qt::Key_Menu);
+    EXPECT_EQ(Vue().ligneSelectionnee, -1);
+    EXPECT_EQ(page.menus, 2);
 }

@@ -1,0 +1,152 @@
+// The zoom: the keys that change it in the sheet and the detail dialog, the
+// dialog at 200 %, and the value kept between runs under its own key of the
+// settings file, beside the seven settings, which it leaves as they are.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/DlgSheet.h"
+#include "settings/Parametres.h"
+#include "detail/ConjugationSheet.h"
+#include "detail/DlgDetail.h"
+#include "detail/Tableaux.h"
+#include "platform/Messages.h"
+#include "settings/Registre.h"
+#include "platform/qt/Zoom.h"
+#include "search_support.h"
+
+using namespace quorvel;
+using namespace quorvel::search_test;
+
+namespace {
+
+class Zoom : public ::testing::Test {
+protected:
+    ~Zoom() override { CZoom::Instance().SetPourcent(100); }
+
+    QString Chemin() const { return dossier.path() + "/quorvel/quorvel.reg"; }
+    void Ecrit(const QByteArray& texte) {
+        QDir(dossier.path()).mkpath("quorvel");
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte);
+    }
+    QByteArray Lit() const {
+        QFile f(Chemin());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dossier;
+    CRegistreRedirige redirection{Chemin().toStdString()};
+    CMessagesEnregistres messages;
+    CMessagesInstalles installes{messages};
+};
+
+} // namespace
+
+TEST_F(Zoom, LesTouchesChangentLeZoomDeLaFeuilleDe100A300) {
+    CDlgSheet feuille("Quorvel - 4.0.0");
+    Recherche<> r;
+    feuille.AddPage(&r.page);
+    feuille.show();
+    feuille.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&feuille));
+    r.Saisie()->setFocus();
+    const QSize depart = feuille.size();
+
+    // Typed in the edit box, as the user would.
+    const struct {
+        QKeyCombination touches;
+        int pourcent;
+    } cas[] = {
+        {Qt::CTRL | Qt::Key_Plus, 125},  {Qt::CTRL | Qt::Key_Equal, 150},
+        {Qt::CTRL | Qt::Key_Plus, 175},  {Qt::CTRL | Qt::Key_Plus, 200},
+        {Qt::CTRL | Qt::Key_Minus, 175}, {Qt::CTRL | Qt::Key_0, 100},
+        {Qt::CTRL | Qt::Key_Minus, 100},
+    };
+    for (const auto& c : cas) {
+        QTest::keyClick(r.Saisie(), c.touches.key(), c.touches.keyboardModifiers());
+        EXPECT_EQ(CZoom::Instance().Pourcent(), c.pourcent);
+    }
+    EXPECT_EQ(r.Saisie()->toPlainText(), "") << "the keys typed nothing";
+    EXPECT_EQ(feuille.size(), depart);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(r.Saisie(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(CZoom::Instance().Pourcent(), 300);
+}
+
+TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
+    CAnalyseur analyseur;
+    analyseur.SetBase(Base());
+    CDlgDetail detail;
+    detail.SetBase(Base());
+    detail.SetAnalyseur(analyseur);
+    detail.show();
+    QApplication::processEvents();
+    const QSize cent = detail.size();
+
+    detail.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&detail));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(&detail, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(CZoom::Instance().Pourcent(), 200);
+    const QSize deux = detail.size();
+    EXPECT_NEAR(deux.width(), 2 * cent.width(), cent.width() * 0.02);
+    EXPECT_NEAR(deux.height(), 2 * cent.height(), cent.height() * 0.02);
+    // The table area holds the cells laid out for it, twice as large, and
+    // stays inside its tabs and the dialog.
+    CTableaux* tableaux = detail.Tableaux();
+    EXPECT_GE(tableaux->width(), 2 * kLargeurTableaux);
+    EXPECT_GE(tableaux->height(), 2 * kHauteurTableaux);
+    QWidget* onglets = detail.Controle(IDC_ONGLETS);
+    EXPECT_TRUE(onglets->geometry().contains(tableaux->geometry()));
+    EXPECT_TRUE(detail.rect().contains(onglets->geometry()));
+    // Each tense's box is where the painting puts it, twice as far.
+    EXPECT_EQ(tableaux->RectangleTemps(7), QRect(2 * 215, 2 * 340, 2 * 210, 2 * 92));
+    std::printf("detail: 100 %% %dx%d, 200 %% %dx%d\n", cent.width(), cent.height(),
+                deux.width(), deux.height());
+}
+
+TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
+    Ecrit("[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"CouleurVarnok\"=dword:00ff0000\n");
+    CZoom::Instance().Charge();
+    EXPECT_EQ(CZoom::Instance().Pourcent(), 100) << "no stored zoom";
+
+    CParametres parametres;
+    parametres.Charger();
+    CZoom::Instance().SetPourcent(200);
+    ASSERT_EQ(parametres.Sauvegarder(), 1);
+    ASSERT_TRUE(CZoom::Instance().Sauvegarde());
+    const QByteArray texte = Lit();
+    EXPECT_TRUE(texte.contains("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8"))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
+
+    // The next run: the seven values as they were, the zoom as it was left.
+    CZoom::Instance().SetPourcent(100);
+    CParametres suivant;
+    suivant.Charger();
+    EXPECT_EQ(suivant.Top, 2);
+    EXPECT_EQ(suivant.CouleurVarnok, 0x00ff0000u);
+    CZoom::Instance().Charge();
+    EXPECT_EQ(CZoom::Instance().Pourcent(), 200);
+
+    // A stored value out of range is brought within 100-300.
+    const struct {
+        const char* valeur;
+        int pourcent;
+    } cas[] = {{"dword:000003e8", 300}, {"dword:00000032", 100}, {"dword:ffffffff", 300},
+               {"hex:01,02,03,04,05", 100}, {"\"grand\"", 100}};
+    for (const auto& c : cas) {
+        Ecrit(QByteArray("[Software\\Quorvel\\Affichage]\n\"Zoom\"=") + c.valeur + "\n");
+        CZoom::Instance().SetPourcent(150);
+        CZoom::Instance().Charge();
+        EXPECT_EQ(CZoom::Instance().Pourcent(), c.pourcent) << c.valeur;
+    }
+    EXPECT_TRUE(messages.textes.empty());
+}
