@@ -83,6 +83,7 @@ TEST_F(Zoom, LesTouchesChangentLeZoomDeLaFeuilleDe100A300) {
 TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
     CAnalyseur analyseur;
     analyseur.SetBase(Base());
+    analyseur.verbe = test::IndexVerbe(Base(), "prendre");
     CDlgDetail detail;
     detail.SetBase(Base());
     detail.SetAnalyseur(analyseur);
@@ -96,6 +97,9 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
         QTest::keyClick(&detail, Qt::Key_Plus, Qt::ControlModifier);
     ASSERT_EQ(CZoom::Instance().Pourcent(), 200);
     const QSize deux = detail.size();
+    // QUORVEL_CAPTURE=file.png keeps a picture of it (file-detail-200.png).
+    if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
+        detail.grab().save(QString(chemin).replace(".png", "-detail-200.png"));
     EXPECT_NEAR(deux.width(), 2 * cent.width(), cent.width() * 0.02);
     EXPECT_NEAR(deux.height(), 2 * cent.height(), cent.height() * 0.02);
     // The table area holds the cells laid out for it, twice as large, and
