@@ -133,7 +133,7 @@ QSize CPropRecherche::sizeHint() const {
     // The same margin below and right of the view as the template leaves.
     const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
     const QRect prevue =
-        vue ? EnPixels(BaseUnites(font()), vue->x, vue->y, vue->largeur, vue->hauteur)
+        vue ? EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur)
             : resultat_->geometry();
     const QSize modele = TailleModele();
     const QRect reelle = resultat_->geometry();

@@ -210,7 +210,16 @@ bool ChargeModele(int id, ModeleDialogue& modele) {
     return LitModele(texte.toStdString(), modele) && modele.id == id;
 }
 
+namespace {
+QFont PoliceAuZoom(const std::string& face, int points, double zoom);
+} // namespace
+
 QFont PoliceDialogue(const std::string& face, int points) {
+    return PoliceAuZoom(face, points, CZoom::Instance().Facteur());
+}
+
+namespace {
+QFont PoliceAuZoom(const std::string& face, int points, double zoom) {
     // The faces the templates name come from Windows; metric-compatible
     // free faces stand in for them when they are not installed.
     static const bool substitutions = [] {
@@ -226,9 +235,10 @@ QFont PoliceDialogue(const std::string& face, int points) {
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         dpi = qRound(ecran->logicalDotsPerInchY());
     // As a negative LOGFONT height: the em size, points at the screen's dpi.
-    police.setPixelSize(std::max(1, qRound(MulDiv(points, dpi, 72) * CZoom::Instance().Facteur())));
+    police.setPixelSize(std::max(1, qRound(MulDiv(points, dpi, 72) * zoom)));
     return police;
 }
+} // namespace
 
 UnitesDialogue BaseUnites(const QFont& police) {
     QFontMetrics fm(police);
@@ -237,20 +247,30 @@ UnitesDialogue BaseUnites(const QFont& police) {
     return {(largeur / 26 + 1) / 2, fm.height()};
 }
 
+UnitesDialogue BaseUnites(const ModeleDialogue& modele) {
+    UnitesDialogue base = BaseUnites(PoliceAuZoom(modele.police, modele.points, 1.0));
+    base.zoom = CZoom::Instance().Facteur();
+    return base;
+}
+
 QRect EnPixels(const UnitesDialogue& base, int x, int y, int largeur, int hauteur) {
-    return QRect(MulDiv(x, base.x, 4), MulDiv(y, base.y, 8), MulDiv(largeur, base.x, 4),
-                 MulDiv(hauteur, base.y, 8));
+    auto pixels = [&base](int unites, int unite, int parUnite) {
+        return base.zoom == 1.0 ? MulDiv(unites, unite, parUnite)
+                                : qRound(unites * unite * base.zoom / parUnite);
+    };
+    return QRect(pixels(x, base.x, 4), pixels(y, base.y, 8), pixels(largeur, base.x, 4),
+                 pixels(hauteur, base.y, 8));
 }
 
 QSize TailleEnPixels(const ModeleDialogue& modele) {
-    UnitesDialogue base = BaseUnites(PoliceDialogue(modele.police, modele.points));
+    UnitesDialogue base = BaseUnites(modele);
     return EnPixels(base, 0, 0, modele.largeur, modele.hauteur).size();
 }
 
 void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles) {
     const QFont police = PoliceDialogue(modele.police, modele.points);
     parent->setFont(police);
-    const UnitesDialogue base = BaseUnites(police);
+    const UnitesDialogue base = BaseUnites(modele);
     const std::vector<QWidget*>& ordre = controles.Ordre();
     for (std::size_t i = 0; i < ordre.size() && i < modele.controles.size(); ++i) {
         const ControleModele& c = modele.controles[i];
@@ -267,7 +287,7 @@ void CConstructeurDialogue::Construit(const ModeleDialogue& modele, QWidget* par
                                       CControles& controles) const {
     const QFont police = PoliceDialogue(modele.police, modele.points);
     parent->setFont(police);
-    const UnitesDialogue base = BaseUnites(police);
+    const UnitesDialogue base = BaseUnites(modele);
 
     QWidget* precedent = nullptr;
     QButtonGroup* groupeRadio = nullptr;

@@ -22,13 +22,20 @@ namespace quorvel {
 // The template `id` compiled into the program (":/dialogues/<id>.rc").
 bool ChargeModele(int id, ModeleDialogue& modele);
 
-// Dialog base units of a font: average character width and height in pixels.
+// Dialog base units of a font: average character width and height in
+// pixels, and the zoom they are multiplied by.
 struct UnitesDialogue {
     int x = 0;
     int y = 0;
+    double zoom = 1.0;
 };
+// The dialog font `face` at `points`, at the program's zoom.
 QFont PoliceDialogue(const std::string& face, int points);
 UnitesDialogue BaseUnites(const QFont& police);
+// The units of a template at the program's zoom: measured on its font at
+// 100 % and multiplied by the zoom, so that the whole dialog grows exactly
+// with it, as its fonts do.
+UnitesDialogue BaseUnites(const ModeleDialogue& modele);
 QRect EnPixels(const UnitesDialogue& base, int x, int y, int largeur, int hauteur);
 QSize TailleEnPixels(const ModeleDialogue& modele);
 
