@@ -31,8 +31,8 @@ namespace {
 // (see cli/Commands.h).
 const Commande kCommandes[] = {
     {"--info", "", "nombre de temps, de verbes et de modèles, taille des blocs", "", CommandeInfo},
-    {"--liste", "[DÉBUT]", "les infinitifs de la base, un par ligne (ceux qui commencent par DÉBUT)",
-     "", CommandeListe},
+    {"--liste", "[DÉBUT]",
+     "les infinitifs de la base, un par ligne (ceux qui commencent par DÉBUT)", "", CommandeListe},
 };
 constexpr int kNbCommandes = static_cast<int>(sizeof kCommandes / sizeof kCommandes[0]);
 

@@ -18,7 +18,8 @@ public:
 
     CTableaux* Tableaux() const { return static_cast<CTableaux*>(Vue()); }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && Tableaux() ? Tableaux()->Ligne(temps_, Index()) : QString();
+        return t == QAccessible::Name && Tableaux() ? Tableaux()->Ligne(temps_, Index())
+                                                    : QString();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -79,9 +80,9 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString infinitif = Tableaux()->Infinitif();
-            return infinitif.isEmpty() ? Tableaux()->accessibleName()
-                                       : Tableaux()->accessibleName() + QStringLiteral(" : ") +
-                                             infinitif;
+            return infinitif.isEmpty()
+                       ? Tableaux()->accessibleName()
+                       : Tableaux()->accessibleName() + QStringLiteral(" : ") + infinitif;
         }
         return QAccessibleWidget::text(t);
     }

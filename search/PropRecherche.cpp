@@ -117,9 +117,11 @@ void CPropRecherche::NommeControles() {
     listeTemps_->setAccessibleName(QStringLiteral("Temps"));
     listeTemps_->setAccessibleDescription(QStringLiteral("Temps"));
     tableaux_->setAccessibleName(QStringLiteral("Tableaux des conjugaisons"));
-    for (QAbstractButton* forme : std::initializer_list<QAbstractButton*>{negative_, interrogative_})
+    for (QAbstractButton* forme :
+         std::initializer_list<QAbstractButton*>{negative_, interrogative_})
         forme->setAccessibleDescription(QStringLiteral("Forme"));
-    for (QAbstractButton* voix : std::initializer_list<QAbstractButton*>{active_, passive_, pronominale_})
+    for (QAbstractButton* voix :
+         std::initializer_list<QAbstractButton*>{active_, passive_, pronominale_})
         voix->setAccessibleDescription(QStringLiteral("Voix"));
 }
 

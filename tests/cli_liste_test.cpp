@@ -66,7 +66,8 @@ TEST(ConjugaisonListe, EveryInfinitiveOnceInBaseOrderOrThoseWithTheBeginning) {
         const char* debut;
         const char* attendu; // one of the answers, or "" for none
     };
-    const Cas cas[] = {{"mang", "manger"}, {"entr'o", "entr'ouvrir"}, {"é", "étudier"}, {"zzq", ""}};
+    const Cas cas[] = {
+        {"mang", "manger"}, {"entr'o", "entr'ouvrir"}, {"é", "étudier"}, {"zzq", ""}};
     for (const Cas& c : cas) {
         auto r = Lance("--liste " + Quote(c.debut));
         ASSERT_EQ(r.statut, 0) << c.debut;
@@ -114,7 +115,8 @@ TEST(ConjugaisonCompletion, OffersEveryOptionOfTheHelp) {
         noms.insert(o.back() == '=' ? o.substr(0, o.size() - 1) : o);
     for (std::size_t i = 0; (i = aide.sortie.find("--", i)) != std::string::npos;) {
         std::size_t fin = i + 2;
-        while (fin < aide.sortie.size() && std::islower(static_cast<unsigned char>(aide.sortie[fin])))
+        while (fin < aide.sortie.size() &&
+               std::islower(static_cast<unsigned char>(aide.sortie[fin])))
             ++fin;
         std::string option = aide.sortie.substr(i, fin - i);
         if (option.size() > 2)

@@ -277,8 +277,8 @@ void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CCont
         const QRect rect = EnPixels(base, c.x, c.y, c.largeur, c.hauteur);
         auto* bouton = qobject_cast<QPushButton*>(ordre[i]);
         if (bouton && (c.style & BS_MULTILINE))
-            bouton->setText(Coupe(QString::fromStdString(c.texte), QFontMetrics(police),
-                                  rect.width() - 6));
+            bouton->setText(
+                Coupe(QString::fromStdString(c.texte), QFontMetrics(police), rect.width() - 6));
         Place(ordre[i], rect, police);
     }
 }

@@ -5,9 +5,9 @@
 // tables' tense names and lines.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -136,8 +136,7 @@ TEST_F(Accessibilite, LaVueDuResultatLitSesLignesEtLaLigneChoisie) {
         EXPECT_EQ(enfant->state().selected, l.choisie) << l.nom;
         EXPECT_EQ(enfant->parent(), vue);
         EXPECT_EQ(vue->indexOfChild(enfant), l.enfant);
-        EXPECT_TRUE(Vue().rect().contains(Vue().mapFromGlobal(enfant->rect().center())))
-            << l.nom;
+        EXPECT_TRUE(Vue().rect().contains(Vue().mapFromGlobal(enfant->rect().center()))) << l.nom;
     }
     // The view takes the keyboard: the selected line is then its current
     // item, and it follows the arrows.

@@ -112,8 +112,8 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
     EXPECT_TRUE(detail.rect().contains(onglets->geometry()));
     // Each tense's box is where the painting puts it, twice as far.
     EXPECT_EQ(tableaux->RectangleTemps(7), QRect(2 * 215, 2 * 340, 2 * 210, 2 * 92));
-    std::printf("detail: 100 %% %dx%d, 200 %% %dx%d\n", cent.width(), cent.height(),
-                deux.width(), deux.height());
+    std::printf("detail: 100 %% %dx%d, 200 %% %dx%d\n", cent.width(), cent.height(), deux.width(),
+                deux.height());
 }
 
 TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
@@ -144,8 +144,11 @@ TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     const struct {
         const char* valeur;
         int pourcent;
-    } cas[] = {{"dword:000003e8", 300}, {"dword:00000032", 100}, {"dword:ffffffff", 300},
-               {"hex:01,02,03,04,05", 100}, {"\"grand\"", 100}};
+    } cas[] = {{"dword:000003e8", 300},
+               {"dword:00000032", 100},
+               {"dword:ffffffff", 300},
+               {"hex:01,02,03,04,05", 100},
+               {"\"grand\"", 100}};
     for (const auto& c : cas) {
         Ecrit(QByteArray("[Software\\Quorvel\\Affichage]\n\"Zoom\"=") + c.valeur + "\n");
         CZoom::Instance().SetPourcent(150);
