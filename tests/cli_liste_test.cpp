@@ -119,8 +119,9 @@ TEST(ConjugaisonCompletion, OffersEveryOptionOfTheHelp) {
                std::islower(static_cast<unsigned char>(aide.sortie[fin])))
             ++fin;
         std::string option = aide.sortie.substr(i, fin - i);
-        if (option.size() > 2)
+        if (option.size() > 2) {
             EXPECT_TRUE(noms.count(option)) << option << " is not completed";
+        }
         i = fin;
     }
 }
