@@ -1,5 +1,6 @@
 #include "app/DlgSheet.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -15,12 +16,27 @@
 
 namespace quorvel {
 
+namespace {
+
+// Screen readers meet the sheet as the program's window (a plain widget would
+// be an anonymous filler) and read its title from it.
+QAccessibleInterface* AccessibiliteFeuille(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(CDlgSheet::staticMetaObject.className()))
+        if (auto* feuille = qobject_cast<CDlgSheet*>(objet))
+            return new QAccessibleWidget(feuille, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 CDlgSheet::CDlgSheet(const QString& titre, QWidget* parent, int pageInitiale)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       onglets_(new QTabWidget(this)), disposition_(new QVBoxLayout(this)),
       pageInitiale_(pageInitiale), iconeFenetre_(IconeProgramme(IDI_PROGRAMME)) {
+    static const bool accessible = (QAccessible::installFactory(AccessibiliteFeuille), true);
+    (void)accessible;
     setWindowTitle(titre);
     setObjectName(QStringLiteral("CDlgSheet"));
     // No button row: the window ends right below the pages.

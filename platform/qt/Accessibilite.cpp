@@ -1,5 +1,6 @@
 #include "platform/qt/Accessibilite.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace quorvel {
@@ -46,6 +47,54 @@ void EnvoieEvenement(QAccessibleEvent& evenement) {
 
 void SetTemoinAccessible(TemoinAccessible temoin) {
     Temoin() = std::move(temoin);
+}
+
+namespace {
+
+class CRadioAccessible : public QAccessibleWidget {
+public:
+    explicit CRadioAccessible(CBoutonRadio* bouton)
+        : QAccessibleWidget(bouton, QAccessible::RadioButton) {}
+
+    QRadioButton* Bouton() const { return static_cast<QRadioButton*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && Bouton()->accessibleName().isEmpty())
+            return Bouton()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.checkable = true;
+        etat.checked = Bouton()->isChecked();
+        return etat;
+    }
+    QStringList actionNames() const override {
+        QStringList noms = QAccessibleWidget::actionNames();
+        if (Bouton()->isEnabled())
+            noms.prepend(pressAction());
+        return noms;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Bouton()->isEnabled())
+            Bouton()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* FabriqueRadio(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(CBoutonRadio::staticMetaObject.className()))
+        if (auto* bouton = qobject_cast<CBoutonRadio*>(objet))
+            return new CRadioAccessible(bouton);
+    return nullptr;
+}
+
+} // namespace
+
+CBoutonRadio::CBoutonRadio(const QString& texte, QWidget* parent) : QRadioButton(texte, parent) {
+    static const bool installe = (QAccessible::installFactory(FabriqueRadio), true);
+    (void)installe;
+    setAutoExclusive(false);
 }
 
 void LieEtiquette(QWidget* etiquette, QWidget* champ) {

@@ -8,6 +8,7 @@
 #include <QAccessibleInterface>
 #include <QHash>
 #include <QPointer>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 
@@ -66,6 +67,15 @@ private:
 void EnvoieEvenement(QAccessibleEvent& evenement);
 using TemoinAccessible = std::function<void(const QAccessibleEvent&)>;
 void SetTemoinAccessible(TemoinAccessible temoin);
+
+// A radio button of a dialog template. Its group comes from the template
+// (a QButtonGroup), not from Qt's auto-exclusivity, which Qt would report to
+// screen readers as a check box: its own interface reports a radio button.
+class CBoutonRadio : public QRadioButton {
+    Q_OBJECT
+public:
+    CBoutonRadio(const QString& texte, QWidget* parent);
+};
 
 // The accessible name of a field from its label ("Je recherche :" -> "Je
 // recherche"), and the label tied to the field as its buddy.

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "platform/qt/Accessibilite.h"
 #include "platform/qt/Zoom.h"
 #include <cctype>
 #include <map>
@@ -111,9 +112,8 @@ QWidget* CreeControle(const ControleModele& c, QWidget* parent, const QRect& rec
             return new QCheckBox(texte, parent);
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON: {
-            auto* r = new QRadioButton(texte, parent);
-            r->setAutoExclusive(false); // the template's groups decide, below
-            return r;
+            // The template's groups decide, below.
+            return new CBoutonRadio(texte, parent);
         }
         case BS_GROUPBOX:
             return new QGroupBox(texte, parent);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/DlgSheet.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "platform/qt/Accessibilite.h"
@@ -93,6 +94,20 @@ TEST_F(Accessibilite, ChaqueControleALeNomQuUnLecteurDEcranLit) {
     EXPECT_EQ(Interface(ListeTemps())->text(QAccessible::Description), "Temps");
     EXPECT_EQ(Nom(Interface(page.Controle(1050))), "Tableaux des conjugaisons");
     EXPECT_EQ(Interface(page.Controle(1077))->text(QAccessible::Description), "Voix");
+    // The voices are radio buttons to a screen reader, the checked one read
+    // as checked, and pressing one through the reader chooses it.
+    Tape("manger");
+    QAccessibleInterface* active = Interface(page.Controle(1075));
+    QAccessibleInterface* pronominale = Interface(page.Controle(1077));
+    EXPECT_EQ(active->role(), QAccessible::RadioButton);
+    EXPECT_EQ(Nom(active), "Active");
+    EXPECT_TRUE(active->state().checked);
+    EXPECT_FALSE(pronominale->state().checked);
+    pronominale->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(pronominale->state().checked);
+    EXPECT_FALSE(active->state().checked);
+    EXPECT_EQ(Ligne(0), "je me mange");
+    EXPECT_EQ(Interface(page.Controle(1072))->role(), QAccessible::CheckBox);
 
     CDlgDetail detail;
     detail.SetBase(Base());
@@ -102,6 +117,16 @@ TEST_F(Accessibilite, ChaqueControleALeNomQuUnLecteurDEcranLit) {
     EXPECT_EQ(Nom(Interface(detail.Controle(IDC_LISTE_VERBES))), "Liste des verbes");
     EXPECT_EQ(Nom(Interface(detail.Controle(IDC_IMPRIMER))), "Imprimer");
     EXPECT_EQ(Interface(&detail)->text(QAccessible::Name), QString::fromUtf8("Détail du verbe"));
+}
+
+TEST(AccessibiliteFeuille, LaFeuilleEstUneFenetreQuiPorteSonTitre) {
+    CDlgSheet feuille("Quorvel - 4.0.0");
+    Recherche<> r;
+    feuille.AddPage(&r.page);
+    feuille.show();
+    QAccessibleInterface* fenetre = Interface(&feuille);
+    EXPECT_EQ(fenetre->role(), QAccessible::Window);
+    EXPECT_EQ(Nom(fenetre), "Quorvel - 4.0.0");
 }
 
 TEST_F(Accessibilite, LaVueDuResultatLitSesLignesEtLaLigneChoisie) {
