@@ -7,6 +7,8 @@ CPage::CPage(int idModele, QWidget* parent) : QWidget(parent) {
     // tests catch, so the page just stays empty.
     ChargeModele(idModele, modele_);
     setFont(PoliceDialogue(modele_.police, modele_.points));
+    // Screen readers name the page as its tab does.
+    setAccessibleName(Legende());
 }
 
 void CPage::AppliqueZoom() {
