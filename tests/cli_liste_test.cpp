@@ -74,10 +74,11 @@ TEST(ConjugaisonListe, EveryInfinitiveOnceInBaseOrderOrThoseWithTheBeginning) {
         std::vector<std::string> lignes = Lignes(r.sortie);
         for (const std::string& l : lignes)
             EXPECT_TRUE(CommencePar(l, c.debut)) << l;
-        if (*c.attendu)
+        if (*c.attendu) {
             EXPECT_NE(std::find(lignes.begin(), lignes.end(), c.attendu), lignes.end()) << c.debut;
-        else
+        } else {
             EXPECT_TRUE(lignes.empty()) << c.debut;
+        }
     }
     EXPECT_EQ(Lance("--liste a b").statut, 2);
 }

@@ -572,8 +572,9 @@ TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControleAToutZo
             feuille.grab().save(QString(chemin).replace(".png", QString("-%1.png").arg(zoom)));
         ChaqueTexteTient(r, zoom);
         EXPECT_EQ(feuille.sizeHint(), feuille.size()) << zoom; // fixed to its layout
-        if (tailles.count(zoom))
+        if (tailles.count(zoom)) {
             EXPECT_EQ(feuille.size(), tailles[zoom]) << "back to " << zoom;
+        }
         tailles[zoom] = feuille.size();
         pages[zoom] = r.page.size();
     }
