@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Page.h"
@@ -147,10 +148,20 @@ long long CDlgSheet::Message(int message, long long, long long) {
 }
 
 void CDlgSheet::MetAuPremierPlan(bool dessus) {
-    bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
-    if (visible)
-        show();
+    Qt::WindowFlags drapeaux = windowFlags();
+    drapeaux.setFlag(Qt::WindowStaysOnTopHint, dessus);
+    QWindow* fenetre = windowHandle();
+    if (!fenetre) {
+        // No native window yet: it will be made with the flag.
+        setWindowFlags(drapeaux);
+        return;
+    }
+    // Changing the flag through QWidget would destroy and remake the native
+    // window (on X11 it disappears, comes back elsewhere and loses the
+    // state the window manager kept). The native window changes its
+    // stacking in place; the widget only learns the new flags.
+    overrideWindowFlags(drapeaux);
+    fenetre->setFlags(drapeaux);
 }
 
 void CDlgSheet::closeEvent(QCloseEvent* evenement) {

@@ -50,7 +50,8 @@ public:
     // A message from another program: 2025 hides the sheet.
     long long Message(int message, long long w, long long l);
 
-    // Always on top (the search and Option pages switch it).
+    // Always on top (the search and Option pages switch it), without
+    // moving, resizing or hiding the window.
     void MetAuPremierPlan(bool dessus);
 
     // Lays the sheet and its pages out again at the zoom of the moment;

@@ -1,19 +1,26 @@
-// CConfig: the "Option" page (template 179): the settings and the number of
-// verbs in the base.
+// CConfig: the "Option" page (template 179): the settings as five check
+// boxes and two colour swatches, and the number of verbs in the base. Every
+// click changes the shared CParametres at once; there is no Apply step, and
+// the settings store is written only when the program ends.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/DrawingContext.h"
 #include "platform/qt/Page.h"
+
+class QCheckBox;
+class QLabel;
 
 namespace quorvel {
 
 class CParametres;
+class CCouleur;
 
 class CConfig : public CPage {
     Q_OBJECT
 public:
-    explicit CConfig(QWidget* parent = nullptr) : CPage(179, parent) {}
+    explicit CConfig(QWidget* parent = nullptr);
 
     int SetParametres(CParametres* parametres) {
         parametres_ = parametres;
@@ -23,8 +30,44 @@ public:
     // Written by start-up before the sheet runs.
     std::int32_t NbVerbes = 0;
 
+    // Sets the controls from the settings; it runs by itself when the page
+    // is first shown, and only once: the controls are never reloaded.
+    void OnInitDialog();
+
+    // A click on control `id`: the check box's new state goes into its
+    // setting; a swatch opens the colour dialog.
+    void OnCommande(int id);
+
+    CCouleur* CouleurTerminaisons() const { return couleurVarnok_; }
+    CCouleur* CouleurTexte() const { return couleurTexte_; }
+
+signals:
+    // "Toujours en avant-plan." was clicked: the sheet goes above the other
+    // windows, or back among them. Start-up connects it to the sheet.
+    void premierPlanDemande(bool dessus);
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    // Opens the colour dialog on the colour of `setting`; a confirmed colour
+    // goes into the setting and the swatch, a cancel changes nothing.
+    void ChoisitCouleur(CCouleur* nuancier, std::uint32_t& setting);
+    void MontreCouleur(CCouleur* nuancier, Couleur couleur);
+
+    // In the order of the template's controls they stand for.
+    QCheckBox* accent_ = nullptr;         // 1054
+    QCheckBox* top_ = nullptr;            // 1055
+    QCheckBox* smallRecherche_ = nullptr; // 1059
+    QCheckBox* tVerbes_ = nullptr;        // 1056
+    QCheckBox* barreTache_ = nullptr;     // 1058
+    QLabel* nbVerbes_ = nullptr;          // 1057
+    CCouleur* couleurVarnok_ = nullptr;   // 1077
+    CCouleur* couleurTexte_ = nullptr;    // 1078
+
     CParametres* parametres_ = nullptr;
+    bool initialisee_ = false;
 };
 
 } // namespace quorvel

@@ -1,5 +1,8 @@
 #include "settings/Parametres.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Messages.h"
 #include "settings/Registre.h"
 
@@ -31,6 +34,13 @@ void EcritMot(CCleRegistre& cle, const char* nom, std::uint32_t valeur) {
 } // namespace
 
 int CParametres::Charger() {
+    // A first run: no store yet. The program starts from its initial
+    // settings, as if an installer had written them.
+    std::error_code erreur;
+    if (!std::filesystem::exists(CheminRegistre(), erreur) && !erreur) {
+        CouleurVarnok = kCouleurVarnokInitiale;
+        return 1;
+    }
     CCleRegistre cle;
     if (!cle.Ouvre(kCle))
         return 1;

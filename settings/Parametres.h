@@ -7,12 +7,17 @@
 
 namespace quorvel {
 
+// The ending colour of a first run, red (0x00BBGGRR), so that the endings
+// show in colour from the first search. Every other initial setting is 0.
+constexpr std::uint32_t kCouleurVarnokInitiale = 0x000000FF;
+
 class CParametres {
 public:
     CParametres() = default;
     virtual ~CParametres() = default;
 
-    // Reads the seven values from the store; returns 1 in every case.
+    // Reads the seven values from the store; returns 1 in every case. With
+    // no store at all (a first run) the initial settings apply instead.
     int Charger();
     // Writes the seven values back; returns 0 (after showing a message) when
     // the store cannot be written.

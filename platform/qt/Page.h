@@ -23,6 +23,8 @@ public:
 
     QWidget* Controle(int id) const { return controles_.Controle(id); }
     template <class T> T* Controle(int id) const { return controles_.Controle<T>(id); }
+    // Every control, those without an id too, in template order.
+    const std::vector<QWidget*>& ControlesDansLOrdre() const { return controles_.Ordre(); }
 
     // Lays the page out again at the zoom of the moment (the sheet calls it
     // when the zoom changes); a page with views of its own extends it.

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -20,10 +24,14 @@
 
 #include "app/Application.h"
 #include "app/DlgSheet.h"
+#include "pages/Config.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Zoom.h"
+#include "search/Couleur.h"
+#include "search/PropRecherche.h"
+#include "search/Resultat.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
@@ -256,6 +264,86 @@ TEST_F(Demarrage, LIconeMontreLaFeuilleEtQuitterFinitLeProgrammeEnSauvant) {
     EXPECT_EQ(page, 2);
     EXPECT_EQ(application.etapes.back(), "fin");
     EXPECT_TRUE(LitReglages().contains("\"BarreTache\"=dword:00000001"));
+}
+
+// "Toujours en avant-plan." puts the sheet above the other windows and
+// releases it at once, in place: same native window, position, size and
+// page. Changing the flag through QWidget remakes the native window on X11
+// only: run under xvfb-run with QT_QPA_PLATFORM=xcb to see that fault.
+TEST_F(Demarrage, ToujoursEnAvantPlanSansDeplacerLaFeuille) {
+    struct Etat {
+        bool drapeau, drapeauNatif, visible;
+        WId fenetre;
+        QRect geometrie;
+        int page;
+    };
+    std::vector<Etat> etats;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            f.move(140, 90);
+            f.Onglets()->setCurrentIndex(1);
+            auto* boite = f.Onglets()->widget(1)->findChild<QCheckBox*>("controle1055");
+            ASSERT_TRUE(boite);
+            auto etat = [&] {
+                etats.push_back({f.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                                 f.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint),
+                                 f.isVisible(), f.winId(), QRect(f.pos(), f.size()),
+                                 f.Onglets()->currentIndex()});
+            };
+            etat();
+            QTest::mouseClick(boite, Qt::LeftButton);
+            QApplication::processEvents();
+            etat();
+            QTest::mouseClick(boite, Qt::LeftButton);
+            QApplication::processEvents();
+            etat();
+            f.close();
+        });
+    };
+    application.InitInstance({});
+    ASSERT_EQ(etats.size(), 3u);
+    for (std::size_t i = 0; i < etats.size(); ++i) {
+        EXPECT_EQ(etats[i].drapeau, i == 1) << i;
+        EXPECT_EQ(etats[i].drapeauNatif, i == 1) << i;
+        EXPECT_TRUE(etats[i].visible) << i;
+        EXPECT_EQ(etats[i].fenetre, etats[0].fenetre) << i;
+        EXPECT_EQ(etats[i].geometrie, etats[0].geometrie) << i;
+        EXPECT_EQ(etats[i].page, 1) << i;
+    }
+    EXPECT_EQ(etats[0].geometrie.topLeft(), QPoint(140, 90));
+    EXPECT_TRUE(LitReglages().contains("\"Top\"=dword:00000000"));
+}
+
+// A first run shows the endings in red; a colour chosen on the Option page
+// is the search page's when it is shown again, and is saved.
+TEST_F(Demarrage, PremierLancementTerminaisonsEnRougePuisCouleurChoisie) {
+    ASSERT_FALSE(ReglagesEcrits());
+    Couleur recherche = 0, nuancier = 0, apres = 0;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            auto* page = qobject_cast<CPropRecherche*>(f.Onglets()->widget(0));
+            ASSERT_TRUE(page);
+            recherche = page->Resultat()->couleurTerminaison;
+            f.Onglets()->setCurrentIndex(1);
+            auto* config = qobject_cast<CConfig*>(f.Onglets()->widget(1));
+            nuancier = config->CouleurTerminaisons()->couleur;
+            QTimer::singleShot(0, [] {
+                if (auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                    d->setCurrentColor(Qt::blue);
+                    d->accept();
+                }
+            });
+            QTest::mouseClick(config->CouleurTerminaisons(), Qt::LeftButton);
+            f.Onglets()->setCurrentIndex(0);
+            apres = page->Resultat()->couleurTerminaison;
+            f.close();
+        });
+    };
+    application.InitInstance({});
+    EXPECT_EQ(recherche, 0x000000FFu);
+    EXPECT_EQ(nuancier, 0x000000FFu);
+    EXPECT_EQ(apres, 0x00FF0000u);
+    EXPECT_TRUE(LitReglages().contains("\"CouleurVarnok\"=dword:00ff0000"));
 }
 
 TEST_F(Demarrage, SigtermFinitLeProgrammeNormalement) {

@@ -35,20 +35,31 @@ protected:
     CMessagesInstalles installes{messages};
 };
 
-TEST_F(Reglages, PremierLancementDonneLesValeursParDefautPuisCreeLaCle) {
+// A first run starts from the initial settings: endings in red, everything
+// else 0; they are saved like any other values.
+TEST_F(Reglages, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
     CParametres p;
     EXPECT_EQ(p.Charger(), 1);
-    EXPECT_EQ(p.CouleurVarnok, 0u);
+    EXPECT_EQ(p.CouleurVarnok, 0x000000FFu);
     EXPECT_EQ(p.CouleurTexte, 0u);
     EXPECT_EQ(p.Top | p.Accent | p.TVerbes | p.SmallRecherche | p.BarreTache, 0);
 
     EXPECT_EQ(p.Sauvegarder(), 1);
     QByteArray texte = Lit();
     EXPECT_TRUE(texte.contains("[Software\\Quorvel]"));
-    for (const char* nom : {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache",
-                            "CouleurVarnok", "CouleurTexte"})
+    for (const char* nom :
+         {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache", "CouleurTexte"})
         EXPECT_TRUE(texte.contains(QByteArray("\"") + nom + "\"=dword:00000000")) << nom;
+    EXPECT_TRUE(texte.contains("\"CouleurVarnok\"=dword:000000ff"));
     EXPECT_TRUE(messages.textes.empty());
+
+    // From the second run on the store is read as it is: a black chosen by
+    // the user stays black.
+    p.CouleurVarnok = 0;
+    EXPECT_EQ(p.Sauvegarder(), 1);
+    CParametres suivant;
+    suivant.Charger();
+    EXPECT_EQ(suivant.CouleurVarnok, 0u);
 }
 
 struct CasLecture {

@@ -1,0 +1,50 @@
+#include "pages/NomsAccessibles.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "platform/qt/Page.h"
+
+namespace quorvel {
+
+namespace {
+
+// "Nombre de verbes dans la base :" names its field "Nombre de verbes dans
+// la base".
+QString SansDeuxPoints(QString texte) {
+    texte = texte.trimmed();
+    if (texte.endsWith(QLatin1Char(':')))
+        texte.chop(1);
+    return texte.trimmed();
+}
+
+bool EstEtiquette(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) && w->property("idControle").toInt() == -1;
+}
+
+} // namespace
+
+void NommeControles(CPage& page) {
+    QLabel* etiquette = nullptr;
+    for (QWidget* w : page.ControlesDansLOrdre()) {
+        if (EstEtiquette(w)) {
+            auto* label = static_cast<QLabel*>(w);
+            label->setAccessibleName(SansDeuxPoints(label->text()));
+            etiquette = label;
+            continue;
+        }
+        if (w->accessibleName().isEmpty()) {
+            if (etiquette) {
+                etiquette->setBuddy(w);
+                w->setAccessibleName(SansDeuxPoints(etiquette->text()));
+            } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
+                w->setAccessibleName(bouton->text());
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                w->setAccessibleName(label->text());
+            }
+        }
+        etiquette = nullptr;
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,13 @@
+// Names for assistive technologies on the pages built from a template: a
+// static text that comes right before a control in the template is that
+// control's label (its buddy, and the control's accessible name, without
+// the colon); every other control is named by its own text.
+#pragma once
+
+namespace quorvel {
+
+class CPage;
+
+void NommeControles(CPage& page);
+
+} // namespace quorvel
