@@ -31,6 +31,10 @@ void AfficheErreur(const std::string& texteCp1252) {
     g_messages->AfficheErreur(texteCp1252);
 }
 
+void AfficheInformation(const std::string& texteCp1252) {
+    g_messages->AfficheInformation(texteCp1252);
+}
+
 void AfficheChaine(int id) {
     AfficheMessage(Chaine(id));
 }

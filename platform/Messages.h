@@ -17,6 +17,8 @@ public:
     // The same for a failure that deserves the error icon; sinks without
     // icons show it as any other message.
     virtual void AfficheErreur(const std::string& texteCp1252) { Affiche(texteCp1252); }
+    // The same for news that deserves the information icon.
+    virtual void AfficheInformation(const std::string& texteCp1252) { Affiche(texteCp1252); }
 };
 
 // Writes each message, converted to UTF-8, as one line on stderr.
@@ -33,8 +35,13 @@ public:
         textes.push_back(texteCp1252);
         erreurs.push_back(texteCp1252);
     }
-    std::vector<std::string> textes;  // every message, in order
-    std::vector<std::string> erreurs; // those shown with the error icon
+    void AfficheInformation(const std::string& texteCp1252) override {
+        textes.push_back(texteCp1252);
+        informations.push_back(texteCp1252);
+    }
+    std::vector<std::string> textes;       // every message, in order
+    std::vector<std::string> erreurs;      // those shown with the error icon
+    std::vector<std::string> informations; // those shown with the information icon
 };
 
 // Installs the sink used from now on; nullptr restores the console sink.
@@ -46,6 +53,9 @@ void AfficheMessage(const std::string& texteCp1252);
 
 // Shows a failure (cp1252) with the error icon through the installed sink.
 void AfficheErreur(const std::string& texteCp1252);
+
+// Shows a piece of news (cp1252) with the information icon.
+void AfficheInformation(const std::string& texteCp1252);
 
 // Shows string `id` of the string table through the installed sink.
 void AfficheChaine(int id);

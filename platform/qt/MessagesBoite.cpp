@@ -26,4 +26,8 @@ void CMessagesBoite::AfficheErreur(const std::string& texteCp1252) {
     Boite(texteCp1252, QMessageBox::Critical);
 }
 
+void CMessagesBoite::AfficheInformation(const std::string& texteCp1252) {
+    Boite(texteCp1252, QMessageBox::Information);
+}
+
 } // namespace quorvel

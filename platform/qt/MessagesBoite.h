@@ -10,6 +10,7 @@ class CMessagesBoite : public CMessages {
 public:
     void Affiche(const std::string& texteCp1252) override;
     void AfficheErreur(const std::string& texteCp1252) override;
+    void AfficheInformation(const std::string& texteCp1252) override;
 };
 
 } // namespace quorvel

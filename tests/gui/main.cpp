@@ -1,5 +1,6 @@
 // The widget tests need one QApplication; they run offscreen unless told
-// otherwise, and never touch the real user's settings or runtime folder.
+// otherwise, and never touch the real user's settings, cache or runtime
+// folder.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", (maison.path() + "/config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (maison.path() + "/run").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (maison.path() + "/cache").toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,151 @@
+#include "pages/Prop2.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QUrlQuery>
+#include <cstring>
+#include <fstream>
+
+#include "pages/Adresses.h"
+#include "pages/MiseAJour.h"
+#include "pages/NomsAccessibles.h"
+#include "platform/DataBlocks.h"
+#include "platform/Messages.h"
+#include "platform/qt/Texte.h"
+#include "resources/StringTable.h"
+
+namespace quorvel {
+
+namespace {
+
+// Controls of template 161.
+constexpr int IDC_PAGE_WEB = 1033;
+constexpr int IDC_MAIL = 1034;
+constexpr int IDC_MISE_A_JOUR = 1035;
+constexpr int IDC_INFORMATION = 1037;
+constexpr int IDC_VERSION = 1062;
+
+constexpr const char* kMiseAJourInaccessible = "Impossible d'acc\xE9"
+                                               "der \xE0 la mise \xE0 jour";
+
+} // namespace
+
+CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelechargement(this)) {
+    ConstruitControles();
+    version_ = Controle<QLabel>(IDC_VERSION);
+    information_ = Controle<QTextEdit>(IDC_INFORMATION);
+    miseAJour_ = Controle<QPushButton>(IDC_MISE_A_JOUR);
+
+    // Flat buttons keep a thin frame, as flat buttons of dialog templates
+    // have; without it "Cliquez-ici" reads as a plain label.
+    for (int id : {IDC_PAGE_WEB, IDC_MAIL, IDC_MISE_A_JOUR})
+        Controle<QPushButton>(id)->setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(dark); background: palette(button); }"
+            "QPushButton:pressed { background: palette(mid); }"));
+    connect(Controle<QPushButton>(IDC_PAGE_WEB), &QPushButton::clicked, this,
+            &CProp2::OuvrePageWeb);
+    connect(Controle<QPushButton>(IDC_MAIL), &QPushButton::clicked, this, &CProp2::EnvoieMail);
+    connect(miseAJour_, &QPushButton::clicked, this, &CProp2::RechercheMiseAJour);
+    connect(telechargement_, &CTelechargement::termine, this, &CProp2::Annonce);
+
+    information_->setAccessibleName(QStringLiteral("Information et historique des versions"));
+    NommeControles(*this);
+}
+
+void CProp2::OnInitDialog() {
+    if (initialisee_)
+        return;
+    initialisee_ = true;
+    BlocDonnees bloc;
+    if (!TrouveBloc(BLOC_INFORMATION, bloc)) {
+        AfficheChaine(IDS_FICHIER);
+        return;
+    }
+    // The block is one text ending in a zero byte.
+    const char* texte = reinterpret_cast<const char*>(bloc.octets);
+    information_->setPlainText(VersQString(std::string(texte, strnlen(texte, bloc.taille))));
+    version_->setText(VersQString(Chaine(IDS_VERSION)));
+}
+
+void CProp2::showEvent(QShowEvent* event) {
+    CPage::showEvent(event);
+    OnInitDialog();
+}
+
+void CProp2::OuvrePageWeb() {
+    // Whether a browser started is not known, nor reported.
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kPageWeb)));
+}
+
+QUrl CProp2::AdresseMail() {
+    QUrl adresse;
+    adresse.setScheme(QStringLiteral("mailto"));
+    adresse.setPath(QString::fromUtf8(kAdresseMail));
+    QUrlQuery requete;
+    requete.addQueryItem(QStringLiteral("subject"), QStringLiteral("Logiciel de Conjugaison"));
+    adresse.setQuery(requete);
+    return adresse;
+}
+
+void CProp2::EnvoieMail() {
+    QDesktopServices::openUrl(AdresseMail());
+}
+
+QUrl CProp2::AdresseMiseAJour() {
+    QString base = qEnvironmentVariable("QUORVEL_SERVEUR_MAJ");
+    if (base.isEmpty())
+        base = QString::fromUtf8(kServeurMiseAJour);
+    // The file is below the base, whether it ends in "/" or not.
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return QUrl(base).resolved(QUrl(QStringLiteral("download/version.txt")));
+}
+
+QString CProp2::CheminCopie() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/quorvel/version.txt");
+}
+
+bool CProp2::RechercheEnCours() const {
+    return telechargement_->EnCours();
+}
+
+void CProp2::RechercheMiseAJour() {
+    if (telechargement_->EnCours())
+        return;
+    // One check at a time; the rest of the sheet stays usable.
+    miseAJour_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    telechargement_->Lance(AdresseMiseAJour(), CheminCopie(), delai_);
+}
+
+void CProp2::Annonce(bool telecharge) {
+    miseAJour_->setEnabled(true);
+    unsetCursor();
+    // The copy kept in the cache is what is read, as it was downloaded.
+    std::ifstream copie;
+    if (telecharge)
+        copie.open(QFile::encodeName(CheminCopie()).toStdString(), std::ios::binary);
+    if (!copie.is_open()) {
+        AfficheMessage(kMiseAJourInaccessible);
+    } else {
+        switch (LitFichierVersion(copie, Chaine(IDS_VERSION))) {
+        case EtatMiseAJour::AJour:
+            AfficheInformation(Chaine(IDS_MAJ_AJOUR));
+            break;
+        case EtatMiseAJour::Disponible:
+            AfficheInformation(Chaine(IDS_MAJ_DISPO));
+            break;
+        case EtatMiseAJour::SansLigneVersion:
+            AfficheErreur(Chaine(IDS_MAJ_ILLISIBLE));
+            break;
+        }
+    }
+    emit rechercheTerminee();
+}
+
+} // namespace quorvel
