@@ -174,6 +174,9 @@ TEST(PageOption, LeDialogueDesCouleursSansCouleursPersonnalisees) {
     int grillesVisibles = -1;
     RepondAuDialogue([&] { QTest::mouseClick(o.page.Controle(1077), Qt::LeftButton); },
                      [&](QColorDialog& d) {
+                         if (QString dossier = qEnvironmentVariable("QUORVEL_CAPTURES");
+                             !dossier.isEmpty())
+                             d.grab().save(dossier + "/couleur.png");
                          grillesVisibles = 0;
                          for (QWidget* w : d.findChildren<QWidget*>())
                              grillesVisibles += w->inherits("QWellArray") && w->isVisible();
