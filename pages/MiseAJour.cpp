@@ -147,6 +147,8 @@ void CTelechargement::Fin() {
     if (!reponse_)
         return;
     Recoit();
+    if (!reponse_) // the rest went over the limit and ended the download
+        return;
     const int statut = reponse_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool reussi = !tropGrand_ && reponse_->error() == QNetworkReply::NoError && statut >= 200 &&
                   statut <= 299;
