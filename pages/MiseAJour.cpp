@@ -79,6 +79,7 @@ EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionP
 
 CTelechargement::CTelechargement(QObject* parent) : QObject(parent) {
     limite_.setSingleShot(true);
+    limite_.setTimerType(Qt::PreciseTimer);
     connect(&limite_, &QTimer::timeout, this, [this] {
         if (reponse_)
             reponse_->abort();

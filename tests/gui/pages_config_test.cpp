@@ -207,9 +207,11 @@ TEST(PageOption, ChaqueControleEstNomme) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_EQ(o.NbVerbes()->accessibleName(), "Nombre de verbes dans la base");
     EXPECT_EQ(o.page.Controle(1078)->accessibleName(), "Couleur du texte");
-    for (QLabel* label : o.page.findChildren<QLabel*>())
-        if (label->text() == "Couleur des terminaisons :")
+    for (QLabel* label : o.page.findChildren<QLabel*>()) {
+        if (label->text() == "Couleur des terminaisons :") {
             EXPECT_EQ(label->buddy(), o.page.Controle(1077));
+        }
+    }
 }
 
 // Every text fits its control at the dialog font; QUORVEL_CAPTURES=folder
