@@ -7,23 +7,14 @@
 #include <QLayout>
 #include <algorithm>
 
-#include "app/Parametres.h"
 #include "pages/NomsAccessibles.h"
-#include "search/Resultat.h"
+#include "resources/Ids.h"
+#include "search/Couleur.h"
+#include "settings/Parametres.h"
 
 namespace quorvel {
 
 namespace {
-
-// Controls of template 179.
-constexpr int IDC_ACCENT = 1054;
-constexpr int IDC_TOP = 1055;
-constexpr int IDC_TVERBES = 1056;
-constexpr int IDC_NB_VERBES = 1057;
-constexpr int IDC_BARRE_TACHE = 1058;
-constexpr int IDC_SMALL_RECHERCHE = 1059;
-constexpr int IDC_COULEUR_VARNOK = 1077;
-constexpr int IDC_COULEUR_TEXTE = 1078;
 
 QColor VersQColor(Couleur c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -139,7 +130,7 @@ void CConfig::OnCommande(int id) {
         break;
     case IDC_TOP:
         parametres_->Top = top_->isChecked() ? 1 : 0;
-        emit premierPlanDemande(parametres_->Top == 1);
+        emit demandePremierPlan(parametres_->Top == 1);
         break;
     case IDC_TVERBES:
         parametres_->TVerbes = tVerbes_->isChecked() ? 1 : 0;

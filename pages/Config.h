@@ -1,7 +1,8 @@
 // CConfig: the "Option" page (template 179): the settings as five check
 // boxes and two colour swatches, and the number of verbs in the base. Every
 // click changes the shared CParametres at once; there is no Apply step, and
-// the settings store is written only when the program ends.
+// the settings store is written only when the program ends. "Toujours en
+// avant-plan." asks the sheet through `demandePremierPlan`.
 #pragma once
 
 #include <cstdint>
@@ -40,11 +41,6 @@ public:
 
     CCouleur* CouleurTerminaisons() const { return couleurVarnok_; }
     CCouleur* CouleurTexte() const { return couleurTexte_; }
-
-signals:
-    // "Toujours en avant-plan." was clicked: the sheet goes above the other
-    // windows, or back among them. Start-up connects it to the sheet.
-    void premierPlanDemande(bool dessus);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -16,18 +16,12 @@
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "platform/qt/Texte.h"
+#include "resources/Ids.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
 
 namespace {
-
-// Controls of template 161.
-constexpr int IDC_PAGE_WEB = 1033;
-constexpr int IDC_MAIL = 1034;
-constexpr int IDC_MISE_A_JOUR = 1035;
-constexpr int IDC_INFORMATION = 1037;
-constexpr int IDC_VERSION = 1062;
 
 constexpr const char* kMiseAJourInaccessible = "Impossible d'acc\xE9"
                                                "der \xE0 la mise \xE0 jour";
@@ -42,12 +36,11 @@ CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelec
 
     // Flat buttons keep a thin frame, as flat buttons of dialog templates
     // have; without it "Cliquez-ici" reads as a plain label.
-    for (int id : {IDC_PAGE_WEB, IDC_MAIL, IDC_MISE_A_JOUR})
+    for (int id : {IDC_SITE, IDC_MAIL, IDC_MISE_A_JOUR})
         Controle<QPushButton>(id)->setStyleSheet(QStringLiteral(
             "QPushButton { border: 1px solid palette(dark); background: palette(button); }"
             "QPushButton:pressed { background: palette(mid); }"));
-    connect(Controle<QPushButton>(IDC_PAGE_WEB), &QPushButton::clicked, this,
-            &CProp2::OuvrePageWeb);
+    connect(Controle<QPushButton>(IDC_SITE), &QPushButton::clicked, this, &CProp2::OuvrePageWeb);
     connect(Controle<QPushButton>(IDC_MAIL), &QPushButton::clicked, this, &CProp2::EnvoieMail);
     connect(miseAJour_, &QPushButton::clicked, this, &CProp2::RechercheMiseAJour);
     connect(telechargement_, &CTelechargement::termine, this, &CProp2::Annonce);

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "app/DlgSheet.h"
-#include "app/Parametres.h"
 #include "pages/Config.h"
-#include "search/Resultat.h"
+#include "search/Couleur.h"
+#include "settings/Parametres.h"
 
 using namespace quorvel;
 
@@ -120,7 +120,7 @@ TEST(PageOption, AvantPlanDemandeALaFeuille) {
     Option o;
     o.page.show();
     std::vector<bool> demandes;
-    QObject::connect(&o.page, &CConfig::premierPlanDemande,
+    QObject::connect(&o.page, &CPage::demandePremierPlan,
                      [&](bool dessus) { demandes.push_back(dessus); });
     QTest::mouseClick(o.Case(1055), Qt::LeftButton);
     QTest::mouseClick(o.Case(1055), Qt::LeftButton);
