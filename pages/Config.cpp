@@ -69,15 +69,7 @@ CConfig::CConfig(QWidget* parent) : CPage(179, parent) {
     couleurVarnok_ = static_cast<CCouleur*>(Controle(IDC_COULEUR_VARNOK));
     couleurTexte_ = static_cast<CCouleur*>(Controle(IDC_COULEUR_TEXTE));
 
-    // The template's boxes are cut to the Windows font; with ours the two
-    // longest texts lose their last letters, so a box grows to its text,
-    // within the page.
-    for (QCheckBox* boite : findChildren<QCheckBox*>()) {
-        const int largeur =
-            std::min(boite->sizeHint().width(), TailleModele().width() - boite->x());
-        if (largeur > boite->width())
-            boite->resize(largeur, boite->height());
-    }
+    ElargitCases();
     for (int id : {IDC_ACCENT, IDC_TOP, IDC_TVERBES, IDC_SMALL_RECHERCHE, IDC_BARRE_TACHE})
         connect(Controle<QCheckBox>(id), &QAbstractButton::clicked, this,
                 [this, id] { OnCommande(id); });
@@ -87,6 +79,22 @@ CConfig::CConfig(QWidget* parent) : CPage(179, parent) {
     couleurVarnok_->installEventFilter(this);
     couleurTexte_->installEventFilter(this);
     NommeControles(*this);
+}
+
+void CConfig::AppliqueZoom() {
+    CPage::AppliqueZoom();
+    ElargitCases();
+}
+
+// The template's boxes are cut to the Windows font; with ours the two longest
+// texts lose their last letters, so a box grows to its text, within the page.
+void CConfig::ElargitCases() {
+    for (QCheckBox* boite : findChildren<QCheckBox*>()) {
+        const int largeur =
+            std::min(boite->sizeHint().width(), TailleModele().width() - boite->x());
+        if (largeur > boite->width())
+            boite->resize(largeur, boite->height());
+    }
 }
 
 void CConfig::OnInitDialog() {

@@ -42,6 +42,10 @@ public:
     CCouleur* CouleurTerminaisons() const { return couleurVarnok_; }
     CCouleur* CouleurTexte() const { return couleurTexte_; }
 
+    // Lays the controls out again at the sheet's zoom, the boxes grown to
+    // their texts.
+    void AppliqueZoom() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -51,6 +55,8 @@ private:
     // goes into the setting and the swatch, a cancel changes nothing.
     void ChoisitCouleur(CCouleur* nuancier, std::uint32_t& setting);
     void MontreCouleur(CCouleur* nuancier, Couleur couleur);
+    // Grows each check box to its text, within the page.
+    void ElargitCases();
 
     // In the order of the template's controls they stand for.
     QCheckBox* accent_ = nullptr;         // 1054
