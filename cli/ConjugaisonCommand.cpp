@@ -31,6 +31,14 @@ std::vector<int> Entrees(const CBaseVerbes& base, const std::string& argument) {
     return entrees;
 }
 
+// A verb that exists only as pronominal (se souvenir) is shown in that voice,
+// whatever the options ask: it has no other.
+std::int32_t FormesDuVerbe(const EntreeVerbe& verbe, std::int32_t formes) {
+    if (!(verbe.Voix & kVoixActive) && (verbe.Voix & kVoixPronominale))
+        return (formes & ~VOIX_PASSIVE) | VOIX_PRONOMINALE;
+    return formes;
+}
+
 void EcritUtf8(const std::string& utf8) {
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
 }
@@ -50,12 +58,13 @@ int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
     std::string sortie;
     auto ecritEntree = [&](int v) {
         sortie.clear();
+        const std::int32_t formes = FormesDuVerbe(base.Verbes[v], options.formes);
         if (options.tsv) {
-            EcritTsv(sortie, base, v, options.formes, options.temps);
+            EcritTsv(sortie, base, v, formes, options.temps);
         } else {
             if (!premier)
                 sortie += "\n";
-            EcritTableau(sortie, base, v, options.formes, options.temps, couleurs);
+            EcritTableau(sortie, base, v, formes, options.temps, couleurs);
         }
         premier = false;
         EcritUtf8(sortie);

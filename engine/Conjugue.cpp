@@ -119,7 +119,14 @@ bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, boo
     std::size_t n = std::strlen(mots.mot[0]);
     int i = n ? 1 : 0;
     mots.longueur[0] = n;
-    Accord accord = pronominale ? Accord::Pluriel : Accord::SelonAuxiliaire;
+    Accord accord = Accord::SelonAuxiliaire;
+    if (pronominale) {
+        unsigned particularites = moteur::ParticularitesPronominales(base.Verbes[verbe].Infinitif);
+        if (n && (particularites & moteur::kSansTempsComposes))
+            return false;
+        accord =
+            (particularites & moteur::kParticipeInvariable) ? Accord::Invariable : Accord::Pluriel;
+    }
     ConstruitMot(base, verbe, temps, personne, mots.mot[i], kTailleMot, marques, accord, n);
     if (n == 0)
         return false; // no verb word: no sentence, even with an auxiliary
@@ -172,13 +179,33 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
 }
 
 // Replaces the final "e" of the text by an apostrophe when the first verb
-// word allows it: a vowel, or an "h" of a verb with `Elision` 1.
-void Elide(CTexte& texte, const char* premier, bool elisionH) {
+// word allows it: a vowel, or an "h" or a "y" of a verb with `Elision` 1
+// (j'habite but je hache; j'ypérite but je yodle, where the y is a consonant).
+void Elide(CTexte& texte, const char* premier, bool elisionVerbe) {
     if (texte.Vide() || texte.Dernier() != 'e')
         return;
     unsigned char c = static_cast<unsigned char>(premier[0]);
-    if (PermetElision(c) && (c != 'h' || elisionH))
+    if (PermetElision(c) && ((c != 'h' && c != 'y') || elisionVerbe))
         texte.RemplaceDernier('\'');
+}
+
+// The inverted first person of "pouvoir" is "puis-je", never "peux-je".
+// `mots.mot[0]` is the verb's own word (no auxiliary), marked or not; the
+// letters after the first keep their marks.
+void PuisJe(Mots& mots) {
+    const char* mot = mots.mot[0];
+    char nu[kTailleMot];
+    std::size_t n = 0;
+    for (const char* c = mot; *c && n + 1 < sizeof nu; ++c)
+        if (*c != kMarqueTerminaison)
+            nu[n++] = *c;
+    nu[n] = '\0';
+    if (std::strcmp(nu, "peux") != 0)
+        return;
+    const bool marques = std::strchr(mot, kMarqueTerminaison) != nullptr;
+    const char* puis = marques ? "p\x1bu\x1bi\x1bs" : "puis";
+    std::strcpy(mots.mot[0], puis);
+    mots.longueur[0] = std::strlen(puis);
 }
 
 // Elision, then the space unless the text ends with an apostrophe (an empty
@@ -214,7 +241,7 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
     const bool interrogative =
         (formes & FORME_INTERROGATIVE) && (temps <= 7 || (temps >= 14 && temps <= 16));
     const bool avecMarques = marques == 1;
-    const bool elisionH = entree.Elision == 1;
+    const bool elisionH = entree.Elision == 1; // for a first letter h or y
 
     Mots mots;
     bool existe = passive
@@ -257,6 +284,8 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
             texte.Ajoute(" ne");
         if (pronominale)
             texte.Ajoute(kReflechi[personne]);
+        if (personne == 0 && mots.nb == 1)
+            PuisJe(mots);
         AjoutePremierMot(texte, mots, elisionH);
         // Inversion, on the last letter of the first verb word.
         char dernier = texte.Dernier();

@@ -88,7 +88,8 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
         // to 5 take the masculine plural when the verb's own auxiliary is
         // "être" (or `accord` asks for it); the feminine is never taken.
         int rang = 0;
-        if (personne >= 3 && (accord == Accord::Pluriel || entree.Auxiliaire == 2))
+        if (personne >= 3 && accord != Accord::Invariable &&
+            (accord == Accord::Pluriel || entree.Auxiliaire == 2))
             rang = 2;
         terminaison = m.Champs[rang + 1][kTempsParticipePasse];
         if (terminaison[0] == 'x') // not in the shipped tables: take the masculine singular

@@ -18,7 +18,15 @@ constexpr std::size_t kTailleMot = 80;
 enum class Accord {
     SelonAuxiliaire, // plural only when the verb's own Auxiliaire is 2 (FormeSimple)
     Pluriel,         // plural: "être" of the pronominal voice (nous nous sommes lavés)
+    Invariable,      // masculine singular: a reflexive pronoun that is an indirect
+                     // object (ils se sont parlé)
 };
+
+// What the pronominal voice of a verb has of its own, from the small table
+// data/pronominaux.inc (keyed by infinitive).
+constexpr unsigned kParticipeInvariable = 1; // "se" is an indirect object: no agreement
+constexpr unsigned kSansTempsComposes = 2; // no compound tenses (je me meurs, not je me suis mort)
+unsigned ParticularitesPronominales(const char* infinitif);
 
 // The word of `verbe` for `temps` and `personne`, as `FormeSimple` builds it,
 // with the agreement chosen by `accord`. `out` holds `taille` bytes and is

@@ -25,7 +25,8 @@ std::string Fin(const CBaseVerbes& base, int modele, int temps, int personne) {
 
 TEST(DataFacts, CountsAndHeaders) {
     const CBaseVerbes& base = BaseEmbarquee();
-    EXPECT_EQ(base.NbModeles, 93);
+    EXPECT_EQ(base.NbModeles, 120);
+    EXPECT_LE(base.NbModeles, kMaxModeles);
     EXPECT_GE(base.NbVerbes, 7000);
     EXPECT_LE(base.NbVerbes, 10000);
 
@@ -57,7 +58,8 @@ TEST(DataFacts, ModelsSharingAPatternDiffer) {
         {38, 6, 0, "verrai"},  {85, 6, 0, "voirai"},   // entreverrai; prévoirai
         {15, 0, 0, "aie"},     {82, 0, 0, "aye"},      // je paie; je paye
         {90, 0, 0, "x"},       {90, 0, 2, "e"},        // bruiner: il only
-        {91, 0, 2, "x"},       {91, 0, 3, "ons"},      // entraider: plural only
+        {91, 0, 1, "x"},       {91, 0, 2, "e"},        // entraider: il and the plural
+        {9, 6, 0, "\xE9.erai"}, {119, 6, 0, "\xE8.erai"}, // je céderai; je cèderai (1990)
         {8, 0, 0, "\xE8.e"},   {10, 0, 0, "e..e"},     // lève; appelle
     };
     for (const auto& c : cas)
@@ -121,7 +123,7 @@ TEST(DataFacts, EmbeddedVerbsConjugate) {
         {"envoyer", 6, 0, "enverrai"}, {"prévoir", 6, 0, "prévoirai"}, {"entrevoir", 6, 0, "entreverrai"},
         {"mourir", 1, 3, "morts"},    {"abstenir", 1, 3, "abstenus"}, {"bruiner", 0, 2, "bruine"},
         {"bruiner", 0, 0, ""},        {"entraider", 0, 3, "entraidons"}, {"entraider", 0, 0, ""},
-        {"dépecer", 0, 0, ""},
+        {"dépecer", 0, 0, "dépèce"},  {"dépecer", 0, 3, "dépeçons"}, {"entraider", 0, 2, "entraide"},
     };
     for (const auto& c : cas) {
         const int v = IndexVerbe(base, c.verbe);

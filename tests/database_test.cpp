@@ -150,7 +150,7 @@ TEST(Database, Lookups) {
     } terminaisons[] = {
         {5, 4, 3, 1, "\xE2mes"}, {5, 1, 0, 1, "p"},   {5, 12, 1, 1, "x"}, {0, 0, 0, 1, "ai"},
         {5, 0, 6, 0, ""},        {5, 21, 0, 0, ""},   {5, -1, 0, 0, ""},  {5, 0, -1, 0, ""},
-        {-1, 0, 0, 0, ""},       {100, 0, 0, 0, ""},
+        {-1, 0, 0, 0, ""},       {base.NbModeles, 0, 0, 0, ""},
     };
     for (const auto& c : terminaisons) {
         std::strcpy(out, "garbage");

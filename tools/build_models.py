@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Write data/varnok.txt, the table of the 93 conjugation models.
+"""Write data/varnok.txt, the table of the conjugation models.
 
 Each model is written here in a compact form: the stem pattern, the group,
 and the simple tenses as endings.  This script expands them into the
@@ -85,6 +85,8 @@ class Model:
                       10: "subji", 14: "cond"}
             pp = t["pp"]
             has_pp = pp is not None and pp[0] is not None
+            # a participle used only as an adjective (sis, féru): no compound tenses
+            composes = has_pp and t.get("composes", True)
             for tense, key in simple.items():
                 forms = t[key]
                 for r in range(6):
@@ -92,7 +94,7 @@ class Model:
                         cells[r][tense] = forms[r]
             compound = (1, 3, 5, 7, 9, 11, 15, 16)
             for r in rows:
-                if has_pp:
+                if composes:
                     for tense in compound:
                         cells[r][tense] = "p"
             imper = t.get("imper")
@@ -101,10 +103,10 @@ class Model:
                 for i, r in enumerate(imp_rows):
                     if imper[i] is not None and r in t.get("improws", imp_rows):
                         cells[r][12] = imper[i]
-                        if has_pp:
+                        if composes:
                             cells[r][13] = t.get("imperpasse", "p")
             cells[0][17] = t["inf"]
-            if has_pp and t.get("infpasse", pp[0]) is not None:
+            if composes and t.get("infpasse", pp[0]) is not None:
                 cells[0][18] = t.get("infpasse", pp[0])
             if t.get("ppr") is not None:
                 cells[0][19] = t["ppr"]
@@ -433,11 +435,109 @@ MODELS = [
           pp=participe("tu")),
     # impersonal verbs of the weather: third person singular only
     regular_er(91, rows=(2,), imper=None, pp=["é"] * 4),
-    # entraider: pronominal and plural only
-    regular_er(92, rows=(3, 4, 5), improws=(3, 4), infpasse="és"),
+    # entraider: pronominal, reciprocal: the plural persons and the third
+    # singular of a collective subject (on s'entraide, la famille s'entraide)
+    regular_er(92, rows=(2, 3, 4, 5), improws=(3, 4), infpasse="és"),
     third(93, "-oître", pres=["ois", "ois", "oît", "oissons", "oissez", "oissent"], impf="oiss",
           passe=("u", ""), fut="oîtr", subj=subjonctif("oiss"), imper=["ois", "oissons", "oissez"],
           inf="oître", ppr="oissant", pp=participe("u")),
+    # Models added after the 93 first ones: verbs that had no forms.
+    # maudire: finir's endings, participle maudit
+    third(94, "-ire", pres=["is", "is", "it", "issons", "issez", "issent"], impf="iss",
+          passe=("i", ""), fut="ir", subj=subjonctif("iss"), imper=["is", "issons", "issez"],
+          inf="ire", ppr="issant", pp=participe("it")),
+    # confire, déconfire: suffire's endings (vous confisez), participle confit
+    third(95, "-ire", pres=["is", "is", "it", "isons", "isez", "isent"], impf="is",
+          passe=("i", ""), fut="ir", subj=subjonctif("is"), imper=["is", "isons", "isez"],
+          inf="ire", ppr="isant", pp=participe("it")),
+    # circoncire: suffire's endings, participle circoncis
+    third(96, "-ire", pres=["is", "is", "it", "isons", "isez", "isent"], impf="is",
+          passe=("i", ""), fut="ir", subj=subjonctif("is"), imper=["is", "isons", "isez"],
+          inf="ire", ppr="isant", pp=["is", "ise", "is", "ises"]),
+    # inclure, occlure: conclure's endings, participle inclus
+    third(97, "-clure", pres=["clus", "clus", "clut", "cluons", "cluez", "cluent"], impf="clu",
+          passe=("u", "cl"), fut="clur", subj=subjonctif("clu"), imper=["clus", "cluons", "cluez"],
+          inf="clure", ppr="cluant", pp=["clus", "cluse", "clus", "cluses"]),
+    # prévaloir: valoir, but que je prévale
+    third(98, "-valoir", pres=["vaux", "vaux", "vaut", "valons", "valez", "valent"], impf="val",
+          passe=("u", "val"), fut="vaudr", subj=subjonctif("val"),
+          imper=["vaux", "valons", "valez"], inf="valoir", ppr="valant", pp=participe("valu")),
+    # dépecer, clamecer: e -> è and c -> ç together (je dépèce, nous dépeçons)
+    first_group(99, "-ecer", "èc", "ec", "eç", "ècer", "ecer"),
+    # rapiécer: é -> è and c -> ç together (je rapièce, nous rapiéçons)
+    first_group(100, "-écer", "èc", "éc", "éç", "écer", "écer"),
+    # recroître: croître's present, but recrus and recrue (no croire to tell apart)
+    third(101, "-oître", pres=["oîs", "oîs", "oît", "oissons", "oissez", "oissent"], impf="oiss",
+          passe=("u", ""), fut="oîtr", subj=subjonctif("oiss"),
+          imper=["oîs", "oissons", "oissez"], inf="oître", ppr="oissant",
+          pp=["û", "ue", "us", "ues"]),
+    # assoir, rassoir, sursoir (1990 spelling): j'assois, nous assoyons, j'assoirai
+    third(102, "-oir", pres=["ois", "ois", "oit", "oyons", "oyez", "oient"], impf="oy",
+          passe=("i", ""), fut="oir", subj=subjonctif("oi", "oy"), imper=["ois", "oyons", "oyez"],
+          inf="oir", ppr="oyant", pp=["is", "ise", "is", "ises"]),
+    # asseoir, rasseoir in their second conjugation: j'assois, j'assoirai
+    third(103, "-eoir", pres=["ois", "ois", "oit", "oyons", "oyez", "oient"], impf="oy",
+          passe=("i", ""), fut="oir", subj=subjonctif("oi", "oy"), imper=["ois", "oyons", "oyez"],
+          inf="eoir", ppr="oyant", pp=["is", "ise", "is", "ises"]),
+    # amuïr: finir's endings, the diaeresis everywhere (il s'amuït, nous nous amuïmes)
+    third(104, "-ïr", group=2, pres=["ïs", "ïs", "ït", "ïssons", "ïssez", "ïssent"], impf="ïss",
+          ps=["ïs", "ïs", "ït", "ïmes", "ïtes", "ïrent"],
+          subji=["ïsse", "ïsses", "ït", "ïssions", "ïssiez", "ïssent"],
+          fut="ïr", subj=subjonctif("ïss"), imper=["ïs", "ïssons", "ïssez"],
+          inf="ïr", ppr="ïssant", pp=participe("ï")),
+    # chauvir: je chauvis, nous chauvons, que je chauve
+    third(105, "-ir", pres=["is", "is", "it", "ons", "ez", "ent"], impf="", passe=("i", ""),
+          fut="ir", subj=subjonctif(""), imper=["is", "ons", "ez"], inf="ir", ppr="ant",
+          pp=participe("i")),
+    # déchoir: no imperative, no present participle
+    third(106, "-choir", pres=["chois", "chois", "choit", "choyons", "choyez", "choient"],
+          impf="choy", passe=("u", "ch"), fut="choir", subj=subjonctif("choi", "choy"), imper=None,
+          inf="choir", ppr=None, pp=participe("chu")),
+    # échoir: third persons only (il échoit, ils échoient), échéant
+    third(107, "-choir", rows=(2, 5), pres=[X, X, "choit", X, X, "choient"], impf="choy",
+          passe=("u", "ch"), fut="choir", subj=subjonctif("choi", "choy"), imper=None,
+          inf="choir", ppr="chéant", pp=participe("chu")),
+    # seoir (to suit), messeoir: third persons of the simple tenses only
+    third(108, "-eoir", rows=(2, 5), pres=[X, X, "ied", X, X, "iéent"], impf="ey",
+          passe=(None, None), fut="iér", subj=[X, X, "iée", X, X, "iéent"], imper=None,
+          inf="eoir", ppr="eyant", pp=None),
+    # frire: je fris, tu fris, il frit, the future, the conditional, fris, frit
+    third(109, "-ire", pres=["is", "is", "it", X, X, X], impf=None, passe=(None, None),
+          fut="ir", subj=None, imper=["is", X, X], inf="ire", ppr=None, pp=participe("it")),
+    # bruire: il bruit, ils bruissent, il bruissait, qu'il bruisse, bruissant
+    third(110, "-ire", rows=(2, 5), pres=[X, X, "it", X, X, "issent"], impf="iss",
+          passe=(None, None), fut=None, cond=None, subj=subjonctif("iss"), imper=None,
+          inf="ire", ppr="issant", pp=None),
+    # sourdre: il sourd, ils sourdent, il sourdait
+    third(111, "-re", rows=(2, 5), pres=[X, X, "", X, X, "ent"], impf="", passe=(None, None),
+          fut=None, cond=None, subj=None, imper=None, inf="re", ppr=None, pp=None),
+    # stupéfaire: il stupéfait and the compound tenses
+    third(112, "-faire", pres=[X, X, "fait", X, X, X], impf=None, passe=(None, None), fut=None,
+          cond=None, subj=None, imper=None, inf="faire", ppr=None, pp=participe("fait")),
+    # chaloir: peu me chaut, il chalait, il chaudra, qu'il chaille
+    third(113, "-aloir", rows=(2,), pres=[X, X, "aut", X, X, X], impf="al", passe=(None, None),
+          fut="audr", subj=subjonctif("aill"), imper=None, inf="aloir", ppr=None, pp=None),
+    # apparoir: il appert
+    third(114, "-aroir", rows=(2,), pres=[X, X, "ert", X, X, X], impf=None, passe=(None, None),
+          fut=None, cond=None, subj=None, imper=None, inf="aroir", ppr=None, pp=None),
+    # the infinitive alone (accroire, assavoir, bienvenir, quérir, ravoir): the
+    # empty pattern keeps the whole infinitive as the stem
+    third(115, "-", impf=None, pres=None, passe=(None, None), fut=None, cond=None, subj=None,
+          imper=None, inf="", ppr=None, pp=None),
+    # occire, forclore: the infinitive, the participle and the compound tenses
+    third(116, "-re", pres=None, impf=None, passe=(None, None), fut=None, cond=None, subj=None,
+          imper=None, inf="re", ppr=None, pp=["s", "se", "s", "ses"]),
+    # férir: sans coup férir; féru, an adjective
+    third(117, "-ir", pres=None, impf=None, passe=(None, None), fut=None, cond=None, subj=None,
+          imper=None, inf="ir", ppr=None, pp=participe("u"), composes=False),
+    # ester (en justice): the infinitive alone, first group
+    first_group(118, "-er", "", "", "", "er", "er", rows=(), imper=None, ppr=None, pp=None),
+    # advenir: third persons only (il advient, ils adviennent)
+    third(119, "-enir", rows=(2, 5), pres=[X, X, "ient", X, X, "iennent"], impf="en",
+          passe=("in", ""), fut="iendr", subj=subjonctif("ienn", "en"), imper=None,
+          inf="enir", ppr="enant", pp=participe("enu")),
+    # céder in the spelling of 1990: il cèdera (second entries of the model 10 verbs)
+    first_group(120, "-é.er", "è.", "é.", "é.", "è.er", "é.er"),
 ]
 
 
@@ -467,20 +567,28 @@ MODEL_NAMES = {
     72: "absoudre", 73: "coudre", 74: "moudre", 75: "suivre", 76: "vivre", 77: "lire",
     78: "contredire", 79: "rire", 80: "écrire", 81: "suffire", 82: "conduire", 83: "payer (paye)",
     84: "dire", 85: "gésir", 86: "prévoir", 87: "résoudre", 88: "taire", 89: "rompre",
-    90: "foutre", 91: "bruiner", 92: "entraider", 93: "accroître",
+    90: "foutre", 91: "bruiner", 92: "entraider", 93: "accroître", 94: "maudire", 95: "confire",
+    96: "circoncire", 97: "inclure", 98: "prévaloir", 99: "dépecer", 100: "rapiécer",
+    101: "recroître", 102: "assoir (assois)", 103: "asseoir (assois)", 104: "amuïr", 105: "chauvir",
+    106: "déchoir", 107: "échoir", 108: "seoir", 109: "frire", 110: "bruire", 111: "sourdre",
+    112: "stupéfaire", 113: "chaloir", 114: "apparoir", 115: "(infinitif seul)", 116: "occire",
+    117: "férir", 118: "ester", 119: "advenir", 120: "céder (cèdera)",
 }
+
+# The model table's capacity in the program (database/BlockFormat.h).
+CAPACITY = 128
 
 
 def check(text):
     lines = [l for l in text.split("\n")[:-1] if not l.startswith("#")]
-    assert len(lines) == 93 * 7, len(lines)
+    assert len(lines) == len(MODELS) * 7 and len(MODELS) <= CAPACITY, len(lines)
     for i, l in enumerate(lines):
         f = l.split("\t")
         assert len(f) == 21, (i, l)
         assert len(l.encode("cp1252")) + 1 <= 149, (i, l)
         for x in f:
             assert len(x) <= 14, (i, x)
-    for n in range(93):
+    for n in range(len(MODELS)):
         assert lines[n * 7].split("\t")[0] == str(n + 1)
 
 

@@ -238,8 +238,8 @@ def main():
             r = reasons.get(("missing", inf), ("", "no reason recorded"))
             lines.append("- *%s*: %s" % (inf, r[1]))
     else:
-        lines.append("None: every verb that verbiste knows is in our list (those that no model "
-                     "conjugates are in it with model 50 or 255, and their differences are above).")
+        lines.append("None: every verb that verbiste knows is in our list, with its forms (the "
+                     "defective ones with the forms French has; their differences are above).")
     lines.append("")
     with open(args.report, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))

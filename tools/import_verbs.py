@@ -35,6 +35,7 @@ HUNSPELL = "/usr/share/hunspell/fr.dic"
 
 sys.path.insert(0, HERE)
 import forms  # noqa: E402
+import voices  # noqa: E402
 
 MODEL_GROUP = {}  # filled from data/varnok.txt
 
@@ -163,6 +164,22 @@ def lexical(inf, hun, group):
     return same or entries
 
 
+# Models whose verbs have a second accepted spelling, and the model of it.
+SECOND_SPELLING = {
+    16: (83, "je paie / je paye"),
+    10: (120, "il cédera / il cèdera (1990)"),
+    49: (103, "j'assieds / j'assois"),
+}
+
+# Verbs that hunspell-fr also puts in the second group where French has no
+# second-group verb of that spelling.
+NOT_SECOND_GROUP = {
+    "fuir": "only the third group: nous fuyons (*nous fuissons)",
+    "matir": "only the second group, which verb_overrides.tsv gives to the verbiste entry",
+    "repartir": "the second-group repartir is an old spelling of répartir, in the list itself",
+}
+
+
 def properties(inf, entries, model, aspirate):
     """Auxiliary, elision, transitive, intransitive, active, passive,
     pronominal of a verb entry."""
@@ -170,7 +187,7 @@ def properties(inf, entries, model, aspirate):
         trans = any(e["trans"] or e["indirect"] for e in entries)
         direct = any(e["trans"] for e in entries)
         intrans = any(e["intrans"] for e in entries)
-        pron = any(e["pron"] for e in entries)
+        pron = voices.pronominal(inf, entries)
         only_pron = all(e["pron"] in ("p", "r") for e in entries)
         etre = any(e["etre"] for e in entries if e["pron"] not in ("p", "r"))
         avoir = any(e["avoir"] or not e["etre"] for e in entries if e["pron"] not in ("p", "r"))
@@ -185,9 +202,10 @@ def properties(inf, entries, model, aspirate):
     else:
         aux = 1
     first = inf[0]
-    elision = first in VOWELS or (first == "h" and not aspirate)
+    elision = (first in VOWELS and not voices.consonant_y(inf)) or (first == "h" and not aspirate)
     return dict(aux=aux, elision=elision, trans=trans, intrans=intrans,
-                active=not only_pron, passive=direct and not only_pron, pronominal=pron)
+                active=not only_pron, passive=voices.passive(inf, direct, only_pron),
+                pronominal=pron)
 
 
 FIELDS = ("aux", "elision", "trans", "intrans", "active", "passive", "pronominal", "model")
@@ -235,7 +253,8 @@ def build(log):
         entries.append(e)
         # a second group of the same infinitive in hunspell (sortir, ressortir)
         own = hun.get(inf, [])
-        if MODEL_GROUP.get(model) == 3 and inf.endswith("ir") and any(x["group"] == 2 for x in own):
+        if (MODEL_GROUP.get(model) == 3 and inf.endswith("ir") and inf not in NOT_SECOND_GROUP
+                and any(x["group"] == 2 for x in own)):
             e2 = dict(inf=inf, model=19, source="hunspell-fr: second group")
             e2.update(properties(inf, [x for x in own if x["group"] == 2], 19, aspirate))
             entries.append(e2)
@@ -246,12 +265,18 @@ def build(log):
             continue
         g = lex[0]["group"]
         model = None
+        # A verb made of a prefix and a known verb conjugates as that verb
+        # (téléopérer: opérer; reparcourir: parcourir, which hunspell-fr
+        # wrongly puts in the second group).
+        base = model_by_suffix(inf, known)
         if g == 1:
             model = model_for_first_group(inf, lex[0]["flags"])
+            if base is not None and MODEL_GROUP.get(base) == 1:
+                model = base
         elif g == 2 and inf.endswith("ir") and not inf.endswith("ïr"):
-            model = 19
+            model = base if base is not None and MODEL_GROUP.get(base) == 3 else 19
         elif g == 3:
-            model = model_by_suffix(inf, known)
+            model = base
         if model is None:
             skipped.append(inf)
             continue
@@ -286,6 +311,15 @@ def build(log):
             by_name[verb].append(e)
         else:
             apply(by_name[verb][0], settings)  # the entry that verbiste describes
+
+    # Second spellings: a verb whose forms French writes two ways gets a second
+    # entry, right after the first, on the model of the other spelling.
+    for e in list(entries):
+        other = SECOND_SPELLING.get(e["model"])
+        if other is not None and by_name[e["inf"]][-1] is e and len(by_name[e["inf"]]) == 1:
+            e2 = dict(e, model=other[0], source="second spelling: " + other[1])
+            entries.insert(entries.index(e) + 1, e2)
+            by_name[e["inf"]].append(e2)
 
     skipped = [s for s in skipped if s not in by_name]
     head = [e for e in entries if e["inf"] in ("avoir", "être")]
