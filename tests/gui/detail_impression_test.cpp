@@ -215,12 +215,16 @@ TEST_F(Impression, LaPageSeLitDansLePdf) {
 }
 
 TEST_F(Impression, UnVerbeDuGroupeZeroSImprimeAuPremierGroupe) {
-    int v = 0;
-    while (v < Base().NbVerbes && Base().Groupe(v) != 0)
-        ++v;
-    ASSERT_LT(v, Base().NbVerbes);
+    // Every verb of the embedded list has a group: a copy of the tables whose
+    // "aimer" is made defective (model 255, group 0) stands for such a verb.
+    CBaseVerbes base;
+    ASSERT_TRUE(base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles());
+    const int v = test::IndexVerbe(base, "aimer");
+    ASSERT_GE(v, 0);
+    base.Verbes[v].Modele = kVerbeDefectif;
+    ASSERT_EQ(base.Groupe(v), 0);
     CContexteEnregistre dc;
-    DessinePage(dc, Base(), v, 0);
+    DessinePage(dc, base, v, 0);
     EXPECT_EQ(dc.DuGenre(TraceDessin::TEXTE)[1].texte, "Verbe du 1er groupe");
 }
 
