@@ -190,6 +190,8 @@ TEST(FrenchData, DoubleSpellings) {
         {"asseoir", 1, 0, 2, 0, "il assoit", "il assied"},
         {"asseoir", 1, 6, 0, 0, "j'assoirai", "j'asseoirai"},
         {"rasseoir", 1, 0, 0, 0, "je rassois", "je rassieds"},
+        {"assoir", 1, 0, 0, 0, "j'assieds", "j'assois"},
+        {"assoir", 1, 6, 3, 0, "nous assiérons", "nous assoirons"},
         {"céder", 0, 6, 2, 0, "il cédera", "il cèdera"},
         {"céder", 1, 6, 2, 0, "il cèdera", "il cédera"},
         {"saillir", 1, 0, 2, 0, "il saille", "il saillit"},

@@ -538,6 +538,10 @@ MODELS = [
           inf="enir", ppr="enant", pp=participe("enu")),
     # céder in the spelling of 1990: il cèdera (second entries of the model 10 verbs)
     first_group(120, "-é.er", "è.", "é.", "é.", "è.er", "é.er"),
+    # assoir, rassoir in their other conjugation (1990 spelling): j'assieds, j'assiérai
+    third(121, "-oir", pres=["ieds", "ieds", "ied", "eyons", "eyez", "eyent"], impf="ey",
+          passe=("i", ""), fut="iér", subj=subjonctif("ey"), imper=["ieds", "eyons", "eyez"],
+          inf="oir", ppr="eyant", pp=["is", "ise", "is", "ises"]),
 ]
 
 
@@ -573,6 +577,7 @@ MODEL_NAMES = {
     106: "déchoir", 107: "échoir", 108: "seoir", 109: "frire", 110: "bruire", 111: "sourdre",
     112: "stupéfaire", 113: "chaloir", 114: "apparoir", 115: "(infinitif seul)", 116: "occire",
     117: "férir", 118: "ester", 119: "advenir", 120: "céder (cèdera)",
+    121: "assoir (assieds)",
 }
 
 # The model table's capacity in the program (database/BlockFormat.h).
