@@ -11,9 +11,11 @@ Sources (Debian packages, read where they are installed):
   tools/template_models.tsv   verbiste template -> our model number
   tools/verb_overrides.tsv    facts neither source gives, verb by verb
 
-Every verbiste verb is kept (with model 50 or 255 when no model of ours
-conjugates it); a hunspell-fr verb that verbiste lacks is added when its
-model can be told from its tags and ending.  The list starts with "avoir"
+Every verbiste verb is kept, each with a model that gives its forms; a
+hunspell-fr verb that verbiste lacks is added when its model can be told
+from its tags and ending, or from the verb it is built on with a prefix.
+Voices follow the rules of tools/voices.py; verbs with a second accepted
+spelling get a second entry (SECOND_SPELLING).  The list starts with "avoir"
 and "être", then follows dictionary order (accents, hyphens and apostrophes
 do not count).  Output: code page 1252, one line per verb:
   infinitive, auxiliary, elision, transitive, intransitive, active, passive,
