@@ -65,8 +65,10 @@ def audit(verbs, hun):
 
     table = voices.particulars()
     groups = [int(m[0][3] or 0) for m in forms.read_models()]
-    overridden = {row[0] for row in import_verbs.read_tsv("verb_overrides.tsv")
-                  if "pronominal=" in row[1]}
+    # verb_overrides.tsv corrects the tags of a few verbs, with its reasons
+    overrides = import_verbs.read_tsv("verb_overrides.tsv")
+    overridden = {row[0] for row in overrides if "pronominal=" in row[1]}
+    passive_set = {row[0] for row in overrides if "passive=1" in row[1]}
     seen = set()
     for v in verbs:
         inf = v["inf"]
@@ -85,7 +87,8 @@ def audit(verbs, hun):
         if v["passive"]:
             rule("3 passive needs a direct object",
                  inf not in voices.NO_PASSIVE and v["model"] not in IMPERSONAL_MODELS
-                 and (not own or any(e["trans"] for e in own)), v, "model %d" % v["model"])
+                 and (not own or inf in passive_set or any(e["trans"] for e in own)), v,
+                 "model %d" % v["model"])
         if inf[0] == "y":
             rule("4 elision before y", v["elision"] != voices.consonant_y(inf), v,
                  "elision %d" % v["elision"])
