@@ -96,7 +96,7 @@ TEST_F(Accessibilite, ChaqueControleALeNomQuUnLecteurDEcranLit) {
     EXPECT_EQ(Interface(page.Controle(1077))->text(QAccessible::Description), "Voix");
     // The voices are radio buttons to a screen reader, the checked one read
     // as checked, and pressing one through the reader chooses it.
-    Tape("manger");
+    Tape("laver");
     QAccessibleInterface* active = Interface(page.Controle(1075));
     QAccessibleInterface* pronominale = Interface(page.Controle(1077));
     EXPECT_EQ(active->role(), QAccessible::RadioButton);
@@ -106,7 +106,7 @@ TEST_F(Accessibilite, ChaqueControleALeNomQuUnLecteurDEcranLit) {
     pronominale->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(pronominale->state().checked);
     EXPECT_FALSE(active->state().checked);
-    EXPECT_EQ(Ligne(0), "je me mange");
+    EXPECT_EQ(Ligne(0), "je me lave");
     EXPECT_EQ(Interface(page.Controle(1072))->role(), QAccessible::CheckBox);
 
     CDlgDetail detail;
