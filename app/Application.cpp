@@ -105,6 +105,7 @@ void CApplication::ExecuteInteractif() {
     feuille->AddPage(recherche.get());
     feuille->AddPage(config.get());
     feuille->AddPage(prop2.get());
+    feuille->AddPage(jeux.get());
     feuille->SetIconeNotification(CreeIconeNotification());
 
     {

@@ -201,7 +201,7 @@ TEST_F(Demarrage, LaFeuilleATitreEtOngletsPuisLesReglagesSontSauves) {
 
     EXPECT_TRUE(RunInteractiveOrdonnee(application.etapes));
     EXPECT_EQ(titre, "Quorvel - 4.0.0");
-    EXPECT_EQ(onglets, (QStringList{"Rechercher", "Option", "Information"}));
+    EXPECT_EQ(onglets, (QStringList{"Rechercher", "Option", "Information", "Jouer"}));
     EXPECT_EQ(courant, 0);
     EXPECT_TRUE(visible);
     EXPECT_FALSE(rangee);
