@@ -111,6 +111,8 @@ void CPropJeux::OnInitDialog() {
         return;
     initialisee_ = true;
     NouvelleQuestion();
+    // The user types the answer at once.
+    reponse_->setFocus();
 }
 
 void CPropJeux::showEvent(QShowEvent* event) {

@@ -118,6 +118,7 @@ TEST_F(PageJeux, PremierAffichageEtDeuxSolutionsDeSuite) {
     EXPECT_EQ(LabelScore(), "Score : 00/00");
     EXPECT_EQ(LabelReponse(), "Réponse : ---");
     AttendEtat(false);
+    EXPECT_EQ(page.focusWidget(), Reponse());
     // The answer box is named by the question before it.
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(Reponse());
     ASSERT_NE(acces, nullptr);
@@ -172,7 +173,7 @@ TEST_F(PageJeux, LaReponseTapeeEtSonVerdictRestentApresSuivant) {
     EXPECT_EQ(LabelReponse(), "Faux : je mange");
     EXPECT_EQ(LabelVerbe(), "Verbe :finir");
     // Back in the answer box, ready to type over the last answer.
-    EXPECT_TRUE(Reponse()->hasFocus() || !page.isActiveWindow());
+    EXPECT_EQ(page.focusWidget(), Reponse());
     EXPECT_EQ(Reponse()->selectedText(), "je mangeais");
 
     Repond("je finis");
