@@ -11,6 +11,7 @@
 #include "detail/ConjugationSheet.h"
 #include "platform/qt/Texte.h"
 #include "recognition/Analyseur.h"
+#include "resources/Ids.h"
 
 namespace quorvel {
 
@@ -56,15 +57,15 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
     };
 
     ConstruitControles();
-    valide_ = Controle<QPushButton>(1040);
-    suivant_ = Controle<QPushButton>(1070);
-    solution_ = Controle<QPushButton>(1039);
-    annule_ = Controle<QPushButton>(1042);
-    reponse_ = Controle<QLineEdit>(1041);
-    verbe_ = Controle<QLabel>(1006);
-    question_ = Controle<QLabel>(1069);
-    resultat_ = Controle<QLabel>(1068);
-    score_ = Controle<QLabel>(1067);
+    valide_ = Controle<QPushButton>(IDC_JEU_VALIDE);
+    suivant_ = Controle<QPushButton>(IDC_JEU_SUIVANT);
+    solution_ = Controle<QPushButton>(IDC_JEU_SOLUTION);
+    annule_ = Controle<QPushButton>(IDC_JEU_ANNULE_SCORE);
+    reponse_ = Controle<QLineEdit>(IDC_JEU_SAISIE);
+    verbe_ = Controle<QLabel>(IDC_JEU_VERBE);
+    question_ = Controle<QLabel>(IDC_JEU_PERSONNE);
+    resultat_ = Controle<QLabel>(IDC_JEU_REPONSE);
+    score_ = Controle<QLabel>(IDC_JEU_SCORE);
 
     connect(solution_, &QPushButton::clicked, this, &CPropJeux::MontreSolution);
     connect(valide_, &QPushButton::clicked, this, &CPropJeux::VerifieReponse);
