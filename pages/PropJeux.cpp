@@ -75,9 +75,22 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
     // once answered, that button is disabled and Enter does nothing.
     connect(reponse_, &QLineEdit::returnPressed, valide_, &QPushButton::click);
 
-    // The template gives the score label 8 units, a little less than a line
-    // of the dialog font here: a label grows to hold its text where the
-    // space below it is free.
+    AgranditTextes();
+
+    // The question names the answer box; the verb asked is its description.
+    question_->setBuddy(reponse_);
+    reponse_->setAccessibleDescription(verbe_->text());
+}
+
+void CPropJeux::AppliqueZoom() {
+    CPage::AppliqueZoom();
+    AgranditTextes();
+}
+
+// The template gives the score label 8 units, a little less than a line of
+// the dialog font here: a label grows to hold its text where the space below
+// it is free.
+void CPropJeux::AgranditTextes() {
     for (QLabel* texte : {verbe_, question_, resultat_, score_}) {
         QRect zone = texte->geometry();
         zone.setHeight(std::max(zone.height(), texte->heightForWidth(zone.width())));
@@ -87,10 +100,6 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
         if (libre)
             texte->setGeometry(zone);
     }
-
-    // The question names the answer box; the verb asked is its description.
-    question_->setBuddy(reponse_);
-    reponse_->setAccessibleDescription(verbe_->text());
 }
 
 void CPropJeux::SetBase(CBaseVerbes* base) {

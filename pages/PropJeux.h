@@ -68,10 +68,15 @@ public:
     std::int32_t NbBonnes = 0;    // answers found right
     std::int32_t VerbeCourant = -1;
 
+    // Lays the controls out again at the sheet's zoom, the labels grown to
+    // their texts.
+    void AppliqueZoom() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void AgranditTextes();
     // Right when recognition gives the verb asked at person 0 and the typed
     // verb word is its present form, spelt exactly (reflexive pronoun
     // included for a pronominal verb).

@@ -262,7 +262,7 @@ TEST_F(PageJeux, UnVerbePronominalEstDemandeAvecSonPronom) {
 // question is without a solution.
 TEST_F(PageJeux, OnNeTireQueDesVerbesQuiOntUnePremierePersonne) {
     const std::vector<int>& tirables = page.VerbesTirables();
-    for (const char* absent : {"falloir", "pleuvoir", "amuïr"}) {
+    for (const char* absent : {"falloir", "pleuvoir", "échoir"}) {
         ASSERT_GE(Verbe(absent), 0) << absent;
         EXPECT_EQ(std::count(tirables.begin(), tirables.end(), Verbe(absent)), 0) << absent;
     }
