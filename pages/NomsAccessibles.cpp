@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include "platform/qt/Accessibilite.h"
 #include "platform/qt/Page.h"
 
 namespace quorvel {
@@ -35,8 +36,7 @@ void NommeControles(CPage& page) {
         }
         if (w->accessibleName().isEmpty()) {
             if (etiquette) {
-                etiquette->setBuddy(w);
-                w->setAccessibleName(SansDeuxPoints(etiquette->text()));
+                LieEtiquette(etiquette, w);
             } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
                 w->setAccessibleName(bouton->text());
             } else if (auto* label = qobject_cast<QLabel*>(w)) {
