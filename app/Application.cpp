@@ -39,7 +39,7 @@ bool CApplication::InitInstance(const QStringList& arguments) {
     // Exactly "/cmd", nothing before or after it, selects the rebuild.
     if (arguments.size() == 1 && arguments[0] == QStringLiteral("/cmd")) {
         Etape("reconstruction");
-        ExecuteReconstruction();
+        codeSortie_ = ExecuteReconstruction() ? 0 : 1;
         return false;
     }
     ExecuteInteractif();

@@ -31,6 +31,10 @@ public:
     // false, always: the process ends when it returns.
     bool InitInstance(const QStringList& arguments);
 
+    // The process's exit status after `InitInstance`: 1 when the rebuild
+    // did not complete every step cleanly, else 0.
+    int CodeSortie() const { return codeSortie_; }
+
 protected:
     // Called as each step of the start-up and the end of a run is reached.
     virtual void Etape(const char* nom) { (void)nom; }
@@ -42,6 +46,8 @@ protected:
 
 private:
     void ExecuteInteractif();
+
+    int codeSortie_ = 0;
 };
 
 } // namespace quorvel

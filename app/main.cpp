@@ -6,14 +6,22 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/Application.h"
 #include "platform/qt/MessagesBoite.h"
 
 namespace {
 
-bool AffichageDisponible() {
-    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+// Whether a message box would reach a person: a display server, and no
+// platform plugin that draws nowhere (offscreen, minimal, a test's choice).
+bool AffichageReel() {
+    if (const char* plateforme = std::getenv("QT_QPA_PLATFORM"); plateforme && *plateforme) {
+        const std::string nom = plateforme;
+        if (nom.rfind("offscreen", 0) == 0 || nom.rfind("minimal", 0) == 0)
+            return false;
+    }
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* valeur = std::getenv(nom); valeur && *valeur)
             return true;
     return false;
@@ -22,11 +30,12 @@ bool AffichageDisponible() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Without a display the rebuild still runs, its messages on stderr.
-    if (argc == 2 && std::strcmp(argv[1], "/cmd") == 0 && !AffichageDisponible()) {
+    // Without a real display the rebuild still runs, its messages on
+    // stderr, where nobody has to click them away.
+    if (argc == 2 && std::strcmp(argv[1], "/cmd") == 0 && !AffichageReel()) {
         quorvel::CApplication application;
         application.InitInstance({QStringLiteral("/cmd")});
-        return 0;
+        return application.CodeSortie();
     }
 
     QApplication app(argc, argv);
@@ -48,5 +57,5 @@ int main(int argc, char** argv) {
     arguments.removeFirst();
     quorvel::CApplication application;
     application.InitInstance(arguments);
-    return 0;
+    return application.CodeSortie();
 }

@@ -128,8 +128,13 @@ int main(int argc, char** argv) {
         const EtapeReconstruction& etape = kEtapesReconstruction[k];
         std::string source = donnees + "/" + etape.source;
         std::string cible = sortie + "/" + etape.cible;
-        if (ConvertitFichier(etape.conversion, source, cible) != ResultatConversion::Ok ||
-            !LitFichier(cible, blocs[k])) {
+        // A line the conversion leaves out fails the build: the program
+        // would run without it.
+        BilanConversion bilan;
+        if (ConvertitFichier(etape.conversion, source, cible, bilan) != ResultatConversion::Ok ||
+            !bilan.refusees.empty() || !LitFichier(cible, blocs[k])) {
+            if (!bilan.refusees.empty())
+                Echoue(ResumeRefus(etape.source, bilan));
             Echoue("impossible de convertir " + source + " en " + cible);
             return 1;
         }

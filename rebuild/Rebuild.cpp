@@ -1,7 +1,12 @@
 #include "rebuild/Rebuild.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "database/BlockFormat.h"
 #include "platform/Messages.h"
@@ -11,24 +16,54 @@ namespace quorvel {
 
 namespace {
 
-// One line of a text source: its characters without the line end, and
-// whether a line feed ended it. A carriage return before the line feed is
-// dropped, as text mode does.
+// Longest line (without its line end) of each source, as the bounded line
+// reader of the format allows: 79 bytes with the line feed and the zero for
+// verbs and tense names, 20 for person labels, 150 for model sections.
+constexpr std::size_t kLigneVerbe = 77;
+constexpr std::size_t kLigneTemps = 77;
+constexpr std::size_t kLigneLibelle = kTailleLibelle - 2;
+constexpr std::size_t kLigneModele = 148;
+constexpr std::size_t kSansLimite = std::string::npos;
+
+// One line of a text source: its characters without the line end, whether a
+// line end closed it, and whether it was longer than the limit it was read
+// with (then only the first limit + 1 characters are kept).
 struct Ligne {
     std::string texte;
     bool finDeLigne = false;
+    bool tropLongue = false;
+    int numero = 0;
 };
 
-bool LitLigne(std::istream& source, Ligne& ligne) {
+// Reads the next line. A line ends at a line feed, a carriage return
+// followed by a line feed, or a lone carriage return (files from old Macs).
+// False at the end of the source or on a read error (the stream is then bad).
+bool LitLigne(std::istream& source, Ligne& ligne, std::size_t limite) {
     ligne.texte.clear();
     ligne.finDeLigne = false;
-    if (!std::getline(source, ligne.texte)) {
-        return false;
+    ligne.tropLongue = false;
+    char c;
+    bool lu = false;
+    while (source.get(c)) {
+        lu = true;
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && source.peek() == '\n')
+                source.get(c);
+            ligne.finDeLigne = true;
+            break;
+        }
+        if (ligne.texte.size() <= limite || limite == kSansLimite)
+            ligne.texte += c;
+        else
+            ligne.tropLongue = true;
     }
-    ligne.finDeLigne = !source.eof();
-    if (!ligne.texte.empty() && ligne.texte.back() == '\r')
-        ligne.texte.pop_back();
-    return ligne.finDeLigne || !ligne.texte.empty();
+    if (ligne.texte.size() > limite)
+        ligne.tropLongue = true;
+    if (source.bad())
+        return false;
+    if (lu)
+        ++ligne.numero;
+    return lu;
 }
 
 bool EstCommentaire(const Ligne& ligne) {
@@ -41,36 +76,68 @@ char Colonne(const std::string& texte, std::size_t position) {
 }
 
 // Model number from `position`: leading blanks skipped, digits up to the
-// first other character. Numbers above 255 cannot be stored in the byte:
-// such a verb gets no model rather than the model its low bits would name.
-unsigned NumeroModele(const std::string& texte, std::size_t position) {
+// first other character. -1 when there is no number or it names no model
+// the table can hold (0 is "no model", 255 a defective verb).
+int NumeroModele(const std::string& texte, std::size_t position) {
     while (position < texte.size() && (texte[position] == ' ' || texte[position] == '\t'))
         ++position;
-    unsigned valeur = 0;
+    if (position >= texte.size() || texte[position] < '0' || texte[position] > '9')
+        return -1;
+    int valeur = 0;
     while (position < texte.size() && texte[position] >= '0' && texte[position] <= '9') {
-        valeur = valeur * 10 + static_cast<unsigned>(texte[position] - '0');
+        valeur = valeur * 10 + (texte[position] - '0');
         if (valeur > 255)
-            return kSansModele;
+            return -1;
         ++position;
     }
+    if (valeur > kMaxModeles && valeur != kVerbeDefectif)
+        return -1;
     return valeur;
+}
+
+void Refuse(BilanConversion& bilan, const Ligne& ligne, const char* raison) {
+    bilan.refusees.push_back({ligne.numero, raison});
+}
+
+// The end of every conversion: the closing zero, and whether the block is whole.
+bool Termine(std::istream& source, std::ostream& cible, BilanConversion& bilan) {
+    if (source.bad())
+        bilan.erreurLecture = true;
+    cible.put('\0');
+    return !bilan.erreurLecture && bilan.depassement.empty() && static_cast<bool>(cible);
 }
 
 } // namespace
 
-bool ConvertitVerbes(std::istream& source, std::ostream& cible) {
+bool ConvertitVerbes(std::istream& source, std::ostream& cible, BilanConversion& bilan) {
     std::string precedent;
     Ligne ligne;
-    while (LitLigne(source, ligne)) {
+    int nbVerbes = 0;
+    while (LitLigne(source, ligne, kLigneVerbe)) {
         const std::string& t = ligne.texte;
-        if (EstCommentaire(ligne))
+        if (EstCommentaire(ligne) || t.empty())
             continue;
-        // The infinitive ends at the first tab among the first 38 characters;
-        // a line without one (blank lines included) or starting with one is
-        // not a verb.
+        if (ligne.tropLongue) {
+            Refuse(bilan, ligne, "ligne trop longue");
+            continue;
+        }
+        // The infinitive ends at the first tab among the first 38 characters.
         std::size_t l = t.substr(0, kTailleInfinitif).find('\t');
-        if (l == std::string::npos || l == 0)
+        if (l == std::string::npos || l == 0) {
+            Refuse(bilan, ligne, "infinitif absent ou trop long");
             continue;
+        }
+        const int modele = NumeroModele(t, l + 15);
+        if (modele < 0) {
+            Refuse(bilan, ligne, "num\xE9ro de mod\xE8le invalide");
+            continue;
+        }
+        if (nbVerbes == kMaxVerbes) {
+            bilan.depassement = "plus de " + std::to_string(kMaxVerbes) + " verbes (ligne " +
+                                std::to_string(ligne.numero) + ")";
+            break;
+        }
+        ++nbVerbes;
         std::string infinitif = t.substr(0, l);
         std::size_t p = 0;
         if (!precedent.empty() && precedent[0] == infinitif[0]) {
@@ -91,72 +158,172 @@ bool ConvertitVerbes(std::istream& source, std::ostream& cible) {
             if (Colonne(t, l + 3 + 2 * k) == '1')
                 flags |= bits[k];
         cible.put(static_cast<char>(flags));
-        cible.put(static_cast<char>(NumeroModele(t, l + 15)));
+        cible.put(static_cast<char>(modele));
         precedent = infinitif;
     }
-    cible.put('\0');
-    return static_cast<bool>(cible);
+    return Termine(source, cible, bilan);
 }
 
-bool ConvertitTemps(std::istream& source, std::ostream& cible) {
+bool ConvertitTemps(std::istream& source, std::ostream& cible, BilanConversion& bilan) {
     Ligne ligne;
-    while (LitLigne(source, ligne)) {
+    int nbTemps = 0;
+    while (LitLigne(source, ligne, kLigneTemps)) {
         if (ligne.texte.empty() || ligne.texte[0] != kDebutTemps)
             continue;
-        cible << ligne.texte << kDebutTemps;
-        // Six labels follow, whatever they begin with. A file that ends
-        // before them gets empty labels, so that the record stays whole.
-        for (int p = 0; p < kPersonnes; ++p) {
-            Ligne libelle;
-            if (LitLigne(source, libelle))
-                cible << libelle.texte;
-            cible << kFinLibelle;
+        // Six labels follow, whatever they begin with.
+        const Ligne tete = ligne;
+        std::string libelles;
+        const char* raison = tete.tropLongue || tete.texte.size() > kTailleNomTemps
+                                 ? "nom de temps trop long"
+                                 : nullptr;
+        int p = 0;
+        for (; p < kPersonnes && LitLigne(source, ligne, kLigneLibelle); ++p) {
+            if (ligne.tropLongue && !raison)
+                raison = "libell\xE9 trop long";
+            libelles += ligne.texte;
+            libelles += kFinLibelle;
         }
+        if (p < kPersonnes && !raison)
+            raison = "temps sans ses six personnes";
+        if (raison) {
+            Refuse(bilan, tete, raison);
+            continue;
+        }
+        if (nbTemps == kMaxTemps) {
+            bilan.depassement = "plus de " + std::to_string(kMaxTemps) + " temps (ligne " +
+                                std::to_string(tete.numero) + ")";
+            break;
+        }
+        ++nbTemps;
+        cible << tete.texte << kDebutTemps << libelles;
     }
-    cible.put('\0');
-    return static_cast<bool>(cible);
+    return Termine(source, cible, bilan);
 }
 
-bool ConvertitModeles(std::istream& source, std::ostream& cible) {
+bool ConvertitModeles(std::istream& source, std::ostream& cible, BilanConversion& bilan) {
     Ligne ligne;
-    while (LitLigne(source, ligne)) {
+    int nbSections = 0;
+    while (LitLigne(source, ligne, kLigneModele)) {
         if (EstCommentaire(ligne))
             continue;
+        if (ligne.tropLongue) {
+            Refuse(bilan, ligne, "ligne trop longue");
+            continue;
+        }
+        int champs = 1;
         for (char& c : ligne.texte)
-            if (c == '\t')
+            if (c == '\t') {
                 c = kFinChamp;
+                ++champs;
+            }
+        // A section with another number of fields would shift every field
+        // after it, and a blank line every model after it.
+        if (champs != kChampsSection) {
+            Refuse(bilan, ligne, "section sans ses 21 champs");
+            continue;
+        }
+        if (nbSections == kMaxModeles * kSectionsModele) {
+            bilan.depassement = "plus de " + std::to_string(kMaxModeles) + " mod\xE8les (ligne " +
+                                std::to_string(ligne.numero) + ")";
+            break;
+        }
+        ++nbSections;
         // The line feed becomes the end of the section; a last line without
         // one still ends its section instead of losing its last character.
         cible << ligne.texte << kFinSection;
     }
-    cible.put('\0');
-    return static_cast<bool>(cible);
+    if (bilan.depassement.empty() && nbSections % kSectionsModele != 0)
+        bilan.refusees.push_back({ligne.numero, "dernier mod\xE8le sans ses 7 sections"});
+    return Termine(source, cible, bilan);
 }
 
-bool ConvertitVersion(std::istream& source, std::ostream& cible) {
+bool ConvertitVersion(std::istream& source, std::ostream& cible, BilanConversion& bilan) {
     Ligne ligne;
-    while (LitLigne(source, ligne)) {
+    while (LitLigne(source, ligne, kSansLimite)) {
         cible << ligne.texte;
         if (ligne.finDeLigne)
             cible << '\n';
     }
-    cible.put('\0');
-    return static_cast<bool>(cible);
+    return Termine(source, cible, bilan);
 }
 
+namespace {
+
+bool EcritTout(int fd, const std::string& octets) {
+    std::size_t fait = 0;
+    while (fait < octets.size()) {
+        ssize_t n = write(fd, octets.data() + fait, octets.size() - fait);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        fait += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Mode of a new output: that of the regular file it replaces, else what the
+// umask leaves of 0666.
+mode_t ModeSortie(const std::string& cible) {
+    struct stat st;
+    if (lstat(cible.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    mode_t masque = umask(022);
+    umask(masque);
+    return 0666 & ~masque;
+}
+
+} // namespace
+
 ResultatConversion ConvertitFichier(FonctionConversion conversion, const std::string& source,
-                                    const std::string& cible) {
+                                    const std::string& cible, BilanConversion& bilan) {
     std::ifstream entree(source, std::ios::binary);
     if (!entree)
         return ResultatConversion::SourceAbsente;
-    std::ofstream sortie(cible, std::ios::binary | std::ios::trunc);
-    if (!sortie)
-        return ResultatConversion::CreationImpossible;
-    bool ecrit = conversion(entree, sortie);
-    sortie.close();
-    if (!ecrit || sortie.fail())
+    std::ostringstream bloc;
+    const bool complet = conversion(entree, bloc, bilan);
+    if (bilan.erreurLecture)
+        return ResultatConversion::ErreurLecture;
+    if (!bilan.depassement.empty())
+        return ResultatConversion::Capacite;
+    if (!complet)
         return ResultatConversion::ErreurEcriture;
+
+    const std::size_t barre = cible.rfind('/');
+    const std::string dossier =
+        barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
+    const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
+    std::string temporaire = dossier + "." + nom + ".XXXXXX";
+    int fd = mkstemp(temporaire.data());
+    if (fd < 0)
+        return ResultatConversion::CreationImpossible;
+    fchmod(fd, ModeSortie(cible));
+    const bool ecrit = EcritTout(fd, bloc.str()) && fsync(fd) == 0;
+    if (close(fd) != 0 || !ecrit) {
+        unlink(temporaire.c_str());
+        return ResultatConversion::ErreurEcriture;
+    }
+    if (rename(temporaire.c_str(), cible.c_str()) != 0) {
+        unlink(temporaire.c_str());
+        return ResultatConversion::CreationImpossible;
+    }
     return ResultatConversion::Ok;
+}
+
+std::string ResumeRefus(const std::string& source, const BilanConversion& bilan) {
+    constexpr std::size_t kMontrees = 10;
+    const std::size_t n = bilan.refusees.size();
+    std::string texte = source + " : " + std::to_string(n) +
+                        (n > 1 ? " lignes refus\xE9"
+                                 "es"
+                               : " ligne refus\xE9"
+                                 "e");
+    for (std::size_t i = 0; i < n && i < kMontrees; ++i)
+        texte += (i ? ", ligne " : " : ligne ") + std::to_string(bilan.refusees[i].numero) + " (" +
+                 bilan.refusees[i].raison + ")";
+    if (n > kMontrees)
+        texte += ", \x85";
+    return texte;
 }
 
 const EtapeReconstruction kEtapesReconstruction[4] = {
@@ -176,8 +343,17 @@ const EtapeReconstruction kEtapesReconstruction[4] = {
 
 bool ExecuteReconstruction() {
     AfficheMessage("Mise \xE0 jour des bases");
+    bool sansRefus = true;
     for (const EtapeReconstruction& etape : kEtapesReconstruction) {
-        switch (ConvertitFichier(etape.conversion, etape.source, etape.cible)) {
+        BilanConversion bilan;
+        const ResultatConversion resultat =
+            ConvertitFichier(etape.conversion, etape.source, etape.cible, bilan);
+        // The refused lines of a step in one message, before its outcome.
+        if (!bilan.refusees.empty()) {
+            AfficheErreur(ResumeRefus(etape.source, bilan));
+            sansRefus = false;
+        }
+        switch (resultat) {
         case ResultatConversion::Ok:
             AfficheMessage(etape.messageFait);
             break;
@@ -188,13 +364,19 @@ bool ExecuteReconstruction() {
             AfficheChaine(IDS_CREATION);
             return false;
         case ResultatConversion::ErreurEcriture:
-            AfficheChaine(IDS_ECRITURE);
+            AfficheErreur(std::string(Chaine(IDS_ECRITURE)) + " : " + etape.cible);
+            return false;
+        case ResultatConversion::ErreurLecture:
+            AfficheErreur(std::string(Chaine(IDS_LECTURE)) + " : " + etape.source);
+            return false;
+        case ResultatConversion::Capacite:
+            AfficheErreur(std::string(etape.source) + " : " + bilan.depassement);
             return false;
         }
     }
     AfficheMessage("Mise \xE0 jour toutes bases effectu\xE9"
                    "e");
-    return true;
+    return sansRefus;
 }
 
 } // namespace quorvel

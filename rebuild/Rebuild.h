@@ -6,28 +6,51 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
 enum class ResultatConversion {
     Ok,
     SourceAbsente,      // the source cannot be opened: string 2
-    CreationImpossible, // the output cannot be created: string 3
+    CreationImpossible, // the output cannot be created or put in place: string 3
     ErreurEcriture,     // the output could not be written completely: string 4
+    ErreurLecture,      // the source could not be read to its end: string 9
+    Capacite,           // the source holds more than the program's tables can
 };
 
-// Stream conversions (cp1252 text in, block bytes out). They return false
-// when the output stream failed.
-bool ConvertitVerbes(std::istream& source, std::ostream& cible);
-bool ConvertitTemps(std::istream& source, std::ostream& cible);
-bool ConvertitModeles(std::istream& source, std::ostream& cible);
-bool ConvertitVersion(std::istream& source, std::ostream& cible);
+// A source line that the conversion left out, and why (cp1252).
+struct LigneRefusee {
+    int numero; // from 1
+    std::string raison;
+};
 
-using FonctionConversion = bool (*)(std::istream&, std::ostream&);
+// What a conversion met besides the lines it converted.
+struct BilanConversion {
+    std::vector<LigneRefusee> refusees;
+    std::string depassement; // cp1252; not empty when a capacity was exceeded
+    bool erreurLecture = false;
+};
 
-// Opens `source`, creates (or truncates) `cible`, converts.
+// Stream conversions (cp1252 text in, block bytes out). A line that does not
+// fit the source's format is left out and listed in the report. They return
+// false when the output is not a complete block: the source could not be
+// read, a capacity was exceeded, or the output stream failed.
+bool ConvertitVerbes(std::istream& source, std::ostream& cible, BilanConversion& bilan);
+bool ConvertitTemps(std::istream& source, std::ostream& cible, BilanConversion& bilan);
+bool ConvertitModeles(std::istream& source, std::ostream& cible, BilanConversion& bilan);
+bool ConvertitVersion(std::istream& source, std::ostream& cible, BilanConversion& bilan);
+
+using FonctionConversion = bool (*)(std::istream&, std::ostream&, BilanConversion&);
+
+// Opens `source` and converts it; only a complete conversion replaces
+// `cible`: the block is written to a temporary file of the same folder that
+// is then renamed over it (a link at `cible` is replaced, never followed).
 ResultatConversion ConvertitFichier(FonctionConversion conversion, const std::string& source,
-                                    const std::string& cible);
+                                    const std::string& cible, BilanConversion& bilan);
+
+// One line (cp1252) that sums up the refused lines of `source`.
+std::string ResumeRefus(const std::string& source, const BilanConversion& bilan);
 
 // One step of the rebuild: its source, its output and its conversion.
 struct EtapeReconstruction {
@@ -43,7 +66,7 @@ extern const EtapeReconstruction kEtapesReconstruction[4];
 
 // The "/cmd" command: runs the four steps on the files of the current
 // directory, reporting each through the message sink; stops at the first
-// failure. Returns true when every step succeeded.
+// failure. Returns true when every step succeeded without refusing a line.
 bool ExecuteReconstruction();
 
 } // namespace quorvel

@@ -26,6 +26,8 @@ const char* Chaine(int id) {
                "dez la derni\xE8re version du logiciel.";
     case IDS_MAJ_DISPO:
         return "Une mise \xE0 jour est disponible sur le site.";
+    case IDS_LECTURE:
+        return "Erreur Lecture";
     default:
         return "";
     }

@@ -12,9 +12,10 @@ enum IdChaine {
     IDS_MAJ_ILLISIBLE = 6, // the update information could not be read
     IDS_MAJ_AJOUR = 7,     // the program is up to date
     IDS_MAJ_DISPO = 8,     // a newer release exists
+    IDS_LECTURE = 9,       // a source file could not be read to its end
 };
 
-// Text of string `id` (1 to 8), cp1252; the empty text for any other id.
+// Text of string `id` (1 to 9), cp1252; the empty text for any other id.
 const char* Chaine(int id);
 
 } // namespace quorvel

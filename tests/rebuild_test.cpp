@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -20,11 +22,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Convertit(FonctionConversion conversion, const std::string& texte) {
+std::string Convertit(FonctionConversion conversion, const std::string& texte,
+                      BilanConversion* bilanRendu = nullptr) {
     std::istringstream source(texte);
     std::ostringstream cible;
-    EXPECT_TRUE(conversion(source, cible));
+    BilanConversion bilan;
+    EXPECT_TRUE(conversion(source, cible, bilan));
+    if (bilanRendu)
+        *bilanRendu = bilan;
+    else
+        EXPECT_TRUE(bilan.refusees.empty()) << texte;
     return cible.str();
+}
+
+// The numbers of the refused lines of a report.
+std::vector<int> Numeros(const BilanConversion& bilan) {
+    std::vector<int> n;
+    for (const LigneRefusee& l : bilan.refusees)
+        n.push_back(l.numero);
+    return n;
 }
 
 std::string Octets(std::initializer_list<int> valeurs) {
@@ -72,55 +88,156 @@ TEST(Rebuild, VerbLines) {
         const char* nom;
         std::string texte;
         std::string attendu;
+        std::vector<int> refusees = {};
     } cas[] = {
         {"first verbs", Cp("avoir\t1\t1\t1\t0\t1\t0\t0\t1\nêtre\t1\t1\t0\t0\t1\t0\t0\t2\n"),
          Octets({5, 0}) + "avoir" + Octets({0x2D, 1, 4, 0}) + Cp("être") + Octets({0x25, 2, 0})},
         {"shared prefix", "abaisser\t1\t1\t1\t0\t1\t0\t1\t6\nabandonner\t1\t1\t1\t0\t1\t1\t1\t6\n",
-         Octets({8, 0}) + "abaisser" + Octets({0xAD, 6, 10, 3}) + "ndonner" +
-             Octets({0xED, 6, 0})},
-        {"same infinitive twice", "harceler\t1\t1\t1\t0\t1\t0\t0\t12\nharceler\t1\t0\t1\t0\t1\t0\t0\t12\n",
+         Octets({8, 0}) + "abaisser" + Octets({0xAD, 6, 10, 3}) + "ndonner" + Octets({0xED, 6, 0})},
+        {"same infinitive twice",
+         "harceler\t1\t1\t1\t0\t1\t0\t0\t12\nharceler\t1\t0\t1\t0\t1\t0\t0\t12\n",
          Octets({8, 0}) + "harceler" + Octets({0x2D, 12, 8, 7}) + "r" + Octets({0x29, 12, 0})},
         {"comments, blank lines, no tab, leading tab, CRLF",
          "# comment\n\nsanstabulation\n\tx\t1\naimer\t1\t1\t1\t0\t1\t1\t1\t6\r\n",
-         Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0})},
-        {"tab beyond 38 characters", std::string(40, 'a') + "\t1\t1\t1\t0\t1\t0\t0\t6\n",
-         Octets({0})},
-        {"short line: missing columns read as no", "aller\t2\n",
-         Octets({5, 0}) + "aller" + Octets({2, 0, 0})},
-        {"model number with blanks, above 255", "a\t1\t0\t0\t0\t1\t0\t0\t  300\n",
-         Octets({1, 0}) + "a" + Octets({0x21, 0, 0})},
+         Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0}),
+         {3, 4}},
+        {"tab beyond 38 characters",
+         std::string(40, 'a') + "\t1\t1\t1\t0\t1\t0\t0\t6\n",
+         Octets({0}),
+         {1}},
+        {"37 characters is the longest infinitive",
+         std::string(37, 'a') + "\t1\t0\t0\t0\t1\t0\t0\t6\n" + std::string(38, 'b') + "\t1\n",
+         Octets({37, 0}) + std::string(37, 'a') + Octets({0x21, 6, 0}),
+         {2}},
+        {"line longer than 77 characters",
+         "a\t1\t0\t0\t0\t1\t0\t0\t6" + std::string(70, ' ') + "\n",
+         Octets({0}),
+         {1}},
+        {"CR-only line ends", "a\t1\t0\t0\t0\t1\t0\t0\t6\rb\t1\t0\t0\t0\t1\t0\t0\t7\r",
+         Octets({1, 0}) + "a" + Octets({0x21, 6, 1, 0}) + "b" + Octets({0x21, 7, 0})},
+        {"short line: missing columns read as no, no model", "aller\t2\n", Octets({0}), {1}},
+        {"model numbers: blanks, defective 255, out of range, negative, missing",
+         "a\t1\t0\t0\t0\t1\t0\t0\t  100\nb\t1\t0\t0\t0\t1\t0\t0\t255\n"
+         "c\t1\t0\t0\t0\t1\t0\t0\t300\nd\t1\t0\t0\t0\t1\t0\t0\t101\n"
+         "e\t1\t0\t0\t0\t1\t0\t0\t-5\nf\t1\t0\t0\t0\t1\t0\t0\t\n",
+         Octets({1, 0}) + "a" + Octets({0x21, 100, 1, 0}) + "b" + Octets({0x21, 255, 0}),
+         {3, 4, 5, 6}},
         {"other auxiliary characters give 0", "a\tx\t1\t1\t1\t1\t1\t1\t7x\n",
          Octets({1, 0}) + "a" + Octets({0xFC, 7, 0})},
         {"last line without line feed", "aimer\t1\t1\t1\t0\t1\t1\t1\t6",
          Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0})},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(Convertit(ConvertitVerbes, c.texte), c.attendu) << c.nom;
+    for (const auto& c : cas) {
+        BilanConversion bilan;
+        EXPECT_EQ(Convertit(ConvertitVerbes, c.texte, &bilan), c.attendu) << c.nom;
+        EXPECT_EQ(Numeros(bilan), c.refusees) << c.nom;
+    }
 }
 
 TEST(Rebuild, TenseAndModelAndVersionLines) {
-    EXPECT_EQ(Convertit(ConvertitTemps, Cp("# c\n\n$Participe Passé\n_\n_\n_\n_\n_\n_\n")),
-              Cp("$Participe Passé$_#_#_#_#_#_#") + '\0');
-    // Labels are taken whatever they begin with; a file that ends inside a
-    // tense still gives a whole record.
-    EXPECT_EQ(Convertit(ConvertitTemps, "$A\n#x\n$\nc\nd\ne\nf\n$B\nJe\n"),
-              std::string("$A$#x#$#c#d#e#f#$B$Je######") + '\0');
-    EXPECT_EQ(Convertit(ConvertitTemps, "$Sans fin"), std::string("$Sans fin$######") + '\0');
+    const std::string section = "1\t-avoir\tc\t3" + std::string(17, '\t');
+    const std::string modele = section + "\n" + [] {
+        std::string six;
+        for (int i = 0; i < 6; ++i)
+            six += "x" + std::string(20, '\t') + "\n";
+        return six;
+    }();
+    const std::string sectionBloc = "1#-avoir#c#3#################$";
+    const std::string sixBloc = [] {
+        std::string six;
+        for (int i = 0; i < 6; ++i)
+            six += "x" + std::string(20, '#') + "$";
+        return six;
+    }();
+    struct Cas {
+        const char* nom;
+        FonctionConversion conversion;
+        std::string texte;
+        std::string attendu; // without the closing zero
+        std::vector<int> refusees = {};
+    } cas[] = {
+        {"tense", ConvertitTemps, Cp("# c\n\n$Participe Passé\n_\n_\n_\n_\n_\n_\n"),
+         Cp("$Participe Passé$_#_#_#_#_#_#")},
+        {"labels whatever they begin with", ConvertitTemps, "$A\n#x\n$\nc\nd\ne\nf\n",
+         "$A$#x#$#c#d#e#f#"},
+        {"tense cut short",
+         ConvertitTemps,
+         "$A\na\nb\nc\nd\ne\nf\n$B\nJe\n",
+         "$A$a#b#c#d#e#f#",
+         {8}},
+        {"tense without line feed", ConvertitTemps, "$Sans fin", "", {1}},
+        {"tense name of 34 characters, then 35",
+         ConvertitTemps,
+         "$" + std::string(34, 'n') + "\na\nb\nc\nd\ne\nf\n$" + std::string(35, 'n') +
+             "\na\nb\nc\nd\ne\nf\n",
+         "$" + std::string(34, 'n') + "$a#b#c#d#e#f#",
+         {8}},
+        {"label of 18 characters, then 19",
+         ConvertitTemps,
+         "$A\n" + std::string(18, 'l') + "\nb\nc\nd\ne\nf\n$B\n" + std::string(19, 'l') +
+             "\nb\nc\nd\ne\nf\n",
+         "$A$" + std::string(18, 'l') + "#b#c#d#e#f#",
+         {8}},
+        {"tense CR-only", ConvertitTemps, "$A\ra\rb\rc\rd\re\rf\r", "$A$a#b#c#d#e#f#"},
+        {"model section", ConvertitModeles, modele, sectionBloc + sixBloc},
+        {"model: comments, CRLF, no last line feed", ConvertitModeles,
+         "# comment\r\n" + modele.substr(0, modele.size() - 1), sectionBloc + sixBloc},
+        {"model: blank line, wrong field counts",
+         ConvertitModeles,
+         "\n" + section + "\t\n" + "a\tb\n" + modele,
+         sectionBloc + sixBloc,
+         {1, 2, 3}},
+        {"model: section of 149 characters",
+         ConvertitModeles,
+         std::string(129, 'y') + std::string(20, '\t') + "\n" + modele,
+         sectionBloc + sixBloc,
+         {1}},
+        {"model: last model short of sections", ConvertitModeles, section + "\n", sectionBloc, {1}},
+        {"version copied as it is", ConvertitVersion, "# v\n#version=4.0.0\nfin",
+         "# v\n#version=4.0.0\nfin"},
+    };
+    for (const auto& c : cas) {
+        BilanConversion bilan;
+        EXPECT_EQ(Convertit(c.conversion, c.texte, &bilan), c.attendu + '\0') << c.nom;
+        EXPECT_EQ(Numeros(bilan), c.refusees) << c.nom;
+    }
+}
 
-    EXPECT_EQ(Convertit(ConvertitModeles, "1\t-avoir\tc\t3" + std::string(17, '\t') + "\n"),
-              "1#-avoir#c#3#################$" + std::string(1, '\0'));
-    EXPECT_EQ(Convertit(ConvertitModeles, "# comment\na\tb\nc\td"),
-              std::string("a#b$c#d$") + '\0');
-
-    EXPECT_EQ(Convertit(ConvertitVersion, "# v\n#version=4.0.0\nfin"),
-              std::string("# v\n#version=4.0.0\nfin") + '\0');
+// More than the tables hold: the conversion stops and says where.
+TEST(Rebuild, CapacitiesAreEnforced) {
+    std::string verbes;
+    for (int i = 0; i <= kMaxVerbes; ++i)
+        verbes += "v" + std::to_string(i) + "\t1\t0\t0\t0\t1\t0\t0\t6\n";
+    std::string temps;
+    for (int i = 0; i <= kMaxTemps; ++i)
+        temps += "$T\na\nb\nc\nd\ne\nf\n";
+    std::string modeles;
+    for (int i = 0; i <= kMaxModeles * kSectionsModele; ++i)
+        modeles += "m" + std::string(20, '\t') + "\n";
+    struct Cas {
+        FonctionConversion conversion;
+        std::string texte;
+        std::string depassement;
+    } cas[] = {
+        {ConvertitVerbes, verbes, "plus de 10000 verbes (ligne 10001)"},
+        {ConvertitTemps, temps, "plus de 25 temps (ligne 176)"},
+        {ConvertitModeles, modeles, Cp("plus de 100 modèles (ligne 701)")},
+    };
+    for (const auto& c : cas) {
+        std::istringstream source(c.texte);
+        std::ostringstream cible;
+        BilanConversion bilan;
+        EXPECT_FALSE(c.conversion(source, cible, bilan));
+        EXPECT_EQ(bilan.depassement, c.depassement);
+    }
 }
 
 TEST(Rebuild, RoundTripTextToBlockToTables) {
-    std::string verbes = Convertit(
-        ConvertitVerbes, Cp("avoir\t1\t1\t1\t0\t1\t0\t0\t1\nêtre\t1\t1\t0\t0\t1\t0\t0\t2\n"
-                            "abat-carrer\t1\t1\t1\t0\t1\t0\t0\t6\nabattre\t1\t1\t1\t0\t1\t1\t1\t55\n"
-                            "advenir\t2\t1\t0\t1\t1\t0\t0\t23\n"));
+    std::string verbes =
+        Convertit(ConvertitVerbes,
+                  Cp("avoir\t1\t1\t1\t0\t1\t0\t0\t1\nêtre\t1\t1\t0\t0\t1\t0\t0\t2\n"
+                     "abat-carrer\t1\t1\t1\t0\t1\t0\t0\t6\nabattre\t1\t1\t1\t0\t1\t1\t1\t55\n"
+                     "advenir\t2\t1\t0\t1\t1\t0\t0\t23\n"));
     auto table = std::make_unique<EntreeVerbe[]>(kMaxVerbes);
     std::int32_t nb = 0;
     std::string raison;
@@ -144,7 +261,9 @@ TEST(Rebuild, RoundTripTextToBlockToTables) {
                              std::ios::binary);
         ASSERT_TRUE(source) << etapes[k].source;
         std::ostringstream cible;
-        ASSERT_TRUE(etapes[k].conversion(source, cible));
+        BilanConversion bilan;
+        ASSERT_TRUE(etapes[k].conversion(source, cible, bilan));
+        EXPECT_TRUE(bilan.refusees.empty()) << etapes[k].source;
         BlocDonnees bloc;
         ASSERT_TRUE(TrouveBloc(ids[k], bloc));
         EXPECT_EQ(cible.str(), std::string(reinterpret_cast<const char*>(bloc.octets), bloc.taille))
@@ -159,13 +278,12 @@ TEST(Rebuild, CommandInCurrentDirectory) {
     CMessagesEnregistres messages;
     CMessagesInstalles installes(messages);
     EXPECT_TRUE(ExecuteReconstruction());
-    const std::vector<std::string> attendus = {
-        Cp("Mise à jour des bases"),
-        Cp("Mise à jour base verbe effectuée"),
-        Cp("Mise à jour base pronom effectuée"),
-        Cp("Mise à jour base varnok effectuée"),
-        Cp("Mise à jour base version effectuée"),
-        Cp("Mise à jour toutes bases effectuée")};
+    const std::vector<std::string> attendus = {Cp("Mise à jour des bases"),
+                                               Cp("Mise à jour base verbe effectuée"),
+                                               Cp("Mise à jour base pronom effectuée"),
+                                               Cp("Mise à jour base varnok effectuée"),
+                                               Cp("Mise à jour base version effectuée"),
+                                               Cp("Mise à jour toutes bases effectuée")};
     EXPECT_EQ(messages.textes, attendus);
 
     // The written files decode into the tables that the sources describe.
@@ -181,38 +299,158 @@ TEST(Rebuild, CommandInCurrentDirectory) {
     EXPECT_EQ(LitFichier("version.bin").back(), '\0');
 }
 
-TEST(Rebuild, FailuresStopTheCommandAndKeepEarlierOutputs) {
-    DossierTemporaire dossier;
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes(messages);
+namespace {
 
-    // No verbe.txt: nothing is written.
-    EXPECT_FALSE(ExecuteReconstruction());
-    EXPECT_EQ(messages.textes,
-              (std::vector<std::string>{Cp("Mise à jour des bases"), Cp("Fichier non trouvé.")}));
-    EXPECT_TRUE(fs::is_empty(dossier.chemin()));
+const std::string kVerbeTxt = "aimer\t1\t1\t1\t0\t1\t1\t1\t6\n";
+const std::string kVerbeBin = Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0});
 
-    // verbe.txt present, pronom.txt missing: verbe.bin stays complete.
-    EcritFichier("verbe.txt", "aimer\t1\t1\t1\t0\t1\t1\t1\t6\n");
-    messages.textes.clear();
-    EXPECT_FALSE(ExecuteReconstruction());
-    EXPECT_EQ(messages.textes.back(), Cp("Fichier non trouvé."));
-    EXPECT_EQ(LitFichier("verbe.bin"), Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0}));
-    EXPECT_FALSE(fs::exists("pronom.bin"));
-
-    // An output that cannot be created.
+void EcritSources() {
+    EcritFichier("verbe.txt", kVerbeTxt);
     EcritFichier("pronom.txt", "$A\na\nb\nc\nd\ne\nf\n");
-    fs::create_directory("pronom.bin");
-    messages.textes.clear();
-    EXPECT_FALSE(ExecuteReconstruction());
-    EXPECT_EQ(messages.textes.back(), Cp("Impossible de créer un fichier."));
+    std::string modele;
+    for (int i = 0; i < kSectionsModele; ++i)
+        modele += "x" + std::string(20, '\t') + "\n";
+    EcritFichier("varnok.txt", modele);
+    EcritFichier("version.txt", "#version=4.0.0\n");
 }
 
-TEST(Rebuild, WriteErrorIsReported) {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full on this machine";
-    DossierTemporaire dossier;
-    EcritFichier("source.txt", std::string(100000, 'x') + "\n");
-    EXPECT_EQ(ConvertitFichier(ConvertitVersion, "source.txt", "/dev/full"),
-              ResultatConversion::ErreurEcriture);
+// Files of the folder that the command left behind besides its own.
+std::vector<std::string> Temporaires() {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator("."))
+        if (e.path().filename().string()[0] == '.')
+            noms.push_back(e.path().filename().string());
+    return noms;
+}
+
+} // namespace
+
+// The command on the files of the current directory: what it says, what it
+// returns, and what the folder holds afterwards.
+TEST(Rebuild, CommandFilesAndFailures) {
+    const std::string debut = Cp("Mise à jour des bases");
+    struct Cas {
+        const char* nom;
+        std::function<void()> prepare;
+        bool reussit;
+        std::string dernierMessage;
+        std::function<void()> verifie;
+    } cas[] = {
+        {"no verbe.txt: nothing written", [] {}, false, Cp("Fichier non trouvé."),
+         [] { EXPECT_TRUE(fs::is_empty(".")); }},
+        {"verbe.txt is a folder: read error, old verbe.bin kept",
+         [] {
+             fs::create_directory("verbe.txt");
+             EcritFichier("verbe.bin", "ancien");
+         },
+         false, "Erreur Lecture : verbe.txt", [] { EXPECT_EQ(LitFichier("verbe.bin"), "ancien"); }},
+        {"pronom.txt missing: verbe.bin complete", [] { EcritFichier("verbe.txt", kVerbeTxt); },
+         false, Cp("Fichier non trouvé."),
+         [] {
+             EXPECT_EQ(LitFichier("verbe.bin"), kVerbeBin);
+             EXPECT_FALSE(fs::exists("pronom.bin"));
+         }},
+        {"pronom.bin is a folder: cannot be put in place",
+         [] {
+             EcritSources();
+             fs::create_directory("pronom.bin");
+         },
+         false, Cp("Impossible de créer un fichier."),
+         [] { EXPECT_EQ(LitFichier("verbe.bin"), kVerbeBin); }},
+        {"links at the outputs are replaced, their targets untouched",
+         [] {
+             EcritSources();
+             fs::create_symlink("version.txt", "version.bin");
+             fs::create_symlink("verbe.txt", "verbe.bin");
+         },
+         true, Cp("Mise à jour toutes bases effectuée"),
+         [] {
+             EXPECT_EQ(LitFichier("version.txt"), "#version=4.0.0\n");
+             EXPECT_EQ(LitFichier("verbe.txt"), kVerbeTxt);
+             EXPECT_FALSE(fs::is_symlink("version.bin"));
+             EXPECT_EQ(LitFichier("version.bin"), std::string("#version=4.0.0\n") + '\0');
+             EXPECT_EQ(LitFichier("verbe.bin"), kVerbeBin);
+         }},
+        {"refused lines: one summary, the steps go on, failure status",
+         [] {
+             EcritSources();
+             EcritFichier("verbe.txt", kVerbeTxt + "trop\t1\t1\t1\t0\t1\t1\t1\t300\n\tx\n");
+         },
+         false, Cp("Mise à jour toutes bases effectuée"),
+         [] { EXPECT_EQ(LitFichier("verbe.bin"), kVerbeBin); }},
+        {"capacity exceeded: the step stops, no output",
+         [] {
+             EcritSources();
+             std::string verbes;
+             for (int i = 0; i <= kMaxVerbes; ++i)
+                 verbes += "v" + std::to_string(i) + "\t1\t0\t0\t0\t1\t0\t0\t6\n";
+             EcritFichier("verbe.txt", verbes);
+         },
+         false, "verbe.txt : plus de 10000 verbes (ligne 10001)",
+         [] { EXPECT_FALSE(fs::exists("verbe.bin")); }},
+    };
+    for (const auto& c : cas) {
+        DossierTemporaire dossier;
+        CMessagesEnregistres messages;
+        CMessagesInstalles installes(messages);
+        c.prepare();
+        EXPECT_EQ(ExecuteReconstruction(), c.reussit) << c.nom;
+        ASSERT_FALSE(messages.textes.empty()) << c.nom;
+        EXPECT_EQ(messages.textes.front(), debut) << c.nom;
+        EXPECT_EQ(messages.textes.back(), c.dernierMessage) << c.nom;
+        EXPECT_TRUE(Temporaires().empty()) << c.nom;
+        c.verifie();
+        if (std::string(c.nom).rfind("refused", 0) == 0) {
+            EXPECT_EQ(messages.erreurs,
+                      std::vector<std::string>{Cp("verbe.txt : 2 lignes refusées : ligne 2 (numéro "
+                                                  "de modèle invalide), ligne 3 (infinitif absent "
+                                                  "ou trop long)")});
+        }
+    }
+}
+
+// Reads `octets` bytes of `texte`, then fails as a disk does: the stream
+// buffer throws, which the stream turns into its bad state.
+class CLecteurDefaillant : public std::streambuf {
+public:
+    CLecteurDefaillant(std::string texte, std::size_t octets) : texte_(std::move(texte)) {
+        setg(texte_.data(), texte_.data(), texte_.data() + std::min(octets, texte_.size()));
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("erreur de lecture"); }
+
+private:
+    std::string texte_;
+};
+
+// Accepts nothing.
+class CEcrivainPlein : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Rebuild, ReadAndWriteErrorsMakeTheConversionFail) {
+    const std::string source = std::string(QUORVEL_DATA_DIR);
+    for (const EtapeReconstruction& etape : kEtapesReconstruction) {
+        std::string texte = LitFichier(source + "/" + etape.source);
+        ASSERT_GT(texte.size(), 10u);
+        {
+            CLecteurDefaillant lecteur(texte, texte.size() / 2);
+            std::istream entree(&lecteur);
+            std::ostringstream cible;
+            BilanConversion bilan;
+            EXPECT_FALSE(etape.conversion(entree, cible, bilan)) << etape.source;
+            EXPECT_TRUE(bilan.erreurLecture) << etape.source;
+        }
+        {
+            std::istringstream entree(texte);
+            CEcrivainPlein plein;
+            std::ostream cible(&plein);
+            BilanConversion bilan;
+            EXPECT_FALSE(etape.conversion(entree, cible, bilan)) << etape.source;
+            EXPECT_FALSE(bilan.erreurLecture) << etape.source;
+        }
+    }
 }

@@ -152,7 +152,8 @@ namespace {
 std::string Convertit(FonctionConversion conversion, const std::string& texte) {
     std::istringstream source(texte);
     std::ostringstream cible;
-    conversion(source, cible);
+    BilanConversion bilan;
+    conversion(source, cible, bilan);
     return cible.str();
 }
 
