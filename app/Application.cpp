@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSessionManager>
 
 #include "app/DlgSheet.h"
@@ -26,7 +27,19 @@
 namespace quorvel {
 
 namespace {
+
 constexpr int WM_DEMANDE = 2026; // answered by the search page
+
+// Ends the run of every dialog open over the program (message boxes, the
+// detail, print and colour dialogs) but `sauf`; each nested loop then
+// returns as soon as the one inside it has.
+void FermeDialoguesOuverts(QWidget* sauf) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialogue = qobject_cast<QDialog*>(w);
+            dialogue && dialogue != sauf && dialogue->isVisible())
+            dialogue->done(QDialog::Rejected);
+}
+
 } // namespace
 
 void IdentifieApplication() {
@@ -109,22 +122,33 @@ void CApplication::ExecuteInteractif() {
     feuille->SetIconeNotification(CreeIconeNotification());
 
     {
-        // Requests from other programs, for the length of the run.
+        // Requests from other programs, for the length of the run. One box
+        // "demande" at a time: a request that comes while it is open gets
+        // its answer at once, without a box.
+        bool demandeOuverte = false;
         CCanalLocal canal([&](int message, long long w, long long l) -> long long {
             if (message == WM_CACHE_FEUILLE)
                 return feuille->Message(message, w, l);
-            if (message == WM_DEMANDE)
-                return recherche->Demande();
+            if (message == WM_DEMANDE && !demandeOuverte) {
+                demandeOuverte = true;
+                long long resultat = recherche->Demande();
+                demandeOuverte = false;
+                return resultat;
+            }
             return 0;
         });
         canal.Ecoute(CheminCanal());
 
         // Logout, shutdown, Ctrl+C: the run ends the normal way.
         CFinSession finSession;
-        QObject::connect(&finSession, &CFinSession::finDemandee, feuille.get(),
-                         [&feuille] { feuille->Termine(); });
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, feuille.get(),
-                         [&feuille] { feuille->Termine(); });
+        // The dialogs and message boxes that run inside the sheet's run are
+        // closed first, or their own loops would hold the end back.
+        auto termine = [&feuille] {
+            FermeDialoguesOuverts(feuille.get());
+            feuille->Termine();
+        };
+        QObject::connect(&finSession, &CFinSession::finDemandee, feuille.get(), termine);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, feuille.get(), termine);
 #ifndef QT_NO_SESSIONMANAGER
         // The session manager may end the process without a signal after
         // this request, so the settings are saved now.

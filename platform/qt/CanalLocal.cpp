@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -30,15 +33,61 @@ bool DossierPrive(const QString& dossier) {
     return true;
 }
 
-bool MemeUtilisateur(QLocalSocket* client) {
+bool MemeUtilisateur(int fd) {
     ucred pair{};
     socklen_t taille = sizeof pair;
-    int fd = static_cast<int>(client->socketDescriptor());
-    return fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &pair, &taille) == 0 &&
-           pair.uid == getuid();
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &pair, &taille) == 0 && pair.uid == getuid();
+}
+
+bool EstBlanc(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A decimal number with an optional sign that fits a long long.
+bool LitNombre(std::string_view texte, long long& valeur) {
+    std::size_t i = 0;
+    const bool negatif = !texte.empty() && texte[0] == '-';
+    if (!texte.empty() && (texte[0] == '-' || texte[0] == '+'))
+        ++i;
+    if (i == texte.size())
+        return false;
+    unsigned long long v = 0;
+    const unsigned long long borne = negatif ? 9223372036854775808ull : 9223372036854775807ull;
+    for (; i < texte.size(); ++i) {
+        if (texte[i] < '0' || texte[i] > '9')
+            return false;
+        const unsigned chiffre = static_cast<unsigned>(texte[i] - '0');
+        if (v > (borne - chiffre) / 10)
+            return false;
+        v = v * 10 + chiffre;
+    }
+    valeur = negatif ? static_cast<long long>(0ull - v) : static_cast<long long>(v);
+    return true;
 }
 
 } // namespace
+
+std::optional<RequeteCanal> LitRequete(std::string_view ligne) {
+    long long valeurs[3] = {0, 0, 0};
+    int n = 0;
+    std::size_t i = 0;
+    while (true) {
+        while (i < ligne.size() && EstBlanc(ligne[i]))
+            ++i;
+        if (i == ligne.size())
+            break;
+        std::size_t fin = i;
+        while (fin < ligne.size() && !EstBlanc(ligne[fin]))
+            ++fin;
+        if (n == 3 || !LitNombre(ligne.substr(i, fin - i), valeurs[n]))
+            return std::nullopt;
+        ++n;
+        i = fin;
+    }
+    if (n == 0 || valeurs[0] < 0 || valeurs[0] > 0xFFFF)
+        return std::nullopt;
+    return RequeteCanal{static_cast<int>(valeurs[0]), valeurs[1], valeurs[2]};
+}
 
 QString CheminCanalLocal() {
     QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
@@ -51,68 +100,148 @@ CCanalLocal::CCanalLocal(Traitement traitement, QObject* parent)
     : QObject(parent), traitement_(std::move(traitement)) {}
 
 CCanalLocal::~CCanalLocal() {
-    if (serveur_)
-        serveur_->close(); // removes the socket file
+    Ferme();
 }
 
 bool CCanalLocal::Ecoute(const QString& chemin) {
-    if (serveur_)
+    if (ecoute_ >= 0)
         return false;
     if (!DossierPrive(QFileInfo(chemin).path()))
         return false;
+    const QByteArray nom = QFile::encodeName(chemin);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(nom.size()) >= sizeof adresse.sun_path)
+        return false;
+    std::memcpy(adresse.sun_path, nom.constData(), static_cast<std::size_t>(nom.size()));
     if (QFileInfo::exists(chemin)) {
         QLocalSocket essai;
         essai.connectToServer(chemin);
         if (essai.waitForConnected(200))
-            return false;                   // another instance answers there
-        QLocalServer::removeServer(chemin); // left by a run that was killed
+            return false;        // another instance answers there
+        unlink(nom.constData()); // left by a run that was killed
     }
-    auto* serveur = new QLocalServer(this);
-    serveur->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!serveur->listen(chemin)) {
-        delete serveur;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
+        chmod(nom.constData(), 0600) != 0 || listen(fd, kMaxClients) != 0) {
+        close(fd);
         return false;
     }
-    serveur_ = serveur;
+    ecoute_ = fd;
     chemin_ = chemin;
-    connect(serveur_, &QLocalServer::newConnection, this, &CCanalLocal::Accepte);
+    notifieur_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifieur_, &QSocketNotifier::activated, this, &CCanalLocal::Accepte);
+    reprise_ = new QTimer(this);
+    reprise_->setSingleShot(true);
+    connect(reprise_, &QTimer::timeout, this, [this] {
+        notifieur_->setEnabled(nbClients_ < kMaxClients);
+        Accepte();
+    });
     return true;
 }
 
+void CCanalLocal::Ferme() {
+    if (ecoute_ < 0)
+        return;
+    delete notifieur_;
+    notifieur_ = nullptr;
+    close(ecoute_);
+    ecoute_ = -1;
+    unlink(QFile::encodeName(chemin_).constData());
+    // The peers still connected go with the channel.
+    for (QLocalSocket* client : findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) {
+        client->disconnect(this);
+        delete client;
+    }
+}
+
+// The queue is left alone for a while: whatever made accept fail (no
+// descriptor left, no memory) may pass, and the socket stays open meanwhile.
+void CCanalLocal::Pause() {
+    notifieur_->setEnabled(false);
+    reprise_->start(kPauseAcceptationMs);
+}
+
 void CCanalLocal::Accepte() {
-    while (QLocalSocket* client = serveur_->nextPendingConnection()) {
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        if (!MemeUtilisateur(client)) {
-            client->abort();
+    while (ecoute_ >= 0 && nbClients_ < kMaxClients) {
+        int fd = accept4(ecoute_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                Pause();
+            return;
+        }
+        if (!MemeUtilisateur(fd)) {
+            close(fd);
             continue;
         }
+        auto* client = new QLocalSocket(this);
+        if (!client->setSocketDescriptor(fd)) {
+            delete client;
+            close(fd);
+            continue;
+        }
+        ++nbClients_;
+        connect(client, &QObject::destroyed, this, [this] {
+            --nbClients_;
+            if (notifieur_ && !reprise_->isActive())
+                notifieur_->setEnabled(true);
+        });
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        auto* inactif = new QTimer(client);
+        inactif->setObjectName(QStringLiteral("inactif"));
+        inactif->setSingleShot(true);
+        connect(inactif, &QTimer::timeout, client, [client] {
+            client->abort();
+            client->deleteLater();
+        });
+        inactif->start(attenteInactif_);
         connect(client, &QLocalSocket::readyRead, this, [this, client] { Lit(client); });
         if (client->bytesAvailable() > 0)
             Lit(client);
     }
+    // Full: the next peers wait in the socket's queue until one leaves.
+    if (notifieur_ && nbClients_ >= kMaxClients)
+        notifieur_->setEnabled(false);
 }
 
 void CCanalLocal::Lit(QLocalSocket* socket) {
+    // A request is being answered for this peer (a message box is open): its
+    // next lines wait until the answer has been sent, so answers keep the
+    // order of the requests.
+    if (socket->property("occupe").toBool())
+        return;
     QPointer<QLocalSocket> client(socket);
+    auto* inactif = client->findChild<QTimer*>(QStringLiteral("inactif"));
     while (client && client->canReadLine()) {
-        QList<QByteArray> champs = client->readLine(kLongueurMax).simplified().split(' ');
-        bool ok = champs.size() <= 3;
-        long long valeurs[3] = {0, 0, 0};
-        for (qsizetype i = 0; ok && i < champs.size(); ++i)
-            valeurs[i] = champs[i].toLongLong(&ok);
-        if (!ok || valeurs[0] < 0 || valeurs[0] > 0xFFFF) {
+        const QByteArray ligne = client->readLine(kLongueurMax + 1);
+        std::optional<RequeteCanal> requete;
+        if (ligne.endsWith('\n'))
+            requete = LitRequete(std::string_view(ligne.constData(), ligne.size() - 1));
+        if (!requete) {
             client->disconnectFromServer();
             return;
         }
-        // The handler may run a message box; the client waits for its answer.
-        long long resultat = traitement_(static_cast<int>(valeurs[0]), valeurs[1], valeurs[2]);
+        // The handler may run a message box; the client waits for its answer
+        // and is not idle meanwhile.
+        inactif->stop();
+        client->setProperty("occupe", true);
+        long long resultat = traitement_(requete->message, requete->w, requete->l);
         if (!client)
             return; // the client went away meanwhile
+        client->setProperty("occupe", false);
         client->write(QByteArray::number(resultat) + '\n');
         client->flush();
     }
-    if (client && client->bytesAvailable() > kLongueurMax)
+    if (!client)
+        return;
+    if (client->bytesAvailable() > kLongueurMax)
         client->disconnectFromServer(); // no line in sight: not one of our clients
+    else
+        inactif->start(attenteInactif_);
 }
 
 } // namespace quorvel

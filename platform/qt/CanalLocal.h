@@ -4,24 +4,47 @@
 // of mode 0700, and a peer of another user is refused. A request is one line
 // "<message> [<wparam> [<lparam>]]" in decimal; the answer is one line with the
 // message's result, e.g. "2026\n" -> "12345\n".
+//
+// Whatever the peers do, the channel stays open for the whole run: a failed
+// accept (no descriptor left) pauses accepting and tries again later, at most
+// kMaxClients peers are served at once (the next ones wait in the queue of
+// the socket), and a peer that sends nothing for a while is let go.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string_view>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace quorvel {
 
 // The channel's socket for the current user.
 QString CheminCanalLocal();
 
+// One request line (without its line feed).
+struct RequeteCanal {
+    int message = 0;
+    long long w = 0;
+    long long l = 0;
+};
+
+// Parses one request line: one to three decimal numbers separated by blanks,
+// the message from 0 to 65535. Nothing when the line is not a request.
+std::optional<RequeteCanal> LitRequete(std::string_view ligne);
+
 class CCanalLocal : public QObject {
     Q_OBJECT
 public:
     using Traitement = std::function<long long(int message, long long w, long long l)>;
+
+    static constexpr int kMaxClients = 16;
+    static constexpr int kAttenteInactifMs = 5000;
+    static constexpr int kPauseAcceptationMs = 250;
 
     explicit CCanalLocal(Traitement traitement, QObject* parent = nullptr);
     ~CCanalLocal() override;
@@ -32,13 +55,24 @@ public:
     bool Ecoute(const QString& chemin = CheminCanalLocal());
     QString Chemin() const { return chemin_; }
 
+    // How long a peer may stay silent before it is let go (tests shorten it).
+    void SetAttenteInactif(int ms) { attenteInactif_ = ms; }
+    int NbClients() const { return nbClients_; }
+    bool EnEcoute() const { return ecoute_ >= 0; }
+
 private:
     void Accepte();
+    void Pause();
     void Lit(QLocalSocket* client);
+    void Ferme();
 
     Traitement traitement_;
-    QLocalServer* serveur_ = nullptr;
     QString chemin_;
+    int ecoute_ = -1;
+    QSocketNotifier* notifieur_ = nullptr;
+    QTimer* reprise_ = nullptr;
+    int nbClients_ = 0;
+    int attenteInactif_ = kAttenteInactifMs;
 };
 
 } // namespace quorvel

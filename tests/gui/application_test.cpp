@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "platform/qt/IconeNotification.h"
+#include "platform/qt/MessagesBoite.h"
 #include "platform/qt/Zoom.h"
 #include "search/Couleur.h"
 #include "search/PropRecherche.h"
@@ -42,7 +44,12 @@ namespace {
 // A notification area that the test controls.
 class CIconeFactice : public CIconeNotification {
 public:
-    explicit CIconeFactice(bool zone) : zone_(zone) {}
+    explicit CIconeFactice(bool zone, CIconeFactice** suivi = nullptr)
+        : zone_(zone), suivi_(suivi) {}
+    ~CIconeFactice() override {
+        if (suivi_)
+            *suivi_ = nullptr; // the sheet frees its icon: nobody may read it after that
+    }
     bool Ajoute(const QIcon& icone, const QString& texte) override {
         ajoutee = !icone.isNull();
         bulle = texte;
@@ -55,6 +62,7 @@ public:
 
 private:
     bool zone_;
+    CIconeFactice** suivi_;
 };
 
 class CApplicationEssai : public CApplication {
@@ -76,7 +84,7 @@ protected:
         return CApplication::ExecuteFeuille(feuille);
     }
     std::unique_ptr<CIconeNotification> CreeIconeNotification() override {
-        auto i = std::make_unique<CIconeFactice>(zoneNotification);
+        auto i = std::make_unique<CIconeFactice>(zoneNotification, &icone);
         icone = i.get();
         return i;
     }
@@ -186,8 +194,11 @@ TEST_F(Demarrage, LaFeuilleATitreEtOngletsPuisLesReglagesSontSauves) {
     QStringList onglets;
     int courant = -1;
     bool visible = false, rangee = true;
+    QString bulle;
     application.pendant = [&](CDlgSheet& f) {
         QTimer::singleShot(0, &f, [&] {
+            // The icon belongs to the sheet: it is read while both exist.
+            bulle = application.icone->bulle;
             titre = f.windowTitle();
             for (int i = 0; i < f.Onglets()->count(); ++i)
                 onglets << f.Onglets()->tabText(i);
@@ -205,7 +216,7 @@ TEST_F(Demarrage, LaFeuilleATitreEtOngletsPuisLesReglagesSontSauves) {
     EXPECT_EQ(courant, 0);
     EXPECT_TRUE(visible);
     EXPECT_FALSE(rangee);
-    EXPECT_EQ(application.icone->bulle, "Conjugaison");
+    EXPECT_EQ(bulle, "Conjugaison");
     EXPECT_TRUE(messages.textes.empty());
     QByteArray texte = LitReglages();
     EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
@@ -387,6 +398,62 @@ TEST_F(Demarrage, RequetesDAutresProgrammesParLeCanalLocal) {
     EXPECT_EQ(modeDossier, 0700u);
     // The socket goes with the run.
     EXPECT_FALSE(QFile::exists(application.canal));
+}
+
+// Real message boxes: a request "demande" opens one; while it is open, more
+// requests get their answer at once without a box; SIGTERM closes the box
+// and ends the run the normal way, settings saved.
+TEST_F(Demarrage, UneSeuleBoiteDemandeEtSigtermLaFerme) {
+    CMessagesBoite boites;
+    CMessagesInstalles vraies(boites);
+    QDir(dossier.path()).mkpath("run");
+    application.canal = dossier.path() + "/run/quorvel/canal";
+    QByteArray reponsePremier, reponsesAutres;
+    int boitesOuvertes = 0, maxBoites = 0;
+    auto compteBoites = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        return n;
+    };
+    application.pendant = [&](CDlgSheet& f) {
+        auto* premier = new QLocalSocket(&f);
+        QObject::connect(premier, &QLocalSocket::readyRead, &f,
+                         [&, premier] { reponsePremier += premier->readAll(); });
+        QObject::connect(premier, &QLocalSocket::connected, premier,
+                         [premier] { premier->write("2026\n"); });
+        premier->connectToServer(application.canal);
+        // Once the box is up, ten more requests, then SIGTERM.
+        auto* veille = new QTimer(&f);
+        QObject::connect(veille, &QTimer::timeout, &f, [&, veille] {
+            maxBoites = std::max(maxBoites, compteBoites());
+            if (compteBoites() == 0 || veille->property("lance").toBool())
+                return;
+            veille->setProperty("lance", true);
+            for (int i = 0; i < 10; ++i) {
+                auto* autre = new QLocalSocket(&f);
+                QObject::connect(autre, &QLocalSocket::readyRead, &f, [&, autre] {
+                    reponsesAutres += autre->readAll();
+                    if (reponsesAutres.count('\n') == 10) {
+                        boitesOuvertes = compteBoites();
+                        std::raise(SIGTERM);
+                    }
+                });
+                QObject::connect(autre, &QLocalSocket::connected, autre,
+                                 [autre] { autre->write("2026\n"); });
+                autre->connectToServer(application.canal);
+            }
+        });
+        veille->start(20);
+    };
+    application.InitInstance({});
+
+    EXPECT_EQ(reponsesAutres, QByteArray("0\n").repeated(10));
+    EXPECT_EQ(boitesOuvertes, 1);
+    EXPECT_EQ(maxBoites, 1);
+    EXPECT_EQ(compteBoites(), 0);
+    EXPECT_EQ(application.etapes, kEtapesInteractives);
+    EXPECT_TRUE(ReglagesEcrits());
 }
 
 TEST(Feuille, SansZoneDeNotificationLeMessage2025MetLaFeuilleEnIcone) {
