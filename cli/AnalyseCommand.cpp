@@ -108,8 +108,11 @@ public:
         // character that cp1252 cannot hold).
         const bool ascii = Ascii(texteUtf8);
         std::string_view texte = texteUtf8;
+        bool refuse = false;
         if (!ascii) {
-            cp1252_ = Utf8VersCp1252(texteUtf8);
+            // Composed first; a character that cp1252 cannot hold spoils its
+            // word. A text that is not UTF-8 is refused: nothing is recognised.
+            refuse = !SaisieVersCp1252(texteUtf8, cp1252_);
             texte = cp1252_;
         }
         // Each text on its own: an empty text leaves the fields reset, not
@@ -120,7 +123,9 @@ public:
         if (ascii)
             AjouteEchappe(sortie, texteUtf8);
         else
-            AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(texte));
+            AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(
+                                      refuse ? Utf8VersCp1252(texteUtf8, nullptr, kCaractereInconnu)
+                                             : std::string(texte)));
         // The nine other fields, assembled in a local buffer.
         const std::string& infinitif = Infinitif(analyseur_.verbe);
         const std::string& nomTemps = NomTemps(analyseur_.temps);

@@ -80,7 +80,7 @@ int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
         std::vector<int> entrees = Entrees(base, argument);
         if (entrees.empty()) {
             std::fflush(stdout);
-            std::fprintf(stderr, "Verbe inconnu : %s\n", argument.c_str());
+            std::fprintf(stderr, "Verbe inconnu : %s\n", Utf8Affichable(argument).c_str());
             statut = kEchec;
             continue;
         }

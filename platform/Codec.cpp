@@ -1,5 +1,7 @@
 #include "platform/Codec.h"
 
+#include <utility>
+
 namespace quorvel {
 
 namespace {
@@ -52,47 +54,104 @@ std::string Cp1252VersUtf8(std::string_view cp1252) {
     return sortie;
 }
 
+namespace {
+
+// Decodes the code point at `i` and moves past it. False for a sequence that
+// is not valid UTF-8: a stray continuation byte, a cut sequence, an overlong
+// form (0xC0 0x80 for a zero), a surrogate or a point above U+10FFFF; `i`
+// then moves one byte.
+bool DecodeUtf8(std::string_view utf8, std::size_t& i, char32_t& point) {
+    const unsigned char premier = static_cast<unsigned char>(utf8[i]);
+    int suite;
+    char32_t minimum;
+    if (premier < 0x80) {
+        point = premier;
+        ++i;
+        return true;
+    } else if ((premier & 0xE0) == 0xC0) {
+        suite = 1;
+        point = premier & 0x1F;
+        minimum = 0x80;
+    } else if ((premier & 0xF0) == 0xE0) {
+        suite = 2;
+        point = premier & 0x0F;
+        minimum = 0x800;
+    } else if ((premier & 0xF8) == 0xF0) {
+        suite = 3;
+        point = premier & 0x07;
+        minimum = 0x10000;
+    } else {
+        ++i;
+        return false;
+    }
+    if (i + static_cast<std::size_t>(suite) >= utf8.size()) {
+        ++i;
+        return false;
+    }
+    for (int k = 1; k <= suite; ++k) {
+        const unsigned char octet = static_cast<unsigned char>(utf8[i + k]);
+        if ((octet & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
+        point = (point << 6) | (octet & 0x3F);
+    }
+    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        ++i;
+        return false;
+    }
+    i += static_cast<std::size_t>(suite) + 1;
+    return true;
+}
+
+// Canonical composition of a letter and one combining mark, for the
+// precomposed letters that cp1252 holds (from the Unicode decompositions).
+struct Composition {
+    char32_t base, marque, compose;
+};
+constexpr Composition kCompositions[] = {
+    {0x41, 0x300, 0xC0},  {0x41, 0x301, 0xC1},  {0x41, 0x302, 0xC2},  {0x41, 0x303, 0xC3},
+    {0x41, 0x308, 0xC4},  {0x41, 0x30A, 0xC5},  {0x43, 0x327, 0xC7},  {0x45, 0x300, 0xC8},
+    {0x45, 0x301, 0xC9},  {0x45, 0x302, 0xCA},  {0x45, 0x308, 0xCB},  {0x49, 0x300, 0xCC},
+    {0x49, 0x301, 0xCD},  {0x49, 0x302, 0xCE},  {0x49, 0x308, 0xCF},  {0x4E, 0x303, 0xD1},
+    {0x4F, 0x300, 0xD2},  {0x4F, 0x301, 0xD3},  {0x4F, 0x302, 0xD4},  {0x4F, 0x303, 0xD5},
+    {0x4F, 0x308, 0xD6},  {0x53, 0x30C, 0x160}, {0x55, 0x300, 0xD9},  {0x55, 0x301, 0xDA},
+    {0x55, 0x302, 0xDB},  {0x55, 0x308, 0xDC},  {0x59, 0x301, 0xDD},  {0x59, 0x308, 0x178},
+    {0x5A, 0x30C, 0x17D}, {0x61, 0x300, 0xE0},  {0x61, 0x301, 0xE1},  {0x61, 0x302, 0xE2},
+    {0x61, 0x303, 0xE3},  {0x61, 0x308, 0xE4},  {0x61, 0x30A, 0xE5},  {0x63, 0x327, 0xE7},
+    {0x65, 0x300, 0xE8},  {0x65, 0x301, 0xE9},  {0x65, 0x302, 0xEA},  {0x65, 0x308, 0xEB},
+    {0x69, 0x300, 0xEC},  {0x69, 0x301, 0xED},  {0x69, 0x302, 0xEE},  {0x69, 0x308, 0xEF},
+    {0x6E, 0x303, 0xF1},  {0x6F, 0x300, 0xF2},  {0x6F, 0x301, 0xF3},  {0x6F, 0x302, 0xF4},
+    {0x6F, 0x303, 0xF5},  {0x6F, 0x308, 0xF6},  {0x73, 0x30C, 0x161}, {0x75, 0x300, 0xF9},
+    {0x75, 0x301, 0xFA},  {0x75, 0x302, 0xFB},  {0x75, 0x308, 0xFC},  {0x79, 0x301, 0xFD},
+    {0x79, 0x308, 0xFF},  {0x7A, 0x30C, 0x17E},
+};
+
+// Characters whose canonical form is a single other character of cp1252.
+constexpr std::pair<char32_t, char32_t> kSingletons[] = {
+    {0x037E, 0x3B}, {0x0387, 0xB7}, {0x1FEF, 0x60}, {0x1FFD, 0xB4}, {0x212A, 0x4B}, {0x212B, 0xC5},
+};
+
+char32_t Compose(char32_t base, char32_t marque) {
+    for (const Composition& c : kCompositions)
+        if (c.base == base && c.marque == marque)
+            return c.compose;
+    return 0;
+}
+
+} // namespace
+
 std::string Utf8VersCp1252(std::string_view utf8, bool* complet, char remplacement) {
     std::string sortie;
     sortie.reserve(utf8.size());
     bool toutConverti = true;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        unsigned char premier = static_cast<unsigned char>(utf8[i]);
-        int suite = 0;
-        char32_t point = 0;
-        if (premier < 0x80) {
-            point = premier;
-        } else if ((premier & 0xE0) == 0xC0) {
-            suite = 1;
-            point = premier & 0x1F;
-        } else if ((premier & 0xF0) == 0xE0) {
-            suite = 2;
-            point = premier & 0x0F;
-        } else if ((premier & 0xF8) == 0xF0) {
-            suite = 3;
-            point = premier & 0x07;
-        } else {
-            suite = -1;
-        }
-        bool valide = suite >= 0 && i + suite < utf8.size();
-        for (int k = 1; valide && k <= suite; ++k) {
-            unsigned char octet = static_cast<unsigned char>(utf8[i + k]);
-            if ((octet & 0xC0) != 0x80)
-                valide = false;
-            else
-                point = (point << 6) | (octet & 0x3F);
-        }
-        if (!valide) {
-            // Skip one byte and go on: a broken sequence never stops the conversion.
-            sortie += remplacement;
-            toutConverti = false;
-            ++i;
-            continue;
-        }
-        i += suite + 1;
-        unsigned char octet = UnicodeVersCp1252(point);
-        if (octet == 0 && point != 0) {
+        char32_t point;
+        // A broken sequence never stops the conversion: one byte is skipped.
+        const bool valide = DecodeUtf8(utf8, i, point);
+        const unsigned char octet = valide ? UnicodeVersCp1252(point) : 0;
+        if (!valide || (octet == 0 && point != 0)) {
             sortie += remplacement;
             toutConverti = false;
         } else {
@@ -102,6 +161,53 @@ std::string Utf8VersCp1252(std::string_view utf8, bool* complet, char remplaceme
     if (complet)
         *complet = toutConverti;
     return sortie;
+}
+
+std::string Utf8Affichable(std::string_view utf8) {
+    std::string sortie;
+    sortie.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t debut = i;
+        char32_t point;
+        if (!DecodeUtf8(utf8, i, point))
+            sortie += "\xEF\xBF\xBD";
+        else if (point < 0x20 || (point >= 0x7F && point < 0xA0))
+            sortie += '?';
+        else
+            sortie.append(utf8.substr(debut, i - debut));
+    }
+    return sortie;
+}
+
+bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252) {
+    cp1252.clear();
+    std::u32string points;
+    points.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t point;
+        if (!DecodeUtf8(utf8, i, point)) {
+            cp1252.clear();
+            return false;
+        }
+        for (const auto& [source, cible] : kSingletons)
+            if (point == source)
+                point = cible;
+        // A combining mark joins the letter before it when the pair has a
+        // precomposed form; the text is then in its composed form (NFC) as
+        // far as cp1252 can tell.
+        if (!points.empty() && point >= 0x300 && point <= 0x36F)
+            if (char32_t compose = Compose(points.back(), point)) {
+                points.back() = compose;
+                continue;
+            }
+        points.push_back(point);
+    }
+    cp1252.reserve(points.size());
+    for (char32_t point : points) {
+        const unsigned char octet = UnicodeVersCp1252(point);
+        cp1252 += octet != 0 || point == 0 ? static_cast<char>(octet) : kCaractereInconnu;
+    }
+    return true;
 }
 
 } // namespace quorvel

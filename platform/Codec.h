@@ -12,9 +12,27 @@ namespace quorvel {
 std::string Cp1252VersUtf8(std::string_view cp1252);
 
 // Converts UTF-8 to cp1252. A character that cp1252 cannot hold, or a byte
-// sequence that is not valid UTF-8, becomes `remplacement`; `complet` (when
+// sequence that is not valid UTF-8 (overlong forms and surrogates included),
+// becomes `remplacement`; `complet` (when
 // given) tells whether every character could be converted.
 std::string Utf8VersCp1252(std::string_view utf8, bool* complet = nullptr, char remplacement = '?');
+
+// The byte that stands, in typed text, for a character cp1252 cannot hold:
+// 0x81, which cp1252 leaves undefined, so it is no separator and no letter
+// of any word; the word that holds it is not recognised.
+constexpr char kCaractereInconnu = '\x81';
+
+// Converts text the user typed (UTF-8) for recognition: composed first, so
+// that a letter followed by a combining accent is the accented letter of
+// cp1252, then converted, each character that cp1252 cannot hold becoming
+// kCaractereInconnu. False, with `cp1252` empty, when the text is not valid
+// UTF-8 (cut or overlong sequences, surrogates).
+bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252);
+
+// `utf8` as it may be echoed to a terminal: each byte that is not part of
+// valid UTF-8 becomes U+FFFD, each control character (escape sequences
+// included) "?".
+std::string Utf8Affichable(std::string_view utf8);
 
 // The Unicode code point of one cp1252 byte (0 for the undefined bytes).
 char32_t Cp1252VersUnicode(unsigned char octet);

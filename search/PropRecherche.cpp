@@ -198,7 +198,7 @@ void CPropRecherche::LanceRecherche() {
     // A line break would join the words on both sides of it into one.
     QString saisie = texte_->toPlainText();
     saisie.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const std::string texte = VersCp1252(saisie);
+    const std::string texte = SaisieCp1252(saisie);
 
     if (!analyseur_->Analyse(texte.c_str())) {
         AfficheNonTrouve();

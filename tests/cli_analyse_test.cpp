@@ -96,9 +96,10 @@ TEST(ConjugaisonAnalyse, StandardInput) {
     EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
     EXPECT_EQ(lignes[3], Ligne("il a eu", "avoir", 1, "Indicatif Passé Composé", 2, 0));
     EXPECT_EQ(lignes[4], "tab\\there\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0"); // escaped: still 10 fields
-    // A character that cp1252 cannot hold becomes "?", a separator.
-    EXPECT_EQ(lignes[5], Ligne("allé ?", "aller", 20, "Participe Passé", 0, 0, 0, 1));
-    EXPECT_EQ(Champs(lignes[6]).size(), 10u);
+    // A character that cp1252 cannot hold spoils its own word only; a text
+    // that is not UTF-8 is refused.
+    EXPECT_EQ(lignes[5], Ligne("allé \xEF\xBF\xBD", "aller", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(lignes[6], "\xEF\xBF\xBD( invalid UTF-8\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
     EXPECT_EQ(lignes[7], Ligne("qu'il vienne", "venir", 8, "Subjonctif Présent", 2, 0));
 }
 

@@ -182,6 +182,9 @@ TEST(ConjugaisonVerbe, UnknownVerbs) {
     EXPECT_EQ(r.erreurs, "Verbe inconnu : 日本\n");
     r = Lance("\"$(printf '\\377\\376')\""); // not UTF-8
     EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.erreurs, "Verbe inconnu : \xEF\xBF\xBD\xEF\xBF\xBD\n");
+    r = Lance("\"$(printf 'a\\033[2Jb\\302\\233')\""); // terminal escapes
+    EXPECT_EQ(r.erreurs, "Verbe inconnu : a?[2Jb?\n");
     r = Lance("'" + std::string(60, 'a') + "'");
     EXPECT_EQ(r.statut, 1);
     r = Lance("''");

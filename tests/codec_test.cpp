@@ -19,8 +19,16 @@ TEST(Codec, KnownCharacters) {
         std::string cp1252;
         std::string utf8;
     } cas[] = {
-        {"\xE9t\xE9", "été"},       {"\x9C" "uvre", "œuvre"}, {"\x80", "€"},
-        {"\xC7" "a", "Ça"},         {"\x92", "’"},            {"plain", "plain"},
+        {"\xE9t\xE9", "été"},
+        {"\x9C"
+         "uvre",
+         "œuvre"},
+        {"\x80", "€"},
+        {"\xC7"
+         "a",
+         "Ça"},
+        {"\x92", "’"},
+        {"plain", "plain"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Cp1252VersUtf8(c.cp1252), c.utf8);
@@ -33,11 +41,21 @@ TEST(Codec, ReplacesWhatCp1252CannotHoldAndBrokenUtf8) {
         std::string utf8;
         std::string attendu;
     } cas[] = {
-        {"a\xE2\x82\xBD" "b", "a?b"},   // rouble sign: not in cp1252
-        {"\xF0\x9F\x98\x80", "?"},      // emoji
-        {"\xC3", "?"},                  // cut sequence
-        {"\xFF\xFE" "x", "??x"},        // bytes that never start a character
-        {"\xE2\x82", "??"},             // cut three-byte sequence
+        {"a\xE2\x82\xBD"
+         "b",
+         "a?b"},                   // rouble sign: not in cp1252
+        {"\xF0\x9F\x98\x80", "?"}, // emoji
+        {"\xC3", "?"},             // cut sequence
+        {"\xFF\xFE"
+         "x",
+         "??x"},            // bytes that never start a character
+        {"\xE2\x82", "??"}, // cut three-byte sequence
+        {"a\xC0\x80"
+         "b",
+         "a??b"},                     // overlong zero: never a zero byte
+        {"\xE0\x80\xAF", "???"},      // overlong "/"
+        {"\xED\xA0\x80", "???"},      // surrogate
+        {"\xF4\x90\x80\x80", "????"}, // above U+10FFFF
     };
     for (const auto& c : cas) {
         bool complet = true;
@@ -45,4 +63,44 @@ TEST(Codec, ReplacesWhatCp1252CannotHoldAndBrokenUtf8) {
         EXPECT_FALSE(complet);
     }
     EXPECT_EQ(Cp1252VersUtf8("\x81"), "\xEF\xBF\xBD");
+}
+
+// Typed text: composed before conversion; what cp1252 cannot hold spoils its
+// word without cutting the text; what is not UTF-8 is refused.
+TEST(Codec, TypedText) {
+    struct Cas {
+        const char* nom;
+        std::string utf8;
+        bool valide;
+        std::string cp1252;
+    } cas[] = {
+        {"composed already", "mang\xC3\xA9", true, "mang\xE9"},
+        {"letter and combining acute", "mange\xCC\x81", true, "mang\xE9"},
+        {"capital, cedilla, diaeresis, caron",
+         "E\xCC\x80"
+         "c\xCC\xA7"
+         "y\xCC\x88"
+         "Z\xCC\x8C",
+         true, "\xC8\xE7\xFF\x8E"},
+        {"Angstrom sign", "\xE2\x84\xAB", true, "\xC5"},
+        {"mark with no composed form", "x\xCC\x81", true, std::string("x") + kCaractereInconnu},
+        {"mark at the start",
+         "\xCC\x81"
+         "a",
+         true, std::string(1, kCaractereInconnu) + "a"},
+        {"emoji inside a word", "mange\xF0\x9F\x98\x80", true,
+         std::string("mange") + kCaractereInconnu},
+        {"zero kept", std::string("a\0b", 3), true, std::string("a\0b", 3)},
+        {"overlong zero",
+         "mange\xC0\x80"
+         "r",
+         false, ""},
+        {"cut sequence", "mang\xC3", false, ""},
+        {"surrogate", "\xED\xBF\xBF", false, ""},
+    };
+    for (const Cas& c : cas) {
+        std::string cp1252 = "old";
+        EXPECT_EQ(SaisieVersCp1252(c.utf8, cp1252), c.valide) << c.nom;
+        EXPECT_EQ(cp1252, c.cp1252) << c.nom;
+    }
 }

@@ -645,3 +645,30 @@ TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
     EXPECT_EQ(cherche("pleut", kPlie).verbe, f.Index("pleuvoir"));
     EXPECT_EQ(cherche("ote", kPlie).resultat, 0);
 }
+
+// The typed text as the search page and the command hand it over: a
+// decomposed accent is the accented letter, and a character that cp1252
+// cannot hold spoils its word instead of ending it.
+TEST(Analyse, TypedTextBeforeConversion) {
+    struct Cas {
+        const char* utf8;
+        bool reconnu;
+    } cas[] = {
+        {"mange\xCC\x81", true},             // mangé, decomposed
+        {"mange\xF0\x9F\x98\x80", false},    // not "mange"
+        {"je mange \xF0\x9F\x98\x80", true}, // a word of its own after a blank
+    };
+    Analyseur a(kExact);
+    for (const Cas& c : cas) {
+        std::string cp1252;
+        ASSERT_TRUE(SaisieVersCp1252(c.utf8, cp1252));
+        a.analyseur.Reinitialise();
+        EXPECT_EQ(a.analyseur.Analyse(cp1252.c_str()) != 0, c.reconnu) << c.utf8;
+    }
+    std::string mange;
+    SaisieVersCp1252("mange\xCC\x81", mange);
+    a.analyseur.Reinitialise();
+    a.analyseur.Analyse(mange.c_str());
+    EXPECT_EQ(Infinitif(a.analyseur.verbe), "manger");
+    EXPECT_EQ(a.analyseur.temps, 20); // the past participle
+}

@@ -17,4 +17,13 @@ inline std::string VersCp1252(const QString& texte) {
     return Utf8VersCp1252(texte.toStdString());
 }
 
+// Text typed into the search field, for recognition: composed, and each
+// character that cp1252 cannot hold made kCaractereInconnu (QString always
+// holds valid text).
+inline std::string SaisieCp1252(const QString& texte) {
+    std::string cp1252;
+    SaisieVersCp1252(texte.toStdString(), cp1252);
+    return cp1252;
+}
+
 } // namespace quorvel
