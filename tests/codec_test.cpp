@@ -19,16 +19,8 @@ TEST(Codec, KnownCharacters) {
         std::string cp1252;
         std::string utf8;
     } cas[] = {
-        {"\xE9t\xE9", "été"},
-        {"\x9C"
-         "uvre",
-         "œuvre"},
-        {"\x80", "€"},
-        {"\xC7"
-         "a",
-         "Ça"},
-        {"\x92", "’"},
-        {"plain", "plain"},
+        {"\xE9t\xE9", "été"},       {"\x9C" "uvre", "œuvre"}, {"\x80", "€"},
+        {"\xC7" "a", "Ça"},         {"\x92", "’"},            {"plain", "plain"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Cp1252VersUtf8(c.cp1252), c.utf8);
@@ -41,21 +33,15 @@ TEST(Codec, ReplacesWhatCp1252CannotHoldAndBrokenUtf8) {
         std::string utf8;
         std::string attendu;
     } cas[] = {
-        {"a\xE2\x82\xBD"
-         "b",
-         "a?b"},                   // rouble sign: not in cp1252
-        {"\xF0\x9F\x98\x80", "?"}, // emoji
-        {"\xC3", "?"},             // cut sequence
-        {"\xFF\xFE"
-         "x",
-         "??x"},            // bytes that never start a character
-        {"\xE2\x82", "??"}, // cut three-byte sequence
-        {"a\xC0\x80"
-         "b",
-         "a??b"},                     // overlong zero: never a zero byte
-        {"\xE0\x80\xAF", "???"},      // overlong "/"
-        {"\xED\xA0\x80", "???"},      // surrogate
-        {"\xF4\x90\x80\x80", "????"}, // above U+10FFFF
+        {"a\xE2\x82\xBD" "b", "a?b"},   // rouble sign: not in cp1252
+        {"\xF0\x9F\x98\x80", "?"},      // emoji
+        {"\xC3", "?"},                  // cut sequence
+        {"\xFF\xFE" "x", "??x"},        // bytes that never start a character
+        {"\xE2\x82", "??"},             // cut three-byte sequence
+        {"a\xC0\x80" "b", "a??b"},      // overlong zero: never a zero byte
+        {"\xE0\x80\xAF", "???"},        // overlong "/"
+        {"\xED\xA0\x80", "???"},        // surrogate
+        {"\xF4\x90\x80\x80", "????"},   // above U+10FFFF
     };
     for (const auto& c : cas) {
         bool complet = true;
