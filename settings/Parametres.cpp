@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Codec.h"
 #include "platform/Messages.h"
 #include "settings/Registre.h"
 
@@ -42,8 +43,16 @@ int CParametres::Charger() {
         return 1;
     }
     CCleRegistre cle;
-    if (!cle.Ouvre(kCle))
+    if (!cle.Ouvre(kCle)) {
+        // A file that is there but cannot be read holds someone's settings:
+        // it is left alone for the whole run, and said so once.
+        if (cle.Illisible()) {
+            fichierIllisible_ = true;
+            AfficheErreur("Impossible de lire la configuration " +
+                          Utf8VersCp1252(CheminRegistre()));
+        }
         return 1;
+    }
     Top = static_cast<std::int32_t>(LitMot(cle, "Top"));
     Accent = static_cast<std::int32_t>(LitMot(cle, "Accent"));
     TVerbes = static_cast<std::int32_t>(LitMot(cle, "TVerbes"));
@@ -56,6 +65,8 @@ int CParametres::Charger() {
 }
 
 int CParametres::Sauvegarder() {
+    if (fichierIllisible_)
+        return 0;
     CCleRegistre cle;
     bool ok = cle.Cree(kCle);
     if (ok) {

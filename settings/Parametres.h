@@ -17,10 +17,13 @@ public:
     virtual ~CParametres() = default;
 
     // Reads the seven values from the store; returns 1 in every case. With
-    // no store at all (a first run) the initial settings apply instead.
+    // no store at all (a first run) the initial settings apply instead. A
+    // settings file that exists but cannot be read or understood leaves the
+    // defaults, with the message "Impossible de lire la configuration <file>".
     int Charger();
     // Writes the seven values back; returns 0 (after showing a message) when
-    // the store cannot be written.
+    // the store cannot be written. Returns 0 without a word when `Charger`
+    // found the file unreadable: that file is not replaced in this run.
     int Sauvegarder();
 
     // A flag is on exactly when it equals 1. Colours are 0x00BBGGRR.
@@ -31,6 +34,9 @@ public:
     std::int32_t Top = 0;
     std::int32_t Accent = 0;
     std::int32_t BarreTache = 0;
+
+private:
+    bool fichierIllisible_ = false;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "settings/Registre.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 #include "platform/Codec.h"
 
@@ -22,21 +24,6 @@ namespace {
 
 std::string g_redirection;
 bool g_redirige = false;
-
-bool MemeNom(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = x - 'A' + 'a';
-        if (y >= 'A' && y <= 'Z')
-            y = y - 'A' + 'a';
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 std::string DossierPersonnel() {
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -188,24 +175,72 @@ std::string ValeurEnTexte(const ValeurRegistre& valeur) {
     return s;
 }
 
-bool LitFichier(const std::string& chemin, std::string& texte) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
+// Reads the whole file. `absent` tells a file that does not exist from one
+// that exists but cannot be read (no permission, a folder, a read error).
+bool LitFichier(const std::string& chemin, std::string& texte, bool* absent = nullptr) {
+    if (absent)
+        *absent = false;
+    int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (absent)
+            *absent = errno == ENOENT || errno == ENOTDIR;
         return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad())
-        return false;
-    texte = s.str();
+    }
+    texte.clear();
+    char tampon[65536];
+    for (;;) {
+        ssize_t n = read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        texte.append(tampon, static_cast<std::size_t>(n));
+    }
+    close(fd);
     return true;
 }
 
+// Temporary files of a save are named after the file and six characters
+// from mkstemp. One that is older than a minute was left by a save that
+// was killed; a younger one may belong to another instance saving now.
+void SupprimeTemporairesAbandonnes(const std::string& chemin) {
+    const fs::path cible(chemin);
+    const std::string prefixe = cible.filename().string() + ".";
+    std::error_code erreur;
+    const auto limite = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const auto& entree :
+         fs::directory_iterator(cible.parent_path().empty() ? "." : cible.parent_path(), erreur)) {
+        const std::string nom = entree.path().filename().string();
+        if (nom.size() != prefixe.size() + 6 || nom.compare(0, prefixe.size(), prefixe) != 0)
+            continue;
+        std::error_code e;
+        if (entree.is_regular_file(e) && !entree.is_symlink(e) &&
+            entree.last_write_time(e) < limite)
+            fs::remove(entree.path(), e);
+    }
+}
+
 // Writes `texte` to a temporary file beside `chemin`, then renames it over.
-bool EcritFichierAtomique(const std::string& chemin, const std::string& texte) {
+// The file keeps its mode; a link to the file is followed, not replaced.
+bool EcritFichierAtomique(const std::string& lien, const std::string& texte) {
+    std::string chemin = lien;
+    struct stat st;
+    if (lstat(lien.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        if (char* reel = realpath(lien.c_str(), nullptr)) {
+            chemin = reel;
+            std::free(reel);
+        }
+    SupprimeTemporairesAbandonnes(chemin);
     std::string modele = chemin + ".XXXXXX";
     int fd = mkstemp(modele.data());
     if (fd < 0)
         return false;
+    if (stat(chemin.c_str(), &st) == 0)
+        fchmod(fd, st.st_mode & 07777);
     const char* p = texte.data();
     std::size_t reste = texte.size();
     bool ok = true;
@@ -229,6 +264,80 @@ bool EcritFichierAtomique(const std::string& chemin, const std::string& texte) {
     if (!ok)
         unlink(modele.c_str());
     return ok;
+}
+
+std::string Minuscules(std::string nom) {
+    for (char& c : nom)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return nom;
+}
+
+// What one line of the text form is.
+struct LigneRegistre {
+    enum Genre { Autre, Blanche, Cle, Valeur } genre = Autre; // Blanche: blank or comment
+    std::string nom;                                          // of the key or the value
+    ValeurRegistre valeur;
+    bool valide = false; // a value line whose value could be read
+};
+
+LigneRegistre AnalyseLigne(std::string_view brute) {
+    LigneRegistre r;
+    std::string ligne(brute);
+    // A zero byte spoils its line only: the line is kept, not understood.
+    if (ligne.find('\0') != std::string::npos)
+        return r;
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ' || ligne.back() == '\t'))
+        ligne.pop_back();
+    std::size_t debut = ligne.find_first_not_of(" \t");
+    if (debut == std::string::npos) {
+        r.genre = LigneRegistre::Blanche;
+        return r;
+    }
+    ligne.erase(0, debut);
+    if (ligne[0] == ';' || ligne[0] == '#') {
+        r.genre = LigneRegistre::Blanche;
+        return r;
+    }
+    if (ligne[0] == '[') {
+        if (ligne.back() == ']' && ligne.size() >= 3) {
+            r.genre = LigneRegistre::Cle;
+            r.nom = ligne.substr(1, ligne.size() - 2);
+        }
+        return r;
+    }
+    std::size_t pos = 0;
+    if (ligne[0] == '@')
+        pos = 1;
+    else if (!LitCitation(ligne, pos, r.nom))
+        return r;
+    if (pos >= ligne.size() || ligne[pos] != '=')
+        return r;
+    r.genre = LigneRegistre::Valeur;
+    r.valeur.nom = r.nom;
+    r.valide = LitValeurTexte(ligne.substr(pos + 1), r.valeur);
+    return r;
+}
+
+std::vector<std::string_view> DecoupeLignes(std::string_view texte) {
+    std::vector<std::string_view> lignes;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find('\n', debut);
+        fin = fin == std::string_view::npos ? texte.size() : fin + 1;
+        lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin;
+    }
+    return lignes;
+}
+
+// The line as the parser sees it: no line end, no byte-order mark.
+std::string_view SansFin(std::string_view ligne, bool premiere) {
+    if (premiere && ligne.substr(0, 3) == "\xEF\xBB\xBF")
+        ligne.remove_prefix(3);
+    if (!ligne.empty() && ligne.back() == '\n')
+        ligne.remove_suffix(1);
+    return ligne;
 }
 
 } // namespace
@@ -267,59 +376,46 @@ std::string FormeTexte(const std::vector<SectionRegistre>& cles) {
 
 bool AnalyseTexte(const std::string& texte, std::vector<SectionRegistre>& cles) {
     cles.clear();
-    if (texte.find('\0') != std::string::npos)
-        return false;
-    std::istringstream lignes(texte);
-    std::string ligne;
-    SectionRegistre* courante = nullptr;
-    bool vide = true;
-    while (std::getline(lignes, ligne)) {
-        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
-            ligne.pop_back();
-        std::size_t debut = ligne.find_first_not_of(" \t");
-        if (debut == std::string::npos)
-            continue;
-        ligne.erase(0, debut);
-        if (ligne[0] == ';' || ligne[0] == '#')
-            continue;
-        vide = false;
-        if (ligne[0] == '[') {
-            courante = nullptr;
-            if (ligne.back() != ']' || ligne.size() < 3)
-                continue;
-            std::string nom = ligne.substr(1, ligne.size() - 2);
-            for (SectionRegistre& c : cles)
-                if (MemeNom(c.nom, nom))
-                    courante = &c;
-            if (!courante) {
-                cles.push_back({nom, {}});
-                courante = &cles.back();
+    std::unordered_map<std::string, std::size_t> indexCles;
+    std::vector<std::unordered_map<std::string, std::size_t>> indexValeurs;
+    std::size_t courante = std::string::npos;
+    bool illisible = false;
+    const auto lignes = DecoupeLignes(texte);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        LigneRegistre l = AnalyseLigne(SansFin(lignes[i], i == 0));
+        switch (l.genre) {
+        case LigneRegistre::Blanche:
+            break;
+        case LigneRegistre::Autre:
+            illisible = true;
+            break;
+        case LigneRegistre::Cle: {
+            auto [it, nouvelle] = indexCles.emplace(Minuscules(l.nom), cles.size());
+            if (nouvelle) {
+                cles.push_back({l.nom, {}});
+                indexValeurs.emplace_back();
             }
-            continue;
+            courante = it->second;
+            break;
         }
-        if (!courante)
-            continue;
-        ValeurRegistre valeur;
-        std::size_t pos = 0;
-        if (ligne[0] == '@') {
-            pos = 1;
-        } else if (!LitCitation(ligne, pos, valeur.nom)) {
-            continue;
-        }
-        if (pos >= ligne.size() || ligne[pos] != '=')
-            continue;
-        if (!LitValeurTexte(ligne.substr(pos + 1), valeur))
-            continue;
-        bool remplacee = false;
-        for (ValeurRegistre& v : courante->valeurs)
-            if (MemeNom(v.nom, valeur.nom)) {
-                v = valeur;
-                remplacee = true;
+        case LigneRegistre::Valeur: {
+            if (courante == std::string::npos) {
+                illisible = true;
+                break;
             }
-        if (!remplacee)
-            courante->valeurs.push_back(std::move(valeur));
+            if (!l.valide)
+                break;
+            auto& valeurs = cles[courante].valeurs;
+            auto [it, nouvelle] = indexValeurs[courante].emplace(Minuscules(l.nom), valeurs.size());
+            if (nouvelle)
+                valeurs.push_back(std::move(l.valeur));
+            else
+                valeurs[it->second] = std::move(l.valeur);
+            break;
+        }
+        }
     }
-    return vide || !cles.empty();
+    return !illisible || !cles.empty();
 }
 
 CCleRegistre::~CCleRegistre() {
@@ -327,26 +423,68 @@ CCleRegistre::~CCleRegistre() {
         Ferme();
 }
 
+bool CCleRegistre::Charge(const std::string& cle) {
+    chemin_ = CheminRegistre();
+    lignes_.clear();
+    valeurs_.clear();
+    index_.clear();
+    std::string texte;
+    bool absent = false;
+    if (!LitFichier(chemin_, texte, &absent)) {
+        illisible_ = !absent;
+        return false;
+    }
+    std::vector<SectionRegistre> cles;
+    if (!AnalyseTexte(texte, cles)) {
+        illisible_ = true;
+        return false;
+    }
+    texte_ = std::move(texte);
+    for (std::string_view l : DecoupeLignes(texte_))
+        lignes_.push_back(std::string(l));
+    crlf_ = !lignes_.empty() && lignes_[0].size() >= 2 &&
+            lignes_[0].compare(lignes_[0].size() - 2, 2, "\r\n") == 0;
+    // The lines of the key: its values (the last of a name wins, as when
+    // the file is read whole) and where new ones go.
+    const std::string cherchee = Minuscules(cle);
+    bool dedans = false;
+    trouvee_ = false;
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        LigneRegistre l = AnalyseLigne(SansFin(lignes_[i], i == 0));
+        if (l.genre == LigneRegistre::Cle) {
+            dedans = Minuscules(l.nom) == cherchee;
+            if (dedans) {
+                trouvee_ = true;
+                insertion_ = i + 1;
+            }
+        } else if (dedans && l.genre == LigneRegistre::Valeur) {
+            insertion_ = i + 1;
+            auto [it, nouvelle] = index_.emplace(Minuscules(l.nom), valeurs_.size());
+            ValeurLue lue{std::move(l.valeur), l.valide, i};
+            if (nouvelle)
+                valeurs_.push_back(std::move(lue));
+            else
+                valeurs_[it->second] = std::move(lue);
+        }
+    }
+    return true;
+}
+
 bool CCleRegistre::Ouvre(const std::string& cle) {
     if (ouverte_)
         Ferme();
-    chemin_ = CheminRegistre();
-    std::string texte;
-    if (!LitFichier(chemin_, texte) || !AnalyseTexte(texte, cles_))
+    illisible_ = false;
+    if (!Charge(cle) || !trouvee_)
         return false;
-    for (std::size_t i = 0; i < cles_.size(); ++i)
-        if (MemeNom(cles_[i].nom, cle)) {
-            cle_ = i;
-            ouverte_ = true;
-            modifiee_ = false;
-            return true;
-        }
-    return false;
+    ouverte_ = true;
+    modifiee_ = false;
+    return true;
 }
 
 bool CCleRegistre::Cree(const std::string& cle) {
     if (ouverte_)
         Ferme();
+    illisible_ = false;
     chemin_ = CheminRegistre();
     fs::path dossier = fs::path(chemin_).parent_path();
     std::error_code erreur;
@@ -365,19 +503,12 @@ bool CCleRegistre::Cree(const std::string& cle) {
     close(fd);
     unlink(essai.c_str());
 
-    // Whatever else the file holds is kept; an unreadable file starts empty.
-    std::string texte;
-    if (!LitFichier(chemin_, texte) || !AnalyseTexte(texte, cles_))
-        cles_.clear();
-    cle_ = cles_.size();
-    for (std::size_t i = 0; i < cles_.size(); ++i)
-        if (MemeNom(cles_[i].nom, cle))
-            cle_ = i;
-    modifiee_ = false;
-    if (cle_ == cles_.size()) {
-        cles_.push_back({cle, {}});
-        modifiee_ = true;
-    }
+    // Whatever else the file holds is kept; a file that exists but cannot
+    // be read or understood is never replaced.
+    if (!Charge(cle) && illisible_)
+        return false;
+    nomCle_ = cle;
+    modifiee_ = !trouvee_;
     ouverte_ = true;
     return true;
 }
@@ -386,19 +517,18 @@ bool CCleRegistre::LitValeur(const std::string& nom, void* donnees, std::size_t*
                              std::uint32_t* type) const {
     if (!ouverte_ || !taille)
         return false;
-    for (const ValeurRegistre& v : cles_[cle_].valeurs) {
-        if (!MemeNom(v.nom, nom))
-            continue;
-        std::size_t place = *taille;
-        *taille = v.octets.size();
-        if (type)
-            *type = v.type;
-        if (v.octets.size() > place || !donnees)
-            return false;
-        std::memcpy(donnees, v.octets.data(), v.octets.size());
-        return true;
-    }
-    return false;
+    auto it = index_.find(Minuscules(nom));
+    if (it == index_.end() || !valeurs_[it->second].valide)
+        return false;
+    const ValeurRegistre& v = valeurs_[it->second].valeur;
+    std::size_t place = *taille;
+    *taille = v.octets.size();
+    if (type)
+        *type = v.type;
+    if (v.octets.size() > place || !donnees)
+        return false;
+    std::memcpy(donnees, v.octets.data(), v.octets.size());
+    return true;
 }
 
 bool CCleRegistre::EcritValeur(const std::string& nom, std::uint32_t type, const void* donnees,
@@ -406,14 +536,65 @@ bool CCleRegistre::EcritValeur(const std::string& nom, std::uint32_t type, const
     if (!ouverte_)
         return false;
     ValeurRegistre valeur{nom, type, std::string(static_cast<const char*>(donnees), taille)};
+    auto [it, nouvelle] = index_.emplace(Minuscules(nom), valeurs_.size());
+    if (nouvelle) {
+        valeurs_.push_back({std::move(valeur), true, std::string::npos});
+        modifiee_ = true;
+        return true;
+    }
+    ValeurLue& lue = valeurs_[it->second];
+    // The same value again leaves its line as it is written.
+    if (lue.valide && lue.valeur.type == type && lue.valeur.octets == valeur.octets)
+        return true;
+    lue.valeur = std::move(valeur);
+    lue.valide = true;
+    lue.remplacee = true;
     modifiee_ = true;
-    for (ValeurRegistre& v : cles_[cle_].valeurs)
-        if (MemeNom(v.nom, nom)) {
-            v = std::move(valeur);
-            return true;
-        }
-    cles_[cle_].valeurs.push_back(std::move(valeur));
     return true;
+}
+
+std::string CCleRegistre::Texte() const {
+    const std::string fin = crlf_ ? "\r\n" : "\n";
+    auto ligneValeur = [&](const ValeurRegistre& v) {
+        return (v.nom.empty() ? std::string("@") : Cite(v.nom)) + "=" + ValeurEnTexte(v) + fin;
+    };
+    std::vector<std::string> lignes = lignes_;
+    for (const ValeurLue& v : valeurs_)
+        if (v.remplacee && v.ligne != std::string::npos) {
+            // The new value in place of the old, the line end kept.
+            const std::string& ancienne = lignes[v.ligne];
+            std::size_t finAncienne =
+                ancienne.size() >= 2 && ancienne.compare(ancienne.size() - 2, 2, "\r\n") == 0 ? 2
+                : !ancienne.empty() && ancienne.back() == '\n'                                ? 1
+                                                                                              : 0;
+            std::string nouvelle = ligneValeur(v.valeur);
+            nouvelle.resize(nouvelle.size() - fin.size());
+            lignes[v.ligne] =
+                (v.ligne == 0 && ancienne.rfind("\xEF\xBB\xBF", 0) == 0 ? "\xEF\xBB\xBF" : "") +
+                nouvelle + ancienne.substr(ancienne.size() - finAncienne);
+        }
+    std::string ajouts;
+    for (const ValeurLue& v : valeurs_)
+        if (v.ligne == std::string::npos)
+            ajouts += ligneValeur(v.valeur);
+    std::string texte;
+    texte.reserve(texte_.size() + ajouts.size() + 64);
+    if (lignes.empty())
+        texte = "; Quorvel settings. Values: dword:<8 hex digits>, hex:<bytes>, \"text\"." + fin;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (trouvee_ && i == insertion_)
+            texte += ajouts;
+        texte += lignes[i];
+    }
+    // Something follows the last line: it gets its line end.
+    const bool suite = !trouvee_ || (insertion_ >= lignes.size() && !ajouts.empty());
+    if (suite && !texte.empty() && texte.back() != '\n')
+        texte += fin;
+    if (trouvee_ && insertion_ >= lignes.size())
+        texte += ajouts;
+    if (!trouvee_)
+        texte += fin + "[" + nomCle_ + "]" + fin + ajouts;
+    return texte;
 }
 
 bool CCleRegistre::Ferme() {
@@ -422,9 +603,12 @@ bool CCleRegistre::Ferme() {
     ouverte_ = false;
     bool ok = true;
     if (modifiee_)
-        ok = EcritFichierAtomique(chemin_, FormeTexte(cles_));
+        ok = EcritFichierAtomique(chemin_, Texte());
     modifiee_ = false;
-    cles_.clear();
+    lignes_.clear();
+    valeurs_.clear();
+    index_.clear();
+    texte_.clear();
     return ok;
 }
 

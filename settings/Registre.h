@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvel {
@@ -55,8 +56,11 @@ struct SectionRegistre {
     std::vector<ValeurRegistre> valeurs;
 };
 
-// Text form of the store, and back. `Analyse` skips lines it does not
-// understand; it returns false only when nothing of the text is usable.
+// Text form of the store, and back. `AnalyseTexte` reads a text in linear
+// time; a byte-order mark, CRLF line ends and comments are understood, and
+// a line it does not understand (a zero byte in it, say) is skipped. It
+// returns false when the text is no settings file: lines that it does not
+// understand and no key.
 std::string FormeTexte(const std::vector<SectionRegistre>& cles);
 bool AnalyseTexte(const std::string& texte, std::vector<SectionRegistre>& cles);
 
@@ -70,11 +74,15 @@ public:
     CCleRegistre& operator=(const CCleRegistre&) = delete;
 
     // Opens an existing key; false when the file is missing or unreadable or
-    // does not hold the key.
+    // does not hold the key. `Illisible` then tells a file that exists but
+    // cannot be read or understood.
     bool Ouvre(const std::string& cle);
     // Opens the key, creating it (and the file) when needed; false when the
-    // store's folder cannot be created or written to.
+    // store's folder cannot be created or written to, or when the file
+    // exists but cannot be read or understood: such a file is never
+    // replaced.
     bool Cree(const std::string& cle);
+    bool Illisible() const { return illisible_; }
 
     // Copies the value's data into `donnees`, which holds `*taille` bytes;
     // `*taille` becomes the data's size. Returns false, copying nothing, when
@@ -85,14 +93,35 @@ public:
     bool EcritValeur(const std::string& nom, std::uint32_t type, const void* donnees,
                      std::size_t taille);
 
-    // Closes the key, writing the file when a value was set. Returns false
-    // when the file could not be written; the old file is then untouched.
+    // Closes the key, writing the file when a value was set. Only the lines
+    // of the values set change; every other line (comments, other keys,
+    // values of any type or encoding) is written back byte for byte, and the
+    // file keeps its mode. Returns false when the file could not be written;
+    // the old file is then untouched.
     bool Ferme();
 
+    // The text `Ferme` would write.
+    std::string Texte() const;
+
 private:
-    std::vector<SectionRegistre> cles_;
+    struct ValeurLue {
+        ValeurRegistre valeur;
+        bool valide;       // false: a line of this name whose value was not understood
+        std::size_t ligne; // its line, or npos for a new value
+        bool remplacee = false;
+    };
+    bool Charge(const std::string& cle);
+
     std::string chemin_;
-    std::size_t cle_ = 0;
+    std::string nomCle_;
+    std::string texte_;
+    std::vector<std::string> lignes_;                    // the file's lines, line ends included
+    std::vector<ValeurLue> valeurs_;                     // the values of the key
+    std::unordered_map<std::string, std::size_t> index_; // lower-case name -> valeurs_
+    std::size_t insertion_ = 0;                          // where new values of the key go
+    bool trouvee_ = false;                               // the file holds the key
+    bool crlf_ = false;                                  // the file's lines end with CRLF
+    bool illisible_ = false;
     bool ouverte_ = false;
     bool modifiee_ = false;
 };

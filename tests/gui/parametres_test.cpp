@@ -2,10 +2,14 @@
 // the registry.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Messages.h"
 #include "settings/Parametres.h"
@@ -153,6 +157,144 @@ TEST_F(Reglages, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
     ASSERT_EQ(messages.erreurs.size(), 1u);
     EXPECT_EQ(messages.erreurs[0], "Impossible de sauvegarder la configuration");
     EXPECT_EQ(messages.textes.size(), 1u);
+}
+
+// The lines Sauvegarder adds to a key that lacks them, in its order, with
+// Accent on and everything else 0; `sauf` names those already in the file.
+QByteArray Ajoutees(const QByteArray& fin, std::initializer_list<const char*> sauf = {}) {
+    QByteArray lignes;
+    for (const char* nom : {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache",
+                            "CouleurVarnok", "CouleurTexte"}) {
+        if (std::find_if(sauf.begin(), sauf.end(),
+                         [&](const char* s) { return qstrcmp(s, nom) == 0; }) != sauf.end())
+            continue;
+        lignes += QByteArray("\"") + nom + "\"=dword:0000000" +
+                  (qstrcmp(nom, "Accent") == 0 ? "1" : "0") + fin;
+    }
+    return lignes;
+}
+
+// Files that others wrote, or that went wrong: what a run reads from them
+// and what it leaves after saving with Accent switched on.
+TEST_F(Reglages, FichiersDAutresOuAbimes) {
+    using namespace std::string_literals;
+    const QByteArray cle = "[Software\\Quorvel]";
+    QByteArray grand = cle + "\n";
+    for (int i = 0; i < 100000; ++i)
+        grand += "\"Valeur" + QByteArray::number(i) + "\"=dword:00000001\n";
+    grand += "\"Top\"=dword:00000001\n";
+    struct Cas {
+        const char* nom;
+        QByteArray texte;
+        std::int32_t top;   // as read
+        QByteArray attendu; // the file after the save
+    } cas[] = {
+        {"zero byte in one line",
+         cle + QByteArray::fromStdString(
+                   "\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s),
+         1,
+         cle +
+             QByteArray::fromStdString(
+                 "\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s) +
+             Ajoutees("\n", {"Top"})},
+        {"byte-order mark", "\xEF\xBB\xBF" + cle + "\n\"Top\"=dword:00000001\n", 1,
+         "\xEF\xBB\xBF" + cle + "\n\"Top\"=dword:00000001\n" + Ajoutees("\n", {"Top"})},
+        {"CRLF, comments, no final line end",
+         "; mine\r\n" + cle + "\r\n\"Accent\"=dword:00000000\r\n\"Top\"=dword:00000001", 1,
+         "; mine\r\n" + cle + "\r\n\"Accent\"=dword:00000001\r\n\"Top\"=dword:00000001\r\n" +
+             Ajoutees("\r\n", {"Top", "Accent"})},
+        {"values of other types and encodings",
+         "# \xFF\xFE not UTF-8\n[Autre]\n\"X\"=\"\xE6\x97\xA5\xE6\x9C\xAC\"\n" + cle +
+             "\n\"Q\"=qword:0000000000000001\n\"D\"=dword:123456789\n\"N\"=\"\xF0\x9F\x98\x80\"\n"
+             "\"Top\"=dword:00000000\n\"S\"=hex(2):41,00\n\n[Fin]\n",
+         0,
+         "# \xFF\xFE not UTF-8\n[Autre]\n\"X\"=\"\xE6\x97\xA5\xE6\x9C\xAC\"\n" + cle +
+             "\n\"Q\"=qword:0000000000000001\n\"D\"=dword:123456789\n\"N\"=\"\xF0\x9F\x98\x80\"\n"
+             "\"Top\"=dword:00000000\n\"S\"=hex(2):41,00\n" +
+             Ajoutees("\n", {"Top"}) + "\n[Fin]\n"},
+        {"large file", grand, 1, grand + Ajoutees("\n", {"Top"})},
+    };
+    for (const Cas& c : cas) {
+        Ecrit(c.texte);
+        QFile::setPermissions(Chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther);
+        CParametres p;
+        p.Charger();
+        EXPECT_EQ(p.Top, c.top) << c.nom;
+        p.Accent = 1;
+        EXPECT_EQ(p.Sauvegarder(), 1) << c.nom;
+        const QByteArray apres = Lit();
+        EXPECT_EQ(apres.toPercentEncoding().toStdString(),
+                  c.attendu.toPercentEncoding().toStdString())
+            << c.nom;
+        // The file keeps its mode.
+        struct stat st;
+        ASSERT_EQ(stat(QFile::encodeName(Chemin()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.nom;
+        EXPECT_TRUE(messages.textes.empty()) << c.nom;
+        // And reads back as saved.
+        CParametres relu;
+        relu.Charger();
+        EXPECT_EQ(relu.Accent, 1) << c.nom;
+        EXPECT_EQ(relu.Top, c.top) << c.nom;
+    }
+}
+
+// A file that is there but cannot be read or understood is someone's: the
+// run says so once and leaves it as it is.
+TEST_F(Reglages, FichierIllisibleJamaisRemplace) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> prepare;
+    } cas[] = {
+        {"a folder in its place", [&] { QDir(dossier.path()).mkpath("quorvel/quorvel.reg"); }},
+        {"no settings syntax", [&] { Ecrit("Top=1\n\x01\x02\x03\n"); }},
+        {"unreadable mode",
+         [&] {
+             Ecrit("[Software\\Quorvel]\n\"Top\"=dword:00000001\n");
+             QFile::setPermissions(Chemin(), QFileDevice::Permissions());
+         }},
+    };
+    for (const Cas& c : cas) {
+        QDir(dossier.path() + "/quorvel").removeRecursively();
+        c.prepare();
+        if (std::string(c.nom) == "unreadable mode" && getuid() == 0)
+            continue; // root reads it all the same
+        messages.textes.clear();
+        messages.erreurs.clear();
+        const QByteArray avant = Lit();
+        CParametres p;
+        EXPECT_EQ(p.Charger(), 1);
+        EXPECT_EQ(p.Top, 0) << c.nom;
+        p.Top = 1;
+        EXPECT_EQ(p.Sauvegarder(), 0) << c.nom;
+        EXPECT_EQ(messages.textes, std::vector<std::string>{"Impossible de lire la configuration " +
+                                                            Chemin().toStdString()})
+            << c.nom;
+        EXPECT_EQ(Lit(), avant) << c.nom;
+        QFile::setPermissions(Chemin(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// Temporary files left by a save that was killed go at the next save; one
+// that another instance may be writing now stays.
+TEST_F(Reglages, TemporairesAbandonnesSupprimes) {
+    Ecrit("[Software\\Quorvel]\n");
+    const QString vieux = Chemin() + ".aB3xYz", jeune = Chemin() + ".Qw9kLm";
+    for (const QString& f : {vieux, jeune}) {
+        QFile t(f);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    }
+    QFile v(vieux);
+    ASSERT_TRUE(v.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(v.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
+    v.close();
+    CParametres p;
+    p.Charger();
+    ASSERT_EQ(p.Sauvegarder(), 1);
+    EXPECT_FALSE(QFile::exists(vieux));
+    EXPECT_TRUE(QFile::exists(jeune));
 }
 
 TEST(RegistreTexte, LesTypesSurviventAuPassageParLeTexte) {
