@@ -14,8 +14,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
-#include <string_view>
+
+#include "platform/RequeteCanal.h"
 
 class QLocalSocket;
 class QSocketNotifier;
@@ -25,17 +25,6 @@ namespace quorvel {
 
 // The channel's socket for the current user.
 QString CheminCanalLocal();
-
-// One request line (without its line feed).
-struct RequeteCanal {
-    int message = 0;
-    long long w = 0;
-    long long l = 0;
-};
-
-// Parses one request line: one to three decimal numbers separated by blanks,
-// the message from 0 to 65535. Nothing when the line is not a request.
-std::optional<RequeteCanal> LitRequete(std::string_view ligne);
 
 class CCanalLocal : public QObject {
     Q_OBJECT

@@ -1,0 +1,49 @@
+// Typed text through recognition, over the embedded database. The first
+// byte chooses the Accent setting (bit 0) and whether the rest is UTF-8 that
+// goes through the typed-text conversion first (bit 1), as the search page
+// and the command hand it over; otherwise it is cp1252 as it stands.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "database/BaseVerbes.h"
+#include "database/Chargement.h"
+#include "platform/Codec.h"
+#include "recognition/Analyseur.h"
+#include "recognition/IndexFormes.h"
+#include "settings/Parametres.h"
+
+using namespace quorvel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    static CBaseVerbes* base = [] {
+        auto* b = new CBaseVerbes;
+        if (!ChargeBase(*b))
+            std::abort();
+        ConstruitIndexFormes(*b);
+        return b;
+    }();
+    if (taille == 0)
+        return 0;
+    CParametres parametres;
+    parametres.Accent = donnees[0] & 1;
+    std::string texte(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
+    if (donnees[0] & 2) {
+        std::string cp1252;
+        if (!SaisieVersCp1252(texte, cp1252))
+            return 0;
+        texte = cp1252;
+    }
+    CAnalyseur analyseur;
+    analyseur.SetBase(base);
+    analyseur.SetParametres(&parametres);
+    analyseur.Reinitialise();
+    if (analyseur.Analyse(std::string_view(texte)) &&
+        (analyseur.verbe < 0 || analyseur.verbe >= base->NbVerbes || analyseur.temps < 0 ||
+         analyseur.temps >= base->NbTemps))
+        std::abort(); // a recognised text names a verb and a tense that exist
+    analyseur.Reinitialise();
+    analyseur.Analyse(texte.c_str()); // up to the first zero byte
+    return 0;
+}
