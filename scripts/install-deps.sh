@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev libcurl4-openssl-dev
   fonts-liberation xvfb xauth poppler-utils
+  clang libclang-rt-14-dev
   verbiste hunspell-fr
   dpkg-dev appstream desktop-file-utils man-db
 )
