@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,7 @@ TEST_F(Demarrage, SlashCmdNeFaitQueLaReconstruction) {
     EXPECT_EQ(application.etapes, std::vector<std::string>{"reconstruction"});
     EXPECT_EQ(messages.textes,
               (std::vector<std::string>{"Mise \xE0 jour des bases", "Fichier non trouv\xE9."}));
+    EXPECT_EQ(application.CodeSortie(), 1);
     EXPECT_FALSE(ReglagesEcrits());
     EXPECT_FALSE(FenetreVisible());
 }
@@ -454,6 +456,41 @@ TEST_F(Demarrage, UneSeuleBoiteDemandeEtSigtermLaFerme) {
     EXPECT_EQ(compteBoites(), 0);
     EXPECT_EQ(application.etapes, kEtapesInteractives);
     EXPECT_TRUE(ReglagesEcrits());
+}
+
+// The program itself, as a script runs it: with no real display the
+// rebuild writes on stderr, waits for nobody, and its status tells failure
+// from success.
+TEST(Programme, SlashCmdSansAffichageReelEtSonStatut) {
+    QTemporaryDir dossier;
+    struct Cas {
+        const char* plateforme;
+        bool sources;
+        int statut;
+        QByteArray erreurs;
+    } cas[] = {
+        {"offscreen", false, 1, "Mise \xC3\xA0 jour des bases\nFichier non trouv\xC3\xA9.\n"},
+        {"minimal", false, 1, "Mise \xC3\xA0 jour des bases\nFichier non trouv\xC3\xA9.\n"},
+        {"offscreen", true, 0,
+         "Mise \xC3\xA0 jour des bases\nMise \xC3\xA0 jour base verbe effectu\xC3\xA9" "e\n"
+         "Mise \xC3\xA0 jour base pronom effectu\xC3\xA9" "e\nMise \xC3\xA0 jour base varnok effectu\xC3\xA9" "e\n"
+         "Mise \xC3\xA0 jour base version effectu\xC3\xA9" "e\nMise \xC3\xA0 jour toutes bases effectu\xC3\xA9" "e\n"},
+    };
+    for (const Cas& c : cas) {
+        if (c.sources)
+            for (const char* nom : {"verbe.txt", "pronom.txt", "varnok.txt", "version.txt"})
+                QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/") + nom, dossier.path() + "/" + nom);
+        QProcess programme;
+        programme.setWorkingDirectory(dossier.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", c.plateforme);
+        env.insert("DISPLAY", ":99");
+        programme.setProcessEnvironment(env);
+        programme.start(QUORVEL_PATH, {"/cmd"});
+        ASSERT_TRUE(programme.waitForFinished(30000)) << c.plateforme; // nobody clicks
+        EXPECT_EQ(programme.exitCode(), c.statut) << c.plateforme;
+        EXPECT_EQ(programme.readAllStandardError(), c.erreurs) << c.plateforme;
+    }
 }
 
 TEST(Feuille, SansZoneDeNotificationLeMessage2025MetLaFeuilleEnIcone) {
