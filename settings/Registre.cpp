@@ -439,8 +439,7 @@ bool CCleRegistre::Charge(const std::string& cle) {
         illisible_ = true;
         return false;
     }
-    texte_ = std::move(texte);
-    for (std::string_view l : DecoupeLignes(texte_))
+    for (std::string_view l : DecoupeLignes(texte))
         lignes_.push_back(std::string(l));
     crlf_ = !lignes_.empty() && lignes_[0].size() >= 2 &&
             lignes_[0].compare(lignes_[0].size() - 2, 2, "\r\n") == 0;
@@ -578,7 +577,10 @@ std::string CCleRegistre::Texte() const {
         if (v.ligne == std::string::npos)
             ajouts += ligneValeur(v.valeur);
     std::string texte;
-    texte.reserve(texte_.size() + ajouts.size() + 64);
+    std::size_t taille = ajouts.size() + 64;
+    for (const std::string& l : lignes)
+        taille += l.size();
+    texte.reserve(taille);
     if (lignes.empty())
         texte = "; Quorvel settings. Values: dword:<8 hex digits>, hex:<bytes>, \"text\"." + fin;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -608,7 +610,6 @@ bool CCleRegistre::Ferme() {
     lignes_.clear();
     valeurs_.clear();
     index_.clear();
-    texte_.clear();
     return ok;
 }
 

@@ -114,7 +114,6 @@ private:
 
     std::string chemin_;
     std::string nomCle_;
-    std::string texte_;
     std::vector<std::string> lignes_;                    // the file's lines, line ends included
     std::vector<ValeurLue> valeurs_;                     // the values of the key
     std::unordered_map<std::string, std::size_t> index_; // lower-case name -> valeurs_
