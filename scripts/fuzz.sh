@@ -20,13 +20,28 @@ semer() { # target, files...
   mkdir -p "$corpus/$cible"
   for f in "$@"; do [ -f "$f" ] && cp "$f" "$corpus/$cible/" || true; done
 }
+# Small inputs run fast: the sources are cut into pieces of 28 lines (four
+# models), the blocks into their first 2 KB, besides the whole files.
+morceaux() { # target, source
+  mkdir -p "$corpus/$1"
+  split -l 28 -d -a 4 "$2" "$corpus/$1/morceau-"
+}
 semer fuzz_bloc_verbes "$build_dir/blocks/verbe.bin"
 semer fuzz_bloc_temps "$build_dir/blocks/pronom.bin"
 semer fuzz_bloc_modeles "$build_dir/blocks/varnok.bin"
+for b in verbe pronom varnok; do
+  head -c 2048 "$build_dir/blocks/$b.bin" >"$build_dir/debut-$b.bin"
+done
+semer fuzz_bloc_verbes "$build_dir/debut-verbe.bin"
+semer fuzz_bloc_temps "$build_dir/debut-pronom.bin"
+semer fuzz_bloc_modeles "$build_dir/debut-varnok.bin"
 semer fuzz_source_verbe data/verbe.txt
 semer fuzz_source_pronom data/pronom.txt
 semer fuzz_source_varnok data/varnok.txt
 semer fuzz_source_version data/version.txt
+morceaux fuzz_source_verbe data/verbe.txt
+morceaux fuzz_source_pronom data/pronom.txt
+morceaux fuzz_source_varnok data/varnok.txt
 semer fuzz_analyse fuzz/semences/analyse/*
 semer fuzz_reglages fuzz/semences/reglages/*
 semer fuzz_requete fuzz/semences/requete/*
@@ -34,12 +49,15 @@ semer fuzz_requete fuzz/semences/requete/*
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-for cible in fuzz_bloc_verbes fuzz_bloc_temps fuzz_bloc_modeles fuzz_source_verbe \
-             fuzz_source_pronom fuzz_source_varnok fuzz_source_version fuzz_analyse \
-             fuzz_reglages fuzz_requete; do
+# target:longest input libFuzzer makes
+for cible_long in fuzz_bloc_verbes:4096 fuzz_bloc_temps:4096 fuzz_bloc_modeles:8192 \
+                  fuzz_source_verbe:4096 fuzz_source_pronom:4096 fuzz_source_varnok:8192 \
+                  fuzz_source_version:4096 fuzz_analyse:1024 fuzz_reglages:8192 fuzz_requete:256; do
+  cible="${cible_long%%:*}"
+  longueur="${cible_long##*:}"
   mkdir -p "$build_dir/trouvailles/$cible"
   journal="$build_dir/$cible.log"
-  if "$build_dir/fuzz/$cible" -max_total_time="$duree" -rss_limit_mb=2048 -max_len=65536 \
+  if "$build_dir/fuzz/$cible" -max_total_time="$duree" -rss_limit_mb=2048 -max_len="$longueur" \
        -artifact_prefix="$build_dir/trouvailles/$cible/" "$corpus/$cible" >"$journal" 2>&1; then
     resultat=ok
   else
