@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/Parametres.h"
 #include "platform/Messages.h"
-#include "platform/Registre.h"
+#include "settings/Parametres.h"
+#include "settings/Registre.h"
 
 using namespace quorvel;
 

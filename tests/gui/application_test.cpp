@@ -454,7 +454,7 @@ TEST_F(Demarrage, UneSeuleBoiteDemandeEtSigtermLaFerme) {
     EXPECT_EQ(boitesOuvertes, 1);
     EXPECT_EQ(maxBoites, 1);
     EXPECT_EQ(compteBoites(), 0);
-    EXPECT_EQ(application.etapes, kEtapesInteractives);
+    EXPECT_TRUE(RunInteractiveOrdonnee(application.etapes));
     EXPECT_TRUE(ReglagesEcrits());
 }
 
