@@ -207,6 +207,11 @@ int DescripteursOuverts() {
 // No descriptor left when a peer comes: the channel keeps its socket,
 // waits, and serves the peer once descriptors are free again.
 TEST_F(CanalSousCharge, SansDescripteurLibreLeCanalAttendPuisRepond) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers test whether memory is readable through a pipe; with no
+    // descriptor left they report valid objects as invalid.
+    GTEST_SKIP() << "no descriptor left for the sanitizers' own checks";
+#endif
     rlimit avant{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &avant), 0);
     rlimit bas = avant;
