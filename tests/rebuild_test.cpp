@@ -118,7 +118,7 @@ TEST(Rebuild, VerbLines) {
         {"short line: missing columns read as no, no model", "aller\t2\n", Octets({0}), {1}},
         {"model numbers: blanks, defective 255, out of range, negative, missing",
          "a\t1\t0\t0\t0\t1\t0\t0\t  100\nb\t1\t0\t0\t0\t1\t0\t0\t255\n"
-         "c\t1\t0\t0\t0\t1\t0\t0\t300\nd\t1\t0\t0\t0\t1\t0\t0\t101\n"
+         "c\t1\t0\t0\t0\t1\t0\t0\t300\nd\t1\t0\t0\t0\t1\t0\t0\t129\n"
          "e\t1\t0\t0\t0\t1\t0\t0\t-5\nf\t1\t0\t0\t0\t1\t0\t0\t\n",
          Octets({1, 0}) + "a" + Octets({0x21, 100, 1, 0}) + "b" + Octets({0x21, 255, 0}),
          {3, 4, 5, 6}},
@@ -221,7 +221,9 @@ TEST(Rebuild, CapacitiesAreEnforced) {
     } cas[] = {
         {ConvertitVerbes, verbes, "plus de 10000 verbes (ligne 10001)"},
         {ConvertitTemps, temps, "plus de 25 temps (ligne 176)"},
-        {ConvertitModeles, modeles, Cp("plus de 100 modèles (ligne 701)")},
+        {ConvertitModeles, modeles,
+         Cp("plus de " + std::to_string(kMaxModeles) + " modèles (ligne " +
+            std::to_string(kMaxModeles * kSectionsModele + 1) + ")")},
     };
     for (const auto& c : cas) {
         std::istringstream source(c.texte);
