@@ -158,8 +158,15 @@ std::string ValeurEnTexte(const ValeurRegistre& valeur) {
         return std::string("dword:") + tampon;
     }
     if (valeur.type == REG_SZ && !valeur.octets.empty() && valeur.octets.back() == '\0' &&
-        valeur.octets.find('\0') == valeur.octets.size() - 1)
-        return Cite(Cp1252VersUtf8(valeur.octets.substr(0, valeur.octets.size() - 1)));
+        valeur.octets.find('\0') == valeur.octets.size() - 1) {
+        // Quoted only when the text reads back to the same bytes: cp1252 has
+        // holes (0x81, 0x8D, 0x8F, 0x90, 0x9D) that UTF-8 text cannot carry.
+        const std::string cp1252 = valeur.octets.substr(0, valeur.octets.size() - 1);
+        const std::string utf8 = Cp1252VersUtf8(cp1252);
+        bool complet = true;
+        if (Utf8VersCp1252(utf8, &complet) == cp1252 && complet)
+            return Cite(utf8);
+    }
     std::string s;
     if (valeur.type == REG_BINARY) {
         s = "hex:";
