@@ -78,7 +78,7 @@ void CApplication::ExecuteInteractif() {
     Etape("ChargeBase");
     if (!ChargeBase(*base))
         return;
-    // The search page recognises every keystroke: its index, built once.
+    Etape("ConstruitIndexFormes");
     ConstruitIndexFormes(*base);
 
     auto parametres = std::make_unique<CParametres>();

@@ -1,4 +1,5 @@
-// Time and memory to load the three embedded data blocks, as start-up does.
+// Time and memory to load the three embedded data blocks and set the index
+// of forms, as the desktop program's start-up does.
 #include <benchmark/benchmark.h>
 
 #include "bench/Tas.h"
@@ -20,14 +21,15 @@ static void BM_ChargeTroisBlocs(benchmark::State& state) {
             quorvel::ConstruitIndexFormes(base);
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
-        if (!ok)
+        if (!ok || !base.IndexFormes)
             state.SkipWithError("the embedded database does not load");
     }
     state.counters["heap_bytes"] = static_cast<double>(octets);
 }
 BENCHMARK(BM_ChargeTroisBlocs)->Unit(benchmark::kMicrosecond);
 
-// The decoding of the blocks alone, without recognition's index of forms.
+// The decoding of the blocks alone, without the index of forms (what
+// `conjugaison VERBE` does).
 static void BM_DecodeSansIndex(benchmark::State& state) {
     std::size_t octets = 0;
     for (auto _ : state) {

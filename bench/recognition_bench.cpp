@@ -1,9 +1,9 @@
 // Recognition of typed forms: the time of CAnalyseur::Analyse for
 // typical typed texts, every reading of each word weighed by the context of
-// the whole text (target: at most 1 µs median each), the time and memory that
-// building the index of forms adds to loading (target: at most 150 ms and
-// 40 MB), the reference scan for contrast, and the allocations per search
-// (must be 0).
+// the whole text (target: at most 1 µs median each), the time and memory of
+// the index of forms built at run time (target: at most 150 ms and 40 MB)
+// and of the embedded one that start-up uses, the reference scan for
+// contrast, and the allocations per search (must be 0).
 //
 //   build/bench/recognition_bench --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -87,10 +88,30 @@ void Reference(benchmark::State& state, const char* motUtf8, int accents) {
     }
 }
 
-// The index alone, built again on the loaded database: what it adds to
-// loading (time, and heap kept afterwards). The whole load, index included,
-// is load_bench's BM_ChargeTroisBlocs.
+// The index built at run time on the loaded database, as a database
+// rebuilt from other blocks gets it (time, and heap kept afterwards).
 void BM_ConstruitIndex(benchmark::State& state) {
+    const CBaseVerbes& base = Base();
+    std::size_t octets = 0;
+    std::unique_ptr<CIndexFormes> index;
+    for (auto _ : state) {
+        index.reset();
+        std::size_t avant = Tas();
+        index = CIndexFormes::Construit(base);
+        octets = Tas() - avant;
+        if (!index)
+            state.SkipWithError("the index was not built");
+    }
+    state.counters["heap_MB"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+    state.counters["index_MB"] =
+        static_cast<double>(index ? index->Octets() : 0) / (1024.0 * 1024.0);
+    state.counters["formes_exactes"] = static_cast<double>(index ? index->NbFormes(1) : 0);
+    state.counters["formes_pliees"] = static_cast<double>(index ? index->NbFormes(0) : 0);
+}
+
+// The index of the embedded tables as start-up sets it: the embedded one,
+// read in place (time, and heap kept afterwards).
+void BM_IndexEmbarque(benchmark::State& state) {
     CBaseVerbes& base = Base();
     std::size_t octets = 0;
     for (auto _ : state) {
@@ -99,15 +120,9 @@ void BM_ConstruitIndex(benchmark::State& state) {
         ConstruitIndexFormes(base);
         octets = Tas() - avant;
         if (!base.IndexFormes)
-            state.SkipWithError("the index was not built");
+            state.SkipWithError("no index");
     }
-    state.counters["heap_MB"] = static_cast<double>(octets) / (1024.0 * 1024.0);
-    state.counters["index_MB"] =
-        static_cast<double>(base.IndexFormes ? base.IndexFormes->Octets() : 0) / (1024.0 * 1024.0);
-    state.counters["formes_exactes"] =
-        static_cast<double>(base.IndexFormes ? base.IndexFormes->NbFormes(1) : 0);
-    state.counters["formes_pliees"] =
-        static_cast<double>(base.IndexFormes ? base.IndexFormes->NbFormes(0) : 0);
+    state.counters["heap_bytes"] = static_cast<double>(octets);
 }
 
 // Every distinct form that the search tries, UTF-8, one per line.
@@ -144,6 +159,7 @@ BENCHMARK_CAPTURE(Analyse, lave_toi_plie, "lave-toi", 0);
 BENCHMARK_CAPTURE(Reference, reference_mange_plie, "mange", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, reference_inconnu_plie, "xyz", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexEmbarque)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--formes") == 0)

@@ -29,6 +29,13 @@ bool LocaliseBloc(int id, BlocDonnees& bloc) {
     return false;
 }
 
+// True when `bloc` is the block compiled into the program, not a replacement.
+bool EstEmbarque(int id, const BlocDonnees& bloc) {
+    BlocDonnees embarque;
+    return TrouveBlocEmbarque(id, embarque) && embarque.octets == bloc.octets &&
+           embarque.taille == bloc.taille;
+}
+
 void SignaleBlocInvalide(int id, const std::string& raison) {
     // "Base de données endommagée (bloc 155) : <raison>."
     AfficheMessage("Base de donn\xE9"
@@ -71,6 +78,7 @@ bool CBaseVerbes::ChargeTemps() {
         return false;
     }
     Charge |= kChargeTemps;
+    Embarques = EstEmbarque(BLOC_TEMPS, bloc) ? Embarques | kChargeTemps : Embarques & ~kChargeTemps;
     return true;
 }
 
@@ -93,6 +101,8 @@ bool CBaseVerbes::ChargeVerbes() {
         NbVerbes = 0;
         return false;
     }
+    Embarques =
+        EstEmbarque(BLOC_VERBES, bloc) ? Embarques | kChargeVerbes : Embarques & ~kChargeVerbes;
     return true;
 }
 
@@ -115,6 +125,8 @@ bool CBaseVerbes::ChargeModeles() {
         NbModeles = 0;
         return false;
     }
+    Embarques =
+        EstEmbarque(BLOC_MODELES, bloc) ? Embarques | kChargeModeles : Embarques & ~kChargeModeles;
     return true;
 }
 

@@ -75,10 +75,15 @@ public:
     std::unique_ptr<char[][kPersonnes][kTailleLibelle]> Pronoms;
     std::unique_ptr<char[][kTailleNomTemps]> NomsTemps;
     std::uint32_t Charge = 0;
-    // The word search's index of forms. Recognition builds it once the
-    // three tables are loaded (ConstruitIndexFormes); without it the word
-    // search scans the verb list. Shared ownership, so that this layer
-    // needs nothing of the index's definition.
+    // The bits of `Charge` whose table was decoded from the block compiled
+    // into the program (not from a replacement): the embedded index of forms
+    // describes those tables only.
+    std::uint32_t Embarques = 0;
+    // The word search's index of forms. Whoever recognises sets it once the
+    // three tables are loaded (recognition/IndexFormes.h,
+    // ConstruitIndexFormes); without it the word search scans the verb list.
+    // Shared ownership, so that this layer needs nothing of the index's
+    // definition.
     std::shared_ptr<const CIndexFormes> IndexFormes;
 };
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "database/BaseVerbes.h"
+#include "platform/DataBlocks.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/VerbesCourants.h"
 
@@ -73,18 +74,18 @@ const Pliage& TablePliage() {
 } // namespace
 
 // Fills an index: the texts and their entries as the walk meets them, then
-// the readings grouped by entry and mode.
+// the records, with the readings grouped by entry and mode.
 class CConstructeurIndex {
 public:
-    explicit CConstructeurIndex(CIndexFormes& index) : index_(index) {}
+    explicit CConstructeurIndex(CIndexFormes& index) : index_(index), v_(index.propres_) {}
 
     void Reserve(std::size_t textes, std::size_t lectures) {
         std::size_t cases = 256;
         while (cases * 3 < textes * 4)
             cases *= 2;
         Dimensionne(cases);
-        index_.textes_.reserve(textes * 10);
-        index_.debutTexte_.reserve(textes + 1);
+        textes_.reserve(textes * 10);
+        debutTexte_.reserve(textes + 1);
         ajouts_.reserve(lectures);
     }
 
@@ -93,62 +94,83 @@ public:
         const std::uint32_t h = Hache(texte, n);
         std::uint32_t i = h >> index_.decalage_;
         for (;; i = (i + 1) & index_.masque_) {
-            const CIndexFormes::Case& c = index_.cases_[i];
-            if (c.entree == CIndexFormes::kVide)
+            const CIndexFormes::Case& c = v_.cases[i];
+            if (c.fiche == CIndexFormes::kVide)
                 break;
-            if (c.etiquette == h && Egal(c.entree, texte, n)) {
-                ajouts_.push_back(
-                    {c.entree * 2 + static_cast<std::uint32_t>(mode),
-                     Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
-                             static_cast<std::uint8_t>(r)}});
+            // Until Termine, a case holds the entry number instead of a record.
+            if (c.etiquette == h && Egal(c.fiche, texte, n)) {
+                AjouteLecture(c.fiche, mode, v, t, r);
                 return;
             }
         }
         // A new text.
-        const std::uint32_t entree = static_cast<std::uint32_t>(index_.debutTexte_.size());
-        if ((entree + 1) * 4 > index_.cases_.size() * 3) {
-            Dimensionne(index_.cases_.size() * 2);
+        const std::uint32_t entree = static_cast<std::uint32_t>(debutTexte_.size());
+        if ((entree + 1) * 4 > v_.cases.size() * 3) {
+            Dimensionne(v_.cases.size() * 2);
             Ajoute(texte, n, mode, v, t, r);
             return;
         }
-        index_.cases_[i] = CIndexFormes::Case{h, entree};
-        index_.debutTexte_.push_back(static_cast<std::uint32_t>(index_.textes_.size()));
-        index_.textes_.insert(index_.textes_.end(), texte, texte + n);
-        ajouts_.push_back({entree * 2 + static_cast<std::uint32_t>(mode),
-                           Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
-                                   static_cast<std::uint8_t>(r)}});
+        v_.cases[i] = CIndexFormes::Case{h, entree};
+        debutTexte_.push_back(static_cast<std::uint32_t>(textes_.size()));
+        textes_.insert(textes_.end(), texte, texte + n);
+        AjouteLecture(entree, mode, v, t, r);
     }
 
-    // Groups the readings by entry, exact mode first, each list in the order
-    // of the walk (a stable counting sort).
-    void Termine() {
-        const std::size_t nbEntrees = index_.debutTexte_.size();
-        index_.debutTexte_.push_back(static_cast<std::uint32_t>(index_.textes_.size()));
+    // Writes the records: each list in the order of the walk, exact mode
+    // first (a stable counting sort). False when a list or a text is longer
+    // than a record can count.
+    bool Termine() {
+        const std::size_t nbEntrees = debutTexte_.size();
+        debutTexte_.push_back(static_cast<std::uint32_t>(textes_.size()));
         std::vector<std::uint32_t> debut(2 * nbEntrees + 1, 0);
         for (const Ajout& a : ajouts_)
             ++debut[a.cle + 1];
-        index_.nbExactes_.resize(nbEntrees);
         int maxExactes = 0, maxPliees = 0;
+        std::vector<std::uint32_t> fiche(nbEntrees);
+        std::size_t taille = 0;
         for (std::size_t e = 0; e < nbEntrees; ++e) {
             const std::uint32_t exactes = debut[2 * e + 1], pliees = debut[2 * e + 2];
-            index_.nbExactes_[e] = static_cast<std::uint16_t>(exactes);
+            const std::uint32_t longueur = debutTexte_[e + 1] - debutTexte_[e];
+            if (exactes + pliees > 0xFF || longueur > 0xFF)
+                return false;
             index_.nbFormes_[1] += exactes != 0;
             index_.nbFormes_[0] += pliees != 0;
             maxExactes = std::max<int>(maxExactes, static_cast<int>(exactes));
             maxPliees = std::max<int>(maxPliees, static_cast<int>(pliees));
+            fiche[e] = static_cast<std::uint32_t>(taille);
+            taille += 4 + 4 * (exactes + pliees) + ((longueur + 3) & ~3u);
         }
+        if (taille >= CIndexFormes::kVide)
+            return false;
         index_.maxLectures_ = maxExactes + maxPliees;
+        v_.fiches.assign(taille, 0);
+        for (std::size_t e = 0; e < nbEntrees; ++e) {
+            const std::uint32_t exactes = debut[2 * e + 1], pliees = debut[2 * e + 2];
+            const std::uint32_t longueur = debutTexte_[e + 1] - debutTexte_[e];
+            unsigned char* f = v_.fiches.data() + fiche[e];
+            f[0] = static_cast<unsigned char>(longueur);
+            f[1] = static_cast<unsigned char>(exactes);
+            f[2] = static_cast<unsigned char>(exactes + pliees);
+            std::memcpy(f + 4 + 4 * (exactes + pliees), textes_.data() + debutTexte_[e], longueur);
+        }
+        // Where each list goes, then the readings in walk order.
         for (std::size_t k = 1; k < debut.size(); ++k)
             debut[k] += debut[k - 1];
-        index_.debutLectures_.resize(nbEntrees + 1);
-        for (std::size_t e = 0; e <= nbEntrees; ++e)
-            index_.debutLectures_[e] = debut[2 * e];
-        index_.lectures_.resize(ajouts_.size());
-        for (const Ajout& a : ajouts_)
-            index_.lectures_[debut[a.cle]++] = a.lecture;
+        std::vector<std::uint32_t> suivant(2 * nbEntrees);
+        for (std::size_t e = 0; e < nbEntrees; ++e) {
+            suivant[2 * e] = fiche[e] + 4;
+            suivant[2 * e + 1] = fiche[e] + 4 + 4 * (debut[2 * e + 1] - debut[2 * e]);
+        }
+        for (const Ajout& a : ajouts_) {
+            std::memcpy(v_.fiches.data() + suivant[a.cle], &a.lecture, sizeof(Lecture));
+            suivant[a.cle] += sizeof(Lecture);
+        }
+        for (CIndexFormes::Case& c : v_.cases)
+            if (c.fiche != CIndexFormes::kVide)
+                c.fiche = fiche[c.fiche];
+        index_.nbEntrees_ = static_cast<std::uint32_t>(nbEntrees);
         std::vector<Ajout>().swap(ajouts_);
-        index_.textes_.shrink_to_fit();
-        index_.debutTexte_.shrink_to_fit();
+        return true;
     }
 
 private:
@@ -157,12 +179,18 @@ private:
         Lecture lecture;
     };
 
+    void AjouteLecture(std::uint32_t entree, int mode, int v, int t, int r) {
+        ajouts_.push_back({entree * 2 + static_cast<std::uint32_t>(mode),
+                           Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
+                                   static_cast<std::uint8_t>(r)}});
+    }
+
     bool Egal(std::uint32_t entree, const char* texte, std::size_t n) const {
-        const std::uint32_t debut = index_.debutTexte_[entree];
-        const std::uint32_t fin = entree + 1 < index_.debutTexte_.size()
-                                      ? index_.debutTexte_[entree + 1]
-                                      : static_cast<std::uint32_t>(index_.textes_.size());
-        return fin - debut == n && std::memcmp(index_.textes_.data() + debut, texte, n) == 0;
+        const std::uint32_t debut = debutTexte_[entree];
+        const std::uint32_t fin = entree + 1 < debutTexte_.size()
+                                      ? debutTexte_[entree + 1]
+                                      : static_cast<std::uint32_t>(textes_.size());
+        return fin - debut == n && std::memcmp(textes_.data() + debut, texte, n) == 0;
     }
 
     void Dimensionne(std::size_t cases) {
@@ -171,20 +199,23 @@ private:
             ++log2;
         std::vector<CIndexFormes::Case> anciennes(std::size_t{1} << log2,
                                                   CIndexFormes::Case{0, CIndexFormes::kVide});
-        anciennes.swap(index_.cases_);
-        index_.masque_ = static_cast<std::uint32_t>(index_.cases_.size() - 1);
+        anciennes.swap(v_.cases);
+        index_.masque_ = static_cast<std::uint32_t>(v_.cases.size() - 1);
         index_.decalage_ = 32 - log2;
         for (const CIndexFormes::Case& c : anciennes) {
-            if (c.entree == CIndexFormes::kVide)
+            if (c.fiche == CIndexFormes::kVide)
                 continue;
             std::uint32_t i = c.etiquette >> index_.decalage_;
-            while (index_.cases_[i].entree != CIndexFormes::kVide)
+            while (v_.cases[i].fiche != CIndexFormes::kVide)
                 i = (i + 1) & index_.masque_;
-            index_.cases_[i] = c;
+            v_.cases[i] = c;
         }
     }
 
     CIndexFormes& index_;
+    CIndexFormes::Vecteurs& v_;
+    std::vector<char> textes_;               // the texts, entry after entry
+    std::vector<std::uint32_t> debutTexte_;  // where each text starts
     std::vector<Ajout> ajouts_;
 };
 
@@ -242,42 +273,53 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
         for (int v = 0; v < base.NbVerbes; ++v)
             if (VerbeMarqueC(base, v))
                 ajouteVerbe(v, true);
-        constructeur.Termine();
+        if (!constructeur.Termine())
+            return nullptr;
 
         // The ranks of the common verbs; every entry of an infinitive that
         // the list names takes its rank.
         std::unordered_map<std::string_view, std::uint16_t> rangs;
         for (std::size_t i = 0; i < kNbVerbesCourants; ++i)
             rangs.emplace(kVerbesCourants[i], static_cast<std::uint16_t>(i));
-        index->rangs_.assign(base.NbVerbes, kRare);
+        index->propres_.rangs.assign(base.NbVerbes, kRare);
         for (int v = 0; v < base.NbVerbes; ++v) {
             auto trouve = rangs.find(base.Verbes[v].Infinitif);
             if (trouve != rangs.end())
-                index->rangs_[v] = trouve->second;
+                index->propres_.rangs[v] = trouve->second;
         }
+        index->PointeSurLesVecteurs();
         return index;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
-std::uint32_t CIndexFormes::Entree(const char* mot, std::size_t n, std::uint32_t h) const {
-    if (cases_.empty())
-        return kVide;
+const unsigned char* CIndexFormes::Trouve(const char* mot, std::size_t n,
+                                         std::uint32_t h) const {
+    if (nbCases_ == 0)
+        return nullptr;
     for (std::uint32_t i = h >> decalage_;; i = (i + 1) & masque_) {
         const Case& c = cases_[i];
-        if (c.entree == kVide)
-            return kVide;
+        if (c.fiche == kVide)
+            return nullptr;
         if (c.etiquette == h) {
-            const std::uint32_t debut = debutTexte_[c.entree];
-            if (debutTexte_[c.entree + 1] - debut == n &&
-                std::memcmp(textes_.data() + debut, mot, n) == 0)
-                return c.entree;
+            const unsigned char* f = fiches_ + c.fiche;
+            if (f[0] == n && std::memcmp(f + 4 + 4 * f[2], mot, n) == 0)
+                return f;
         }
     }
 }
 
-int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
+namespace {
+Lecture LectureDe(const unsigned char* fiche, int i) {
+    Lecture l;
+    std::memcpy(&l, fiche + 4 + 4 * i, sizeof l);
+    return l;
+}
+} // namespace
+
+int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures,
+                           int max) const {
     if (!mot || !mot[0] || max <= 0)
         return 0;
     const std::size_t n = ::strnlen(mot, kTailleForme);
@@ -285,24 +327,21 @@ int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lecture
         return 0; // longer than any form
     int nb = 0;
     // The readings spelt exactly as typed, in both modes.
-    const std::uint32_t e = Entree(mot, n, Hache(mot, n));
-    if (e != kVide) {
-        const Lecture* l = lectures_.data() + debutLectures_[e];
-        for (int i = 0; i < nbExactes_[e] && nb < max; ++i)
-            lectures[nb++] = LectureTrouvee{l[i], true};
-    }
+    const unsigned char* e = Trouve(mot, n, Hache(mot, n));
+    if (e)
+        for (int i = 0; i < e[1] && nb < max; ++i)
+            lectures[nb++] = LectureTrouvee{LectureDe(e, i), true};
     if (accents != 0)
         return nb;
-    // Then those that match once folded, less the ones already given.
+    // Then those that match once folded, less the ones already given. A
+    // word without accents is its own folded text.
     char pli[kTailleForme];
-    TablePliage().Plie(mot, n, pli);
-    const std::uint32_t p = Entree(pli, n, Hache(pli, n));
-    if (p == kVide)
+    const unsigned char* p = TablePliage().Plie(mot, n, pli) ? Trouve(pli, n, Hache(pli, n)) : e;
+    if (!p)
         return nb;
     const int exactes = nb;
-    for (std::uint32_t k = debutLectures_[p] + nbExactes_[p]; k < debutLectures_[p + 1] && nb < max;
-         ++k) {
-        const Lecture& l = lectures_[k];
+    for (int k = p[1]; k < p[2] && nb < max; ++k) {
+        const Lecture l = LectureDe(p, k);
         bool deja = false;
         for (int i = 0; i < exactes && !deja; ++i)
             deja = lectures[i].lecture == l;
@@ -327,15 +366,123 @@ int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne
 }
 
 std::size_t CIndexFormes::Octets() const {
-    return sizeof(*this) + textes_.capacity() + debutTexte_.capacity() * sizeof(std::uint32_t) +
-           debutLectures_.capacity() * sizeof(std::uint32_t) +
-           nbExactes_.capacity() * sizeof(std::uint16_t) + lectures_.capacity() * sizeof(Lecture) +
-           cases_.capacity() * sizeof(Case) + rangs_.capacity() * sizeof(std::uint16_t);
+    const Vecteurs& v = propres_;
+    return sizeof(*this) + v.cases.capacity() * sizeof(Case) + v.fiches.capacity() +
+           v.rangs.capacity() * sizeof(std::uint16_t);
+}
+
+void CIndexFormes::PointeSurLesVecteurs() {
+    const Vecteurs& v = propres_;
+    cases_ = v.cases.data();
+    fiches_ = v.fiches.data();
+    rangs_ = v.rangs.data();
+    nbCases_ = static_cast<std::uint32_t>(v.cases.size());
+    nbOctetsFiches_ = static_cast<std::uint32_t>(v.fiches.size());
+    nbRangs_ = static_cast<std::uint32_t>(v.rangs.size());
+}
+
+// The serialised index: a header of 32-bit words, then the arrays one after
+// the other, each starting on a multiple of 4 bytes.
+namespace {
+constexpr std::uint32_t kSignature = 0x58444951; // "QIDX"
+constexpr std::uint32_t kVersionFormat = 3;
+enum ChampEnTete : std::size_t {
+    kSignatureEnTete,
+    kVersionEnTete,
+    kNbEntrees,
+    kNbOctetsFiches,
+    kNbCases,
+    kNbRangs,
+    kNbFormesPliees,
+    kNbFormesExactes,
+    kMaxLecturesEnTete,
+    kTailleEnTete
+};
+
+std::size_t Arrondi4(std::size_t n) {
+    return (n + 3) & ~std::size_t{3};
+}
+} // namespace
+
+std::string CIndexFormes::Serialise() const {
+    std::uint32_t entete[kTailleEnTete] = {};
+    entete[kSignatureEnTete] = kSignature;
+    entete[kVersionEnTete] = kVersionFormat;
+    entete[kNbEntrees] = nbEntrees_;
+    entete[kNbOctetsFiches] = nbOctetsFiches_;
+    entete[kNbCases] = nbCases_;
+    entete[kNbRangs] = nbRangs_;
+    entete[kNbFormesPliees] = static_cast<std::uint32_t>(nbFormes_[0]);
+    entete[kNbFormesExactes] = static_cast<std::uint32_t>(nbFormes_[1]);
+    entete[kMaxLecturesEnTete] = static_cast<std::uint32_t>(maxLectures_);
+    std::string octets;
+    auto ajoute = [&octets](const void* donnees, std::size_t n) {
+        if (n)
+            octets.append(static_cast<const char*>(donnees), n);
+        octets.resize(Arrondi4(octets.size()), '\0');
+    };
+    ajoute(entete, sizeof entete);
+    ajoute(cases_, std::size_t{nbCases_} * sizeof(Case));
+    ajoute(fiches_, nbOctetsFiches_);
+    ajoute(rangs_, std::size_t{nbRangs_} * sizeof(std::uint16_t));
+    return octets;
+}
+
+std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std::size_t taille,
+                                                int nbVerbes) {
+    static_assert(sizeof(Case) == 8 && sizeof(Lecture) == 4);
+    std::uint32_t entete[kTailleEnTete];
+    if (!octets || reinterpret_cast<std::uintptr_t>(octets) % 4 != 0 || taille < sizeof entete)
+        return nullptr;
+    std::memcpy(entete, octets, sizeof entete);
+    const std::uint32_t nbCases = entete[kNbCases];
+    if (entete[kSignatureEnTete] != kSignature || entete[kVersionEnTete] != kVersionFormat ||
+        entete[kNbRangs] != static_cast<std::uint32_t>(nbVerbes) || nbCases == 0 ||
+        (nbCases & (nbCases - 1)) != 0 || entete[kNbEntrees] >= nbCases)
+        return nullptr;
+    std::unique_ptr<CIndexFormes> index(new (std::nothrow) CIndexFormes);
+    if (!index)
+        return nullptr;
+    // Each array in turn, as long as it lies within the bytes.
+    std::size_t position = sizeof entete;
+    bool dedans = true;
+    auto prend = [&](std::uint64_t n) -> const unsigned char* {
+        const unsigned char* debut = octets + position;
+        dedans = dedans && n <= taille - position;
+        position = dedans ? std::min<std::size_t>(taille, position + Arrondi4(n)) : taille;
+        return debut;
+    };
+    index->nbEntrees_ = entete[kNbEntrees];
+    index->nbOctetsFiches_ = entete[kNbOctetsFiches];
+    index->nbCases_ = nbCases;
+    index->nbRangs_ = entete[kNbRangs];
+    index->cases_ = reinterpret_cast<const Case*>(prend(std::uint64_t{nbCases} * sizeof(Case)));
+    index->fiches_ = prend(index->nbOctetsFiches_);
+    index->rangs_ = reinterpret_cast<const std::uint16_t*>(prend(std::uint64_t{index->nbRangs_} * 2));
+    if (!dedans)
+        return nullptr;
+    int log2 = 0;
+    while ((std::uint32_t{1} << log2) < nbCases)
+        ++log2;
+    index->masque_ = nbCases - 1;
+    index->decalage_ = 32 - log2;
+    index->nbFormes_[0] = entete[kNbFormesPliees];
+    index->nbFormes_[1] = entete[kNbFormesExactes];
+    index->maxLectures_ = static_cast<int>(entete[kMaxLecturesEnTete]);
+    return index;
 }
 
 void ConstruitIndexFormes(CBaseVerbes& base) {
     base.IndexFormes.reset();
-    base.IndexFormes = CIndexFormes::Construit(base);
+    if ((base.Charge & kChargeTemps) != kChargeTemps || !RecherchePossible(base))
+        return;
+    const unsigned char* octets = nullptr;
+    std::size_t taille = 0;
+    constexpr std::uint32_t kTout = kChargeTemps | kChargeVerbes | kChargeModeles;
+    if ((base.Embarques & kTout) == kTout && TrouveIndexEmbarque(octets, taille))
+        base.IndexFormes = CIndexFormes::Lit(octets, taille, base.NbVerbes);
+    if (!base.IndexFormes)
+        base.IndexFormes = CIndexFormes::Construit(base);
 }
 
 } // namespace quorvel

@@ -14,18 +14,25 @@
 // accents folded the same walk runs over the forms and the first-letter test
 // folded by OteAccents.
 //
-// Layout. Flat arrays only, so that the whole index can later be written out
-// as read-only data: the texts one after the other, an entry per distinct
-// text (where its text and its readings start), the readings (4 bytes each:
-// verb, tense, row) grouped by entry, exact readings first, and an open
-// addressing hash table of entry numbers. A search hashes the word (folded
-// into a local buffer when accents is 0) and probes the table: no
-// allocation, no scan.
+// Layout. Flat arrays only: an open addressing hash table of 8-byte cases
+// (a text's hash, where its record starts) and the records, one per
+// distinct text: its readings (4 bytes each: verb, tense, row), exact
+// readings first, and the text itself. A search hashes the word (folded
+// into a local buffer when accents is 0), probes the table and reads one
+// record: no allocation, no scan, two places in memory.
+//
+// Where it comes from. The build runs Construit on the embedded blocks and
+// compiles the result in as read-only data (Serialise, then Lit at run
+// time: the arrays are read in place, so starting costs nothing and a page
+// is touched only when a search reaches it). A database loaded from other
+// blocks (a test's, or rebuilt data) gets an index built at run time by the
+// same Construit.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quorvel {
@@ -53,6 +60,18 @@ public:
     // null when memory runs out (ChercheForme then scans).
     static std::unique_ptr<CIndexFormes> Construit(const CBaseVerbes& base);
 
+    // The index as one block of bytes in this machine's byte order, the
+    // form in which the build embeds it.
+    std::string Serialise() const;
+
+    // An index that reads the arrays of `octets` (as Serialise wrote them,
+    // aligned on 4 bytes) in place; they must outlive it. Only the header is
+    // checked, against `taille` and `nbVerbes`: the bytes are the build's
+    // own output, and reading them all would touch every page. Null when the
+    // header does not fit.
+    static std::unique_ptr<CIndexFormes> Lit(const unsigned char* octets, std::size_t taille,
+                                             int nbVerbes);
+
     // Every reading of `mot` (zero-terminated) with `accents` as in
     // ChercheForme, in the scan's order; with accents folded (0), the
     // readings spelt exactly as typed come first, then the others that match
@@ -72,43 +91,62 @@ public:
     // kRare for a verb that is not in it.
     static constexpr std::uint16_t kRare = 0xFFFF;
     std::uint16_t Rang(int verbe) const {
-        return verbe >= 0 && static_cast<std::size_t>(verbe) < rangs_.size() ? rangs_[verbe]
-                                                                             : kRare;
+        return verbe >= 0 && static_cast<std::uint32_t>(verbe) < nbRangs_ ? rangs_[verbe] : kRare;
     }
 
     // Distinct texts that one accent mode finds (0 folded, 1 exact), and the
-    // heap memory of the whole index.
+    // heap memory of the whole index (next to nothing when it reads
+    // embedded data).
     std::size_t NbFormes(int accents) const { return nbFormes_[accents == 0 ? 0 : 1]; }
     std::size_t Octets() const;
 
 private:
     friend class CConstructeurIndex;
-    static constexpr std::uint32_t kVide = 0xFFFFFFFFu;
 
-    // The entry of the text `mot` (n bytes, hash `h`), or kVide.
-    std::uint32_t Entree(const char* mot, std::size_t n, std::uint32_t h) const;
-
-    std::vector<char> textes_;                 // the texts, entry after entry
-    std::vector<std::uint32_t> debutTexte_;    // entries + 1: where each text starts
-    std::vector<std::uint32_t> debutLectures_; // entries + 1: where each list starts
-    std::vector<std::uint16_t> nbExactes_;     // per entry: readings of the exact mode, first
-    std::vector<Lecture> lectures_;            // the lists: exact readings, then folded ones
+    // A case of the hash table: the hash of a text and where its record
+    // starts. A record holds all of one entry, so that a search touches two
+    // places in memory, the case and the record:
+    //   4 bytes: the text's length, the readings of the exact mode (first
+    //            in the list), the readings of the whole list, 0;
+    //   the list (4 bytes a reading): exact readings, then folded ones;
+    //   the text, then zeros up to a multiple of 4 bytes.
     struct Case {
         std::uint32_t etiquette; // the text's hash
-        std::uint32_t entree;    // kVide when the case is free
+        std::uint32_t fiche;     // where its record starts in fiches_; kVide when free
     };
-    std::vector<Case> cases_; // power of two, at most three quarters full
+    static constexpr std::uint32_t kVide = 0xFFFFFFFFu;
+
+    // The record of the text `mot` (n bytes, hash `h`), or null.
+    const unsigned char* Trouve(const char* mot, std::size_t n, std::uint32_t h) const;
+
+    // Points the arrays below at the vectors that Construit filled.
+    void PointeSurLesVecteurs();
+
+    // The arrays that a search reads: this object's vectors, or embedded data.
+    const Case* cases_ = nullptr;          // power of two, at most three quarters full
+    const unsigned char* fiches_ = nullptr; // the records, entry after entry
+    const std::uint16_t* rangs_ = nullptr; // per verb, from the list of common verbs
+    std::uint32_t nbEntrees_ = 0, nbOctetsFiches_ = 0, nbCases_ = 0, nbRangs_ = 0;
     std::uint32_t masque_ = 0;
     int decalage_ = 32;
-    std::vector<std::uint16_t> rangs_; // per verb, from the list of common verbs
+
+    // What Construit fills (empty when the index reads embedded data).
+    struct Vecteurs {
+        std::vector<Case> cases;
+        std::vector<unsigned char> fiches;
+        std::vector<std::uint16_t> rangs;
+    } propres_;
+
     std::size_t nbFormes_[2] = {0, 0};
     int maxLectures_ = 0;
 };
 
-// Builds (or rebuilds) `base.IndexFormes` when the three tables are loaded,
-// and leaves it null otherwise. Called by whoever recognises, once ChargeBase
-// has succeeded. The index reflects the tables as they are then: they never
-// change afterwards.
+// Sets `base.IndexFormes` when the three tables are loaded, and leaves it
+// null otherwise: the embedded index when the tables come from the embedded
+// blocks (nothing to build), else one built now. Called by whoever
+// recognises, once the three tables have loaded; loading alone touches no
+// index. The index reflects the tables as they are then: they never change
+// afterwards.
 void ConstruitIndexFormes(CBaseVerbes& base);
 
 } // namespace quorvel

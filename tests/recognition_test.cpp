@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -450,7 +451,7 @@ TEST(ChercheForme, EmptyWordAndUntouchedOutputs) {
     EXPECT_EQ(r, 0);
 }
 
-TEST(ChercheForme, TheIndexIsBuiltWhenTheTablesLoad) {
+TEST(ChercheForme, TheIndexIsSetWhenTheTablesLoad) {
     const CBaseVerbes& base = BaseEmbarquee();
     ASSERT_TRUE(base.IndexFormes);
     EXPECT_GT(base.IndexFormes->NbFormes(kPlie), 100000u);
@@ -540,6 +541,98 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
     // "pu" is pouvoir and paître; every list fits the analyser's buffer.
     EXPECT_GE(test::ListeIndex(base, "pu", kExact).size(), 2u);
     EXPECT_LE(base.IndexFormes->MaxLectures(), 64);
+}
+
+// The index compiled into the program (built by the build step) against the
+// one built at run time from the same tables: the same bytes, and the same
+// readings, in the same order, for every form in both modes. With the sweeps
+// above (the embedded index against the scan), all three agree.
+
+TEST(IndexFormes, TheEmbeddedIndexIsTheOneBuiltAtRunTime) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    ASSERT_TRUE(base.IndexFormes);
+    const unsigned char* octets = nullptr;
+    std::size_t taille = 0;
+    ASSERT_TRUE(TrouveIndexEmbarque(octets, taille));
+    // Read in place: no copy of the arrays on the heap.
+    EXPECT_LT(base.IndexFormes->Octets(), 4096u);
+
+    std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
+    ASSERT_TRUE(construit);
+    EXPECT_GT(construit->Octets(), 1000000u);
+    const std::string serialise = construit->Serialise();
+    ASSERT_EQ(serialise.size(), taille);
+    EXPECT_TRUE(std::memcmp(serialise.data(), octets, taille) == 0);
+
+    const CIndexFormes& embarque = *base.IndexFormes;
+    EXPECT_EQ(embarque.MaxLectures(), construit->MaxLectures());
+    for (int accents : {kPlie, kExact})
+        EXPECT_EQ(embarque.NbFormes(accents), construit->NbFormes(accents));
+    for (int v = 0; v < base.NbVerbes; ++v)
+        ASSERT_EQ(embarque.Rang(v), construit->Rang(v)) << v;
+    std::vector<LectureTrouvee> a(embarque.MaxLectures()), b(embarque.MaxLectures());
+    std::size_t differences = 0, mots = 0;
+    for (bool plier : {false, true})
+        for (const std::string& mot : Cache().Textes(plier))
+            for (int accents : {kPlie, kExact}) {
+                const int na = embarque.Lectures(mot.c_str(), accents, a.data(), a.size());
+                const int nb = construit->Lectures(mot.c_str(), accents, b.data(), b.size());
+                bool pareil = na == nb;
+                for (int i = 0; pareil && i < na; ++i)
+                    pareil = a[i].lecture == b[i].lecture && a[i].exacte == b[i].exacte;
+                if (!pareil && ++differences <= 10)
+                    ADD_FAILURE() << "\"" << Utf8(mot) << "\" accents " << accents;
+                ++mots;
+            }
+    EXPECT_EQ(differences, 0u);
+    EXPECT_GT(mots, 400000u);
+}
+
+TEST(IndexFormes, OtherBlocksGetAnIndexBuiltAtRunTime) {
+    // A fixture's tables come from replaced blocks: the embedded index does
+    // not describe them.
+    const CBaseVerbes& base = test::FixtureStandard().Base();
+    ASSERT_TRUE(base.IndexFormes);
+    EXPECT_NE(base.Embarques & kChargeVerbes, kChargeVerbes);
+    EXPECT_LT(base.IndexFormes->NbFormes(kExact), 10000u);
+}
+
+TEST(IndexFormes, ReadingRefusesBytesThatAreNoIndex) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    const unsigned char* octets = nullptr;
+    std::size_t taille = 0;
+    ASSERT_TRUE(TrouveIndexEmbarque(octets, taille));
+    ASSERT_TRUE(CIndexFormes::Lit(octets, taille, base.NbVerbes));
+    // A copy on 4-byte boundaries that each case damages.
+    std::vector<std::uint32_t> copie((taille + 3) / 4);
+    struct Cas {
+        const char* quoi;
+        std::size_t taille;
+        int nbVerbes;
+        int mot;             // 32-bit word of the header to change, -1 none
+        std::uint32_t valeur;
+        std::size_t decalage; // bytes from the aligned start
+    };
+    const Cas cas[] = {
+        {"empty", 0, base.NbVerbes, -1, 0, 0},
+        {"header cut short", 39, base.NbVerbes, -1, 0, 0},
+        {"arrays cut short", taille / 2, base.NbVerbes, -1, 0, 0},
+        {"another number of verbs", taille, base.NbVerbes - 1, -1, 0, 0},
+        {"bad signature", taille, base.NbVerbes, 0, 0x12345678, 0},
+        {"other format version", taille, base.NbVerbes, 1, 0xFF, 0},
+        {"table size not a power of two", taille, base.NbVerbes, 5, 1000, 0},
+        {"more entries than cases", taille, base.NbVerbes, 2, 0xFFFFFFF0u, 0},
+        {"records beyond the end", taille, base.NbVerbes, 3, 0xFFFFFFF0u, 0},
+        {"misaligned", taille - 2, base.NbVerbes, -1, 0, 2},
+    };
+    for (const Cas& c : cas) {
+        std::memcpy(copie.data(), octets, taille);
+        if (c.mot >= 0)
+            copie[c.mot] = c.valeur;
+        const unsigned char* debut = reinterpret_cast<const unsigned char*>(copie.data());
+        EXPECT_FALSE(CIndexFormes::Lit(debut + c.decalage, c.taille, c.nbVerbes)) << c.quoi;
+    }
+    EXPECT_FALSE(CIndexFormes::Lit(nullptr, taille, base.NbVerbes));
 }
 
 // On small databases the reference scan over FormeSimple itself is cheap:

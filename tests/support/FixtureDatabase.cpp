@@ -7,6 +7,7 @@
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "rebuild/Rebuild.h"
+#include "recognition/IndexFormes.h"
 #include "support/TestDatabase.h"
 
 namespace quorvel::test {

@@ -24,8 +24,8 @@ inline std::string Utf8(const std::string& cp1252) {
 }
 
 // The database loaded once from the embedded blocks, with recognition's
-// index of forms (ends the test run when it cannot load). Shared by every test of the process;
-// never changed.
+// index of forms (ends the test run when it cannot load). Shared by every
+// test of the process; never changed.
 inline CBaseVerbes& BaseEmbarquee() {
     static CBaseVerbes* base = [] {
         auto* b = new CBaseVerbes;
