@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/Application.h"
@@ -28,6 +30,21 @@ double DepuisLeDebut() {
     timespec t;
     clock_gettime(CLOCK_BOOTTIME, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9 - debut;
+}
+
+// CPU time of the process so far (user + system), in seconds: what a loaded
+// machine disturbs least.
+double TempsProcesseur() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Bytes in use on the heap, large (mmap) blocks included.
+std::size_t Tas() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 QByteArray Memoire() {
@@ -53,8 +70,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (objet == feuille_ && evenement->type() == QEvent::Paint && !vue_) {
             vue_ = true;
-            std::printf("first window shown after %.3f s\n%s\n", DepuisLeDebut(),
-                        Memoire().constData());
+            std::printf("first window shown after %.3f s (%.3f s of CPU)\n%s heap in use: %zu kB\n",
+                        DepuisLeDebut(), TempsProcesseur(), Memoire().constData(), Tas() / 1024);
             QTimer::singleShot(300, feuille_, [this] {
                 std::printf("after 300 ms: %s\n", Memoire().constData());
                 if (!image_.isEmpty() && QGuiApplication::primaryScreen())
