@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Output.h"
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
 #include "platform/Codec.h"
@@ -24,36 +25,14 @@ bool Egal(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
-// The output, written in large blocks.
-class Sortie {
-public:
-    ~Sortie() { Vide(); }
-    std::string& Tampon() { return tampon_; }
-    void VideSiPlein() {
-        if (tampon_.size() >= (1u << 16))
-            Vide();
-    }
-    void Vide() {
-        if (!tampon_.empty() &&
-            std::fwrite(tampon_.data(), 1, tampon_.size(), stdout) != tampon_.size())
-            echec_ = true;
-        tampon_.clear();
-    }
-    bool Echec() {
-        Vide();
-        return echec_ || std::fflush(stdout) != 0 || std::ferror(stdout);
-    }
-
-private:
-    std::string tampon_;
-    bool echec_ = false;
-};
-
 // Appends `texte` (UTF-8) with the bytes that would break the line or its
 // fields escaped: tab, line feed, carriage return, backslash and zero.
 void AjouteEchappe(std::string& sortie, std::string_view texte) {
     std::size_t debut = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(texte[i]);
+        if (c >= 0x20 && c != '\\')
+            continue; // letters, and everything else that needs no escape
         const char* echappe;
         switch (texte[i]) {
         case '\t':
@@ -120,12 +99,19 @@ public:
         analyseur_.Reinitialise();
         const int resultat = analyseur_.Analyse(texte);
 
-        if (ascii)
+        if (ascii) {
             AjouteEchappe(sortie, texteUtf8);
-        else
+        } else if (refuse) {
             AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(
-                                      refuse ? Utf8VersCp1252(texteUtf8, nullptr, kCaractereInconnu)
-                                             : std::string(texte)));
+                                      Utf8VersCp1252(texteUtf8, nullptr, kCaractereInconnu)));
+        } else {
+            if (echo_.size() < texte.size() * 3)
+                echo_.resize(texte.size() * 3);
+            AjouteEchappe(sortie, std::string_view(echo_.data(),
+                                                   static_cast<std::size_t>(
+                                                       EcritCp1252EnUtf8(texte, echo_.data()) -
+                                                       echo_.data())));
+        }
         // The nine other fields, assembled in a local buffer.
         const std::string& infinitif = Infinitif(analyseur_.verbe);
         const std::string& nomTemps = NomTemps(analyseur_.temps);
@@ -185,7 +171,7 @@ private:
 };
 
 // One text per line of standard input (a final "\r" is dropped).
-void AnalyseEntree(CAnalyseTextes& textes, Sortie& sortie) {
+void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
     char* ligne = nullptr;
     std::size_t capacite = 0;
     ssize_t n;
@@ -246,7 +232,7 @@ int CommandeAnalyse(int argc, char** argv) {
     analyseur.SetParametres(parametres);
 
     CAnalyseTextes textes(base, analyseur);
-    Sortie sortie;
+    CSortieTampon sortie;
     if (entree) {
         AnalyseEntree(textes, sortie);
     } else {

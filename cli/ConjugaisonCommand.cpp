@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Output.h"
 #include "cli/TablePrinter.h"
 #include "cli/Terminal.h"
 #include "cli/TsvWriter.h"
 #include "platform/Codec.h"
+#include "recognition/Analyseur.h"
+#include "recognition/IndexFormes.h"
 
 namespace quorvel::cli {
 
@@ -17,13 +20,10 @@ const char* const kOptionsConjugaison =
 
 namespace {
 
-// The entries whose infinitive is `argument` (UTF-8), in table order. An
-// argument that cp1252 cannot hold names no entry.
-std::vector<int> Entrees(const CBaseVerbes& base, const std::string& argument) {
+// The entries whose infinitive is `infinitif` (cp1252), in table order.
+std::vector<int> Entrees(const CBaseVerbes& base, const std::string& infinitif) {
     std::vector<int> entrees;
-    bool complet = true;
-    std::string infinitif = Utf8VersCp1252(argument, &complet);
-    if (!complet || infinitif.empty() || infinitif.size() >= kTailleInfinitif)
+    if (infinitif.empty() || infinitif.size() >= kTailleInfinitif)
         return entrees;
     for (int v = 0; v < base.NbVerbes; ++v)
         if (infinitif == base.Verbes[v].Infinitif)
@@ -39,13 +39,26 @@ std::int32_t FormesDuVerbe(const EntreeVerbe& verbe, std::int32_t formes) {
     return formes;
 }
 
-void EcritUtf8(const std::string& utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+// The verb that recognition chooses for `texte` (cp1252), as the search
+// page would with its default settings (accents folded), and the tense of
+// that reading; false when it finds none. Sets the index of forms the first
+// time: an infinitive alone never needs it.
+bool Reconnait(CBaseVerbes& base, const std::string& texte, int& verbe, int& temps) {
+    if (!base.IndexFormes)
+        ConstruitIndexFormes(base);
+    CAnalyseur analyseur;
+    analyseur.SetBase(base);
+    analyseur.Reinitialise();
+    if (!analyseur.Analyse(texte))
+        return false;
+    verbe = analyseur.verbe;
+    temps = analyseur.temps;
+    return verbe >= 0 && verbe < base.NbVerbes;
 }
 
 } // namespace
 
-int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
+int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
     if (options.tout && !options.arguments.empty())
         return ErreurUsage("--tout ne prend pas de verbe");
     if (!options.tout && options.arguments.empty())
@@ -55,39 +68,60 @@ int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
 
     const bool couleurs = !options.tsv && UtiliseCouleurs(options.couleur, stdout);
     bool premier = true;
-    std::string sortie;
+    CSortieTampon sortie;
     auto ecritEntree = [&](int v) {
-        sortie.clear();
         const std::int32_t formes = FormesDuVerbe(base.Verbes[v], options.formes);
         if (options.tsv) {
-            EcritTsv(sortie, base, v, formes, options.temps);
+            EcritTsv(sortie.Tampon(), base, v, formes, options.temps);
         } else {
             if (!premier)
-                sortie += "\n";
-            EcritTableau(sortie, base, v, formes, options.temps, couleurs);
+                sortie.Tampon() += "\n";
+            EcritTableau(sortie.Tampon(), base, v, formes, options.temps, couleurs);
         }
         premier = false;
-        EcritUtf8(sortie);
+        sortie.VideSiPlein();
+    };
+    // A note on stderr, after what stdout already holds.
+    auto note = [&](const std::string& utf8) {
+        sortie.Vide();
+        std::fflush(stdout);
+        std::fputs(utf8.c_str(), stderr);
     };
 
     if (options.tout) {
         for (int v = 0; v < base.NbVerbes; ++v)
             ecritEntree(v);
-        return std::fflush(stdout) == 0 ? kSucces : kEchec;
+        return sortie.Echec() ? kEchec : kSucces;
     }
     int statut = kSucces;
     for (const std::string& argument : options.arguments) {
-        std::vector<int> entrees = Entrees(base, argument);
+        // An argument that cp1252 cannot hold names no entry.
+        bool complet = true;
+        const std::string texte = Utf8VersCp1252(argument, &complet);
+        std::vector<int> entrees;
+        if (complet) {
+            entrees = Entrees(base, texte);
+            int verbe, temps;
+            if (entrees.empty() && Reconnait(base, texte, verbe, temps)) {
+                entrees = Entrees(base, base.Verbes[verbe].Infinitif);
+                // "mange : forme de manger (Indicatif Présent)"
+                char nomTemps[kTailleNomTemps];
+                std::string texteNote = Utf8Affichable(argument) + " : forme de " +
+                                        Cp1252VersUtf8(base.Verbes[verbe].Infinitif);
+                if (base.NomTemps(temps, nomTemps, sizeof nomTemps))
+                    texteNote += " (" + Cp1252VersUtf8(nomTemps) + ")";
+                note(texteNote + "\n");
+            }
+        }
         if (entrees.empty()) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "Verbe inconnu : %s\n", Utf8Affichable(argument).c_str());
+            note("Verbe inconnu : " + Utf8Affichable(argument) + "\n");
             statut = kEchec;
             continue;
         }
         for (int v : entrees)
             ecritEntree(v);
     }
-    if (std::fflush(stdout) != 0)
+    if (sortie.Echec())
         statut = kEchec;
     return statut;
 }

@@ -14,4 +14,35 @@ inline void Ecrit(std::FILE* flux, const std::string& texteCp1252) {
     std::fwrite(utf8.data(), 1, utf8.size(), flux);
 }
 
+// Standard output written in large blocks: the commands append their UTF-8
+// lines to Tampon() and call VideSiPlein after each; Echec flushes at the end
+// and says whether any write failed.
+class CSortieTampon {
+public:
+    CSortieTampon() { tampon_.reserve(kBloc + 4096); }
+    ~CSortieTampon() { Vide(); }
+    CSortieTampon(const CSortieTampon&) = delete;
+    CSortieTampon& operator=(const CSortieTampon&) = delete;
+    std::string& Tampon() { return tampon_; }
+    void VideSiPlein() {
+        if (tampon_.size() >= kBloc)
+            Vide();
+    }
+    void Vide() {
+        if (!tampon_.empty() &&
+            std::fwrite(tampon_.data(), 1, tampon_.size(), stdout) != tampon_.size())
+            echec_ = true;
+        tampon_.clear();
+    }
+    bool Echec() {
+        Vide();
+        return std::fflush(stdout) != 0 || std::ferror(stdout) || echec_;
+    }
+
+private:
+    static constexpr std::size_t kBloc = std::size_t{1} << 16;
+    std::string tampon_;
+    bool echec_ = false;
+};
+
 } // namespace quorvel::cli

@@ -1,5 +1,7 @@
 #include "platform/Codec.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace quorvel {
@@ -12,20 +14,66 @@ constexpr char32_t kPlage80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x202
                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void AjouteUtf8(std::string& sortie, char32_t point) {
-    if (point < 0x80) {
-        sortie += static_cast<char>(point);
-    } else if (point < 0x800) {
-        sortie += static_cast<char>(0xC0 | (point >> 6));
-        sortie += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xE0 | (point >> 12));
-        sortie += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (point & 0x3F));
-    }
+// The UTF-8 of each byte 0x80 to 0xFF: its length and up to 3 bytes.
+struct Utf8DesOctets {
+    unsigned char longueur[128];
+    char octets[128][3];
+    Utf8DesOctets();
+};
+
+const Utf8DesOctets& TableUtf8() {
+    static const Utf8DesOctets table;
+    return table;
 }
 
 } // namespace
+
+
+Utf8DesOctets::Utf8DesOctets() {
+    for (int i = 0; i < 128; ++i) {
+        char32_t point = Cp1252VersUnicode(static_cast<unsigned char>(0x80 + i));
+        if (point == 0)
+            point = 0xFFFD;
+        char* o = octets[i];
+        if (point < 0x800) {
+            o[0] = static_cast<char>(0xC0 | (point >> 6));
+            o[1] = static_cast<char>(0x80 | (point & 0x3F));
+            longueur[i] = 2;
+        } else {
+            o[0] = static_cast<char>(0xE0 | (point >> 12));
+            o[1] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            o[2] = static_cast<char>(0x80 | (point & 0x3F));
+            longueur[i] = 3;
+        }
+    }
+}
+
+char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible) {
+    const char* p = cp1252.data();
+    const char* const fin = p + cp1252.size();
+    const Utf8DesOctets* table = nullptr;
+    while (p < fin) {
+        // Eight ASCII bytes at a time: the usual case, copied as they are.
+        std::uint64_t huit;
+        if (fin - p >= 8 && (std::memcpy(&huit, p, 8), (huit & 0x8080808080808080ull) == 0)) {
+            std::memcpy(cible, p, 8);
+            p += 8;
+            cible += 8;
+            continue;
+        }
+        const unsigned char octet = static_cast<unsigned char>(*p++);
+        if (octet < 0x80) {
+            *cible++ = static_cast<char>(octet);
+            continue;
+        }
+        if (!table)
+            table = &TableUtf8();
+        const int i = octet - 0x80;
+        for (int k = 0; k < table->longueur[i]; ++k)
+            *cible++ = table->octets[i][k];
+    }
+    return cible;
+}
 
 char32_t Cp1252VersUnicode(unsigned char octet) {
     if (octet >= 0x80 && octet <= 0x9F)
@@ -45,12 +93,8 @@ unsigned char UnicodeVersCp1252(char32_t point) {
 }
 
 std::string Cp1252VersUtf8(std::string_view cp1252) {
-    std::string sortie;
-    sortie.reserve(cp1252.size() + cp1252.size() / 4);
-    for (unsigned char octet : cp1252) {
-        char32_t point = Cp1252VersUnicode(octet);
-        AjouteUtf8(sortie, point == 0 && octet != 0 ? 0xFFFD : point);
-    }
+    std::string sortie(cp1252.size() * 3, '\0');
+    sortie.resize(static_cast<std::size_t>(EcritCp1252EnUtf8(cp1252, sortie.data()) - sortie.data()));
     return sortie;
 }
 
@@ -141,9 +185,7 @@ char32_t Compose(char32_t base, char32_t marque) {
 
 } // namespace
 
-std::string Utf8VersCp1252(std::string_view utf8, bool* complet, char remplacement) {
-    std::string sortie;
-    sortie.reserve(utf8.size());
+char* EcritUtf8EnCp1252(std::string_view utf8, char* cible, bool* complet, char remplacement) {
     bool toutConverti = true;
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -152,14 +194,21 @@ std::string Utf8VersCp1252(std::string_view utf8, bool* complet, char remplaceme
         const bool valide = DecodeUtf8(utf8, i, point);
         const unsigned char octet = valide ? UnicodeVersCp1252(point) : 0;
         if (!valide || (octet == 0 && point != 0)) {
-            sortie += remplacement;
+            *cible++ = remplacement;
             toutConverti = false;
         } else {
-            sortie += static_cast<char>(octet);
+            *cible++ = static_cast<char>(octet);
         }
     }
     if (complet)
         *complet = toutConverti;
+    return cible;
+}
+
+std::string Utf8VersCp1252(std::string_view utf8, bool* complet, char remplacement) {
+    std::string sortie(utf8.size(), '\0');
+    sortie.resize(static_cast<std::size_t>(
+        EcritUtf8EnCp1252(utf8, sortie.data(), complet, remplacement) - sortie.data()));
     return sortie;
 }
 

@@ -11,11 +11,21 @@ namespace quorvel {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string Cp1252VersUtf8(std::string_view cp1252);
 
+// The same conversion written at `cible`, which has room for 3 bytes per
+// byte of `cp1252`; returns the end of what it wrote. For output loops that
+// convert into a buffer of their own without allocating.
+char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible);
+
 // Converts UTF-8 to cp1252. A character that cp1252 cannot hold, or a byte
 // sequence that is not valid UTF-8 (overlong forms and surrogates included),
 // becomes `remplacement`; `complet` (when
 // given) tells whether every character could be converted.
 std::string Utf8VersCp1252(std::string_view utf8, bool* complet = nullptr, char remplacement = '?');
+
+// The same conversion written at `cible`, which has room for as many bytes
+// as `utf8` has; returns the end of what it wrote.
+char* EcritUtf8EnCp1252(std::string_view utf8, char* cible, bool* complet = nullptr,
+                        char remplacement = '?');
 
 // The byte that stands, in typed text, for a character cp1252 cannot hold:
 // 0x81, which cp1252 leaves undefined, so it is no separator and no letter

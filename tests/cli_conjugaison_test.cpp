@@ -197,6 +197,39 @@ TEST(ConjugaisonVerbe, UnknownVerbs) {
     EXPECT_EQ(Lignes(r.sortie).size(), 252u);
 }
 
+TEST(ConjugaisonVerbe, AConjugatedFormStandsForItsVerb) {
+    // The note on stderr, then exactly the tables of the infinitive.
+    struct Cas {
+        const char* argument; // quoted for the shell
+        const char* infinitif;
+        const char* note;
+    };
+    const Cas cas[] = {
+        {"mange", "manger", "mange : forme de manger (Indicatif Présent)\n"},
+        {"'je mangeais'", "manger", "je mangeais : forme de manger (Indicatif Imparfait)\n"},
+        {"'nous nous sommes lavés'", "laver",
+         "nous nous sommes lavés : forme de laver (Indicatif Passé Composé)\n"},
+        {"eûmes", "avoir", "eûmes : forme de avoir (Indicatif Passé Simple)\n"},
+        {"eumes", "avoir", "eumes : forme de avoir (Indicatif Passé Simple)\n"}, // accents folded
+    };
+    for (const Cas& c : cas) {
+        Resultat r = Lance(c.argument);
+        EXPECT_EQ(r.statut, 0) << c.argument;
+        EXPECT_EQ(r.erreurs, c.note);
+        EXPECT_EQ(r.sortie, Lance(std::string("'") + c.infinitif + "'").sortie) << c.argument;
+    }
+
+    // Among other arguments, each note in its place; an unknown word still
+    // fails the run.
+    Resultat r = Lance("--tsv --temps 0 aimer mange xyzzy");
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.erreurs,
+              "mange : forme de manger (Indicatif Présent)\nVerbe inconnu : xyzzy\n");
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 12u);
+    EXPECT_EQ(Champs(lignes[6])[1], "manger");
+}
+
 TEST(ConjugaisonVerbe, AccentedArgumentsAreConverted) {
     Resultat r = Lance("--tsv --temps 0 être");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
