@@ -3,12 +3,15 @@
 package, on the same jobs, paired and alternated in one run so that the load
 of the machine falls on both alike.
 
-    python3 bench/peer_compare.py [--build BUILD_DIR] [--runs N] [--all-forms]
+    python3 bench/peer_compare.py [--build BUILD_DIR] [--before OTHER_BUILD_DIR]
+                                  [--runs N] [--all-forms]
 
 For each pair it prints the median wall time (spawn to exit) and the median
 CPU time (user + system, from the kernel's accounting of the child) of each
 program, and the ratios of the medians; CPU time is what a loaded machine
-disturbs least. The jobs:
+disturbs least. With --before, the conjugaison of another build (an older
+version) runs in the same alternation, for a before/after comparison. The
+jobs:
 
   conjugaison aimer                  french-conjugator aimer
   conjugaison --analyse - < FORMES   french-deconjugator < FORMES
@@ -46,21 +49,34 @@ def line(label, wall, cpu):
     print(f"  {label:<46} wall {wall * 1000:9.1f} ms   cpu {cpu * 1000:9.1f} ms")
 
 
-def pair(title, ours, theirs, stdin_path, runs):
-    mesures = {0: [], 1: []}
-    commandes = (ours, theirs)
+def median_of(commandes, stdin_path, runs):
+    """Runs the commands in turn, the order rotating at each round; returns
+    (median wall, median cpu) for each."""
+    mesures = [[] for _ in commandes]
     for i in range(runs):
-        ordre = (0, 1) if i % 2 == 0 else (1, 0)
-        for k in ordre:
+        for j in range(len(commandes)):
+            k = (i + j) % len(commandes)
             mesures[k].append(run_once(commandes[k], stdin_path))
-    medianes = [(statistics.median(w for w, _ in mesures[k]),
-                 statistics.median(c for _, c in mesures[k])) for k in (0, 1)]
-    print(f"== {title} ({runs} runs each, alternated)")
-    for k in (0, 1):
-        line(" ".join(commandes[k]), *medianes[k])
-    (wa, ca), (wb, cb) = medianes
+    return [(statistics.median(w for w, _ in m), statistics.median(c for _, c in m))
+            for m in mesures]
+
+
+def ratio(label, a, b):
+    (wa, ca), (wb, cb) = a, b
     cpu = f", cpu {cb / ca:.1f}x" if ca > 0 else ""
-    print(f"  ratio (peer / ours): wall {wb / wa:.1f}x{cpu}")
+    print(f"  ratio ({label}): wall {wb / wa:.1f}x{cpu}")
+
+
+def pair(title, ours, theirs, stdin_path, runs, before=None):
+    commandes = [ours, theirs] + ([before] if before else [])
+    medianes = median_of(commandes, stdin_path, runs)
+    print(f"== {title} ({runs} runs each, alternated)")
+    for k, c in enumerate(commandes):
+        line(" ".join(c), *medianes[k])
+    ratio("peer / ours", medianes[0], medianes[1])
+    if before:
+        ratio("peer / before", medianes[2], medianes[1])
+        ratio("before / ours", medianes[0], medianes[2])
 
 
 def main():
@@ -68,12 +84,15 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--build", default=os.environ.get("QUORVEL_BUILD_DIR",
                                                      os.path.join(racine, "build")))
+    p.add_argument("--before", help="another build whose conjugaison runs alongside")
     p.add_argument("--runs", type=int, default=21)
     p.add_argument("--all-forms", action="store_true")
     a = p.parse_args()
     conjugaison = os.path.join(a.build, "cli", "conjugaison")
-    if not os.access(conjugaison, os.X_OK):
-        sys.exit(f"missing {conjugaison}: build the project first")
+    avant = os.path.join(a.before, "cli", "conjugaison") if a.before else None
+    for programme in [conjugaison] + ([avant] if avant else []):
+        if not os.access(programme, os.X_OK):
+            sys.exit(f"missing {programme}: build the project first")
 
     with tempfile.TemporaryDirectory() as travail:
         infinitifs = subprocess.run(["french-conjugator", "--all-infinitives"], check=True,
@@ -91,17 +110,22 @@ def main():
             f.write("\n".join(formes) + "\n")
 
         pair("one verb", [conjugaison, "aimer"], ["french-conjugator", "aimer"], os.devnull,
-             a.runs)
+             a.runs, avant and [avant, "aimer"])
         pair(f"recognition of the peer's forms ({len(formes)} words)",
-             [conjugaison, "--analyse", "-"], ["french-deconjugator"], chemin, a.runs)
+             [conjugaison, "--analyse", "-"], ["french-deconjugator"], chemin, a.runs,
+             avant and [avant, "--analyse", "-"])
 
         n = max(3, a.runs // 3)
-        tsv = [run_once([conjugaison, "--tsv", "--tout"], os.devnull) for _ in range(n)]
-        lignes = subprocess.run([conjugaison, "--tsv", "--tout"], check=True,
+        commandes = [[conjugaison, "--tsv", "--tout"]] + ([[avant, "--tsv", "--tout"]]
+                                                          if avant else [])
+        medianes = median_of(commandes, os.devnull, n)
+        lignes = subprocess.run(commandes[0], check=True,
                                 capture_output=True).stdout.count(b"\n")
-        print(f"== conjugaison --tsv --tout ({lignes} lines, {n} runs)")
-        line(f"{conjugaison} --tsv --tout", statistics.median(w for w, _ in tsv),
-             statistics.median(c for _, c in tsv))
+        print(f"== conjugaison --tsv --tout ({lignes} lines, {n} runs each)")
+        for k, c in enumerate(commandes):
+            line(" ".join(c), *medianes[k])
+        if avant:
+            ratio("before / ours", medianes[0], medianes[1])
 
 
 if __name__ == "__main__":

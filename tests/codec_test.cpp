@@ -21,6 +21,9 @@ TEST(Codec, KnownCharacters) {
     } cas[] = {
         {"\xE9t\xE9", "été"},       {"\x9C" "uvre", "œuvre"}, {"\x80", "€"},
         {"\xC7" "a", "Ça"},         {"\x92", "’"},            {"plain", "plain"},
+        // Runs of ASCII around the eight bytes that go through at once.
+        {"abcdefg\xE9", "abcdefgé"}, {"abcdefgh\xE9ijklmnop", "abcdefghéijklmnop"},
+        {"nous mangions tous", "nous mangions tous"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Cp1252VersUtf8(c.cp1252), c.utf8);

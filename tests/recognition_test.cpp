@@ -451,7 +451,7 @@ TEST(ChercheForme, EmptyWordAndUntouchedOutputs) {
     EXPECT_EQ(r, 0);
 }
 
-TEST(ChercheForme, TheIndexIsSetWhenTheTablesLoad) {
+TEST(ChercheForme, TheEmbeddedDatabaseHasItsIndex) {
     const CBaseVerbes& base = BaseEmbarquee();
     ASSERT_TRUE(base.IndexFormes);
     EXPECT_GT(base.IndexFormes->NbFormes(kPlie), 100000u);
@@ -468,11 +468,13 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
     int v = -1, t = -1, r = -1;
     EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 0);
     ASSERT_TRUE(base.ChargeTemps());
-    ASSERT_TRUE(base.ChargeModeles()); // verb list not loaded yet: no index
+    ASSERT_TRUE(base.ChargeModeles());
+    // Verb list not loaded yet: no index can be set.
+    ConstruitIndexFormes(base);
     EXPECT_FALSE(base.IndexFormes);
     EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 0);
     ASSERT_TRUE(base.ChargeVerbes());
-    // Loaded in another order than start-up's: the scan answers.
+    // Loading sets no index: without one, the scan answers.
     EXPECT_FALSE(base.IndexFormes);
     EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 1), 1);
     EXPECT_EQ(v, IndexVerbe(base, "manger"));
@@ -543,10 +545,9 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
     EXPECT_LE(base.IndexFormes->MaxLectures(), 64);
 }
 
-// The index compiled into the program (built by the build step) against the
-// one built at run time from the same tables: the same bytes, and the same
-// readings, in the same order, for every form in both modes. With the sweeps
-// above (the embedded index against the scan), all three agree.
+// The index compiled into the program (built by the build step) is the one
+// built at run time from the same tables, byte for byte; the sweep in
+// tests/lent compares their readings for every form.
 
 TEST(IndexFormes, TheEmbeddedIndexIsTheOneBuiltAtRunTime) {
     const CBaseVerbes& base = BaseEmbarquee();
@@ -563,29 +564,9 @@ TEST(IndexFormes, TheEmbeddedIndexIsTheOneBuiltAtRunTime) {
     const std::string serialise = construit->Serialise();
     ASSERT_EQ(serialise.size(), taille);
     EXPECT_TRUE(std::memcmp(serialise.data(), octets, taille) == 0);
-
-    const CIndexFormes& embarque = *base.IndexFormes;
-    EXPECT_EQ(embarque.MaxLectures(), construit->MaxLectures());
+    EXPECT_EQ(base.IndexFormes->MaxLectures(), construit->MaxLectures());
     for (int accents : {kPlie, kExact})
-        EXPECT_EQ(embarque.NbFormes(accents), construit->NbFormes(accents));
-    for (int v = 0; v < base.NbVerbes; ++v)
-        ASSERT_EQ(embarque.Rang(v), construit->Rang(v)) << v;
-    std::vector<LectureTrouvee> a(embarque.MaxLectures()), b(embarque.MaxLectures());
-    std::size_t differences = 0, mots = 0;
-    for (bool plier : {false, true})
-        for (const std::string& mot : Cache().Textes(plier))
-            for (int accents : {kPlie, kExact}) {
-                const int na = embarque.Lectures(mot.c_str(), accents, a.data(), a.size());
-                const int nb = construit->Lectures(mot.c_str(), accents, b.data(), b.size());
-                bool pareil = na == nb;
-                for (int i = 0; pareil && i < na; ++i)
-                    pareil = a[i].lecture == b[i].lecture && a[i].exacte == b[i].exacte;
-                if (!pareil && ++differences <= 10)
-                    ADD_FAILURE() << "\"" << Utf8(mot) << "\" accents " << accents;
-                ++mots;
-            }
-    EXPECT_EQ(differences, 0u);
-    EXPECT_GT(mots, 400000u);
+        EXPECT_EQ(base.IndexFormes->NbFormes(accents), construit->NbFormes(accents));
 }
 
 TEST(IndexFormes, OtherBlocksGetAnIndexBuiltAtRunTime) {

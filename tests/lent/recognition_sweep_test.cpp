@@ -1,7 +1,8 @@
 // The index of forms against the reference scan on every form of every verb
 // of the shipped data, in both accent modes: the index's readings of a word
 // are exactly those that the scan can find, in its order, and the first one
-// is the scan's answer. Slow (minutes): CTest label "lent".
+// is the scan's answer; and the index compiled into the program reads as
+// one built at run time. Slow (minutes): CTest label "lent".
 //
 // The reference scan calls FormeSimple tens of thousands of times per word;
 // run over the several hundred thousand distinct forms of the data it would
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -240,4 +242,33 @@ TEST(IndexFormesBalayage, TheCachedScanIsTheReferenceScan) {
         return ok;
     });
     EXPECT_EQ(echecs, 0u);
+}
+
+TEST(IndexFormesBalayage, TheEmbeddedIndexReadsAsTheOneBuiltAtRunTime) {
+    // Every reading of every form, in both modes, from the index compiled
+    // into the program and from one built now from the same tables.
+    const CBaseVerbes& base = BaseEmbarquee();
+    ASSERT_TRUE(base.IndexFormes);
+    std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
+    ASSERT_TRUE(construit);
+    const CIndexFormes& embarque = *base.IndexFormes;
+    for (int v = 0; v < base.NbVerbes; ++v)
+        ASSERT_EQ(embarque.Rang(v), construit->Rang(v)) << v;
+    const int taille = embarque.MaxLectures() + 1;
+    std::vector<LectureTrouvee> a(taille), b(taille);
+    std::size_t differences = 0, mots = 0;
+    for (bool plier : {false, true})
+        for (const std::string& mot : Cache().Textes(plier))
+            for (int accents : {kPlie, kExact}) {
+                const int na = embarque.Lectures(mot.c_str(), accents, a.data(), taille);
+                const int nb = construit->Lectures(mot.c_str(), accents, b.data(), taille);
+                bool pareil = na == nb && na > 0;
+                for (int i = 0; pareil && i < na; ++i)
+                    pareil = a[i].lecture == b[i].lecture && a[i].exacte == b[i].exacte;
+                if (!pareil && ++differences <= 10)
+                    ADD_FAILURE() << "\"" << Utf8(mot) << "\" accents " << accents;
+                ++mots;
+            }
+    EXPECT_EQ(differences, 0u);
+    EXPECT_GT(mots, 400000u);
 }
