@@ -20,8 +20,8 @@ int CBaseVerbes::ChercheForme(const char* mot, int* verbe, int* temps, int* pers
                               int accents) const {
     if (!mot || !mot[0] || !RecherchePossible(*this))
         return 0;
-    // The index is built by ConstruitIndexFormes after loading; without it
-    // (not built, or no memory for it) the scan answers.
+    // The index is set by ConstruitIndexFormes once the tables have loaded;
+    // without it (not set, or no memory for it) the scan answers.
     if (IndexFormes)
         return IndexFormes->Cherche(mot, verbe, temps, personne, accents);
     return ChercheFormeReference(*this, mot, verbe, temps, personne, accents);

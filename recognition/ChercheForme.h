@@ -2,7 +2,9 @@
 // typed word.
 //
 // `CBaseVerbes::ChercheForme` answers from the index of
-// recognition/IndexFormes.h, built after the tables load. The original scan,
+// recognition/IndexFormes.h, set by ConstruitIndexFormes once the tables
+// have loaded (the index compiled into the program, or one built for other
+// tables). The original scan,
 // which builds the forms of every verb in turn, stays here as the reference
 // implementation: for every word in both accent modes, the index's readings
 // must be exactly those the scan can find (ParcoursLectures), in its order,
