@@ -256,13 +256,14 @@ TEST(IndexFormesBalayage, TheEmbeddedIndexReadsAsTheOneBuiltAtRunTime) {
         ASSERT_EQ(embarque.Rang(v), construit->Rang(v)) << v;
     const int taille = embarque.MaxLectures() + 1;
     std::vector<LectureTrouvee> a(taille), b(taille);
-    std::size_t differences = 0, mots = 0;
+    std::size_t differences = 0, mots = 0, trouves = 0;
     for (bool plier : {false, true})
         for (const std::string& mot : Cache().Textes(plier))
             for (int accents : {kPlie, kExact}) {
                 const int na = embarque.Lectures(mot.c_str(), accents, a.data(), taille);
                 const int nb = construit->Lectures(mot.c_str(), accents, b.data(), taille);
-                bool pareil = na == nb && na > 0;
+                bool pareil = na == nb;
+                trouves += na > 0;
                 for (int i = 0; pareil && i < na; ++i)
                     pareil = a[i].lecture == b[i].lecture && a[i].exacte == b[i].exacte;
                 if (!pareil && ++differences <= 10)
@@ -271,4 +272,7 @@ TEST(IndexFormesBalayage, TheEmbeddedIndexReadsAsTheOneBuiltAtRunTime) {
             }
     EXPECT_EQ(differences, 0u);
     EXPECT_GT(mots, 400000u);
+    // Forms of verbs that neither pass of the scan reaches have no reading
+    // in either index (impersonal verbs, for instance); the others do.
+    EXPECT_GT(trouves, mots * 3 / 4);
 }
