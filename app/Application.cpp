@@ -78,8 +78,6 @@ void CApplication::ExecuteInteractif() {
     Etape("ChargeBase");
     if (!ChargeBase(*base))
         return;
-    Etape("ConstruitIndexFormes");
-    ConstruitIndexFormes(*base);
 
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");
@@ -88,6 +86,9 @@ void CApplication::ExecuteInteractif() {
     CZoom::Instance().Charge();
 
     Etape("CAnalyseur");
+    // The analyser searches the index of forms: the one compiled into the
+    // program, nothing to build.
+    ConstruitIndexFormes(*base);
     auto analyseur = std::make_unique<CAnalyseur>();
     analyseur->SetBase(base.get());
     analyseur->SetParametres(parametres.get());
