@@ -4,11 +4,11 @@
 // `CBaseVerbes::ChercheForme` answers from the index of
 // recognition/IndexFormes.h, set by ConstruitIndexFormes once the tables
 // have loaded (the index compiled into the program, or one built for other
-// tables). The original scan,
-// which builds the forms of every verb in turn, stays here as the reference
-// implementation: for every word in both accent modes, the index's readings
-// must be exactly those the scan can find (ParcoursLectures), in its order,
-// the first being the scan's own answer (ChercheFormeReference).
+// tables). The original scan, which builds the forms of every verb in turn,
+// stays here as the reference implementation: for every word in both accent
+// modes, the index's readings must be exactly those the scan can find
+// (ParcoursLectures), in its order, the first being the scan's own answer
+// (ChercheFormeReference).
 // tests/recognition_test.cpp checks it on a sample and on small databases,
 // tests/lent/ on every form of the shipped data.
 #pragma once
