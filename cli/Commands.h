@@ -64,6 +64,6 @@ extern const char* const kOptionsConjugaison;
 // --info: counts and block sizes of the embedded database.
 int CommandeInfo(const OptionsLigne& options, CBaseVerbes& base);
 // --liste [DÉBUT]: the infinitives of the database, one per line (shell completion).
-int CommandeListe(const OptionsLigne& options, const CBaseVerbes& base);
+int CommandeListe(const OptionsLigne& options, CBaseVerbes& base);
 
 } // namespace quorvel::cli

@@ -16,6 +16,7 @@
 
 #include "database/BaseVerbes.h"
 #include "platform/Codec.h"
+#include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
