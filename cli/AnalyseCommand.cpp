@@ -1,5 +1,6 @@
 #include "cli/AnalyseCommand.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +29,19 @@ bool Egal(const char* a, const char* b) {
 // Appends `texte` (UTF-8) with the bytes that would break the line or its
 // fields escaped: tab, line feed, carriage return, backslash and zero.
 void AjouteEchappe(std::string& sortie, std::string_view texte) {
+    // Most texts have none of them: eight bytes at a time first.
+    constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        std::uint64_t k;
+        std::memcpy(&k, texte.data() + i, 8);
+        const std::uint64_t barre = k ^ (kUns * '\\'); // zero where a backslash is
+        // A byte below 0x20 (its top three bits zero), or a backslash.
+        if (((k & ~(kUns * 0x1F)) - kUns) & ~k & kHauts || (barre - kUns) & ~barre & kHauts)
+            break;
+    }
     std::size_t debut = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
+    for (; i < texte.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(texte[i]);
         if (c >= 0x20 && c != '\\')
             continue; // letters, and everything else that needs no escape
@@ -80,30 +92,52 @@ public:
         }
     }
 
+    // A text read (UTF-8), what the analyser is given of it, and what it
+    // has read of that.
+    struct Texte {
+        std::string utf8, cp1252;
+        bool ascii = true;
+        bool refuse = false;
+        CAnalyseur::TexteLu lu;
+        std::string_view PourAnalyse() const { return ascii ? utf8 : cp1252; }
+    };
+
+    // Converts `texteUtf8` into `lu` and has the analyser read it; `lu`
+    // keeps its memory from one text to the next.
+    void Lit(std::string_view texteUtf8, Texte& lu) const {
+        lu.utf8.assign(texteUtf8);
+        // An ASCII text is the same in cp1252; any other goes through the
+        // codec, composed first; a character that cp1252 cannot hold spoils
+        // its word. A text that is not UTF-8 is refused: nothing is
+        // recognised.
+        lu.ascii = Ascii(texteUtf8);
+        lu.refuse = !lu.ascii && !SaisieVersCp1252(texteUtf8, lu.cp1252);
+        analyseur_.Lit(lu.PourAnalyse(), lu.lu);
+    }
+
     // Analyses one text (UTF-8) and appends its output line to `sortie`.
     void Analyse(std::string_view texteUtf8, std::string& sortie) {
-        // An ASCII text is the same in cp1252; any other goes through the
-        // codec, and its echo shows what the analyser saw ("?" for a
-        // character that cp1252 cannot hold).
-        const bool ascii = Ascii(texteUtf8);
-        std::string_view texte = texteUtf8;
-        bool refuse = false;
-        if (!ascii) {
-            // Composed first; a character that cp1252 cannot hold spoils its
-            // word. A text that is not UTF-8 is refused: nothing is recognised.
-            refuse = !SaisieVersCp1252(texteUtf8, cp1252_);
-            texte = cp1252_;
-        }
+        Lit(texteUtf8, courant_);
+        Analyse(courant_, sortie);
+    }
+
+    void PrepareFiches(const Texte& lu) const { analyseur_.PrepareFiches(lu.lu); }
+
+    // The same for a text already read.
+    void Analyse(const Texte& lu, std::string& sortie) {
+        const std::string_view texte = lu.PourAnalyse();
         // Each text on its own: an empty text leaves the fields reset, not
         // those of the text before it.
         analyseur_.Reinitialise();
-        const int resultat = analyseur_.Analyse(texte);
+        const int resultat = analyseur_.Analyse(lu.lu);
 
-        if (ascii) {
-            AjouteEchappe(sortie, texteUtf8);
-        } else if (refuse) {
+        // The echo shows what the analyser saw (the unknown-character mark
+        // for a character that cp1252 cannot hold).
+        if (lu.ascii) {
+            AjouteEchappe(sortie, lu.utf8);
+        } else if (lu.refuse) {
             AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(
-                                      Utf8VersCp1252(texteUtf8, nullptr, kCaractereInconnu)));
+                                      Utf8VersCp1252(lu.utf8, nullptr, kCaractereInconnu)));
         } else {
             if (echo_.size() < texte.size() * 3)
                 echo_.resize(texte.size() * 3);
@@ -167,24 +201,57 @@ private:
     CAnalyseur& analyseur_;
     std::vector<std::string> infinitifs_;
     std::string nomsTemps_[kMaxTemps];
-    std::string cp1252_, echo_;
+    Texte courant_;
+    std::string echo_;
 };
 
-// One text per line of standard input (a final "\r" is dropped).
+// One text per line of standard input (a final "\r" is dropped). The texts
+// are read a few lines ahead of their analysis (CAnalyseur::Lit, then
+// PrepareFiches halfway): the index's memory is then on its way while the
+// lines before them are analysed.
 void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
-    char* ligne = nullptr;
-    std::size_t capacite = 0;
-    ssize_t n;
-    while ((n = ::getline(&ligne, &capacite, stdin)) >= 0) {
-        std::size_t longueur = static_cast<std::size_t>(n);
-        if (longueur > 0 && ligne[longueur - 1] == '\n')
-            --longueur;
-        if (longueur > 0 && ligne[longueur - 1] == '\r')
-            --longueur;
-        textes.Analyse(std::string_view(ligne, longueur), sortie.Tampon());
+    constexpr std::size_t kAvance = 8;
+    std::array<CAnalyseTextes::Texte, kAvance> attente;
+    std::size_t lus = 0, analyses = 0;
+    auto analyseSuivant = [&] {
+        textes.Analyse(attente[analyses++ % kAvance], sortie.Tampon());
         sortie.VideSiPlein();
+    };
+    auto lit = [&](std::string_view ligne) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        if (lus - analyses == kAvance)
+            analyseSuivant();
+        textes.Lit(ligne, attente[lus % kAvance]);
+        // Halfway: the record of a text read kAvance / 2 texts ago.
+        if (lus >= kAvance / 2)
+            textes.PrepareFiches(attente[(lus - kAvance / 2) % kAvance]);
+        ++lus;
+    };
+    // Standard input in large blocks; a line cut by the end of a block waits
+    // in `reste` for the next one.
+    std::vector<char> bloc(std::size_t{1} << 16);
+    std::string reste;
+    std::size_t n;
+    while ((n = std::fread(bloc.data(), 1, bloc.size(), stdin)) > 0) {
+        const char* p = bloc.data();
+        const char* const fin = p + n;
+        while (const char* saut = static_cast<const char*>(std::memchr(p, '\n', fin - p))) {
+            if (reste.empty()) {
+                lit(std::string_view(p, saut - p));
+            } else {
+                reste.append(p, saut);
+                lit(reste);
+                reste.clear();
+            }
+            p = saut + 1;
+        }
+        reste.append(p, fin);
     }
-    std::free(ligne);
+    if (!reste.empty())
+        lit(reste);
+    while (analyses < lus)
+        analyseSuivant();
 }
 
 } // namespace

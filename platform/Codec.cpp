@@ -230,32 +230,46 @@ std::string Utf8Affichable(std::string_view utf8) {
 
 bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252) {
     cp1252.clear();
-    std::u32string points;
-    points.reserve(utf8.size());
+    cp1252.reserve(utf8.size());
+    // One pass: each character waits until the next one is known, since a
+    // combining mark after it may change it.
+    char32_t attente = 0;
+    bool enAttente = false;
+    auto emet = [&cp1252](char32_t point) {
+        if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) {
+            cp1252 += static_cast<char>(point); // the same code in cp1252
+            return;
+        }
+        const unsigned char octet = UnicodeVersCp1252(point);
+        cp1252 += octet != 0 || point == 0 ? static_cast<char>(octet) : kCaractereInconnu;
+    };
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t point;
-        if (!DecodeUtf8(utf8, i, point)) {
+        char32_t point = static_cast<unsigned char>(utf8[i]);
+        if (point < 0x80)
+            ++i;
+        else if (!DecodeUtf8(utf8, i, point)) {
             cp1252.clear();
             return false;
         }
-        for (const auto& [source, cible] : kSingletons)
-            if (point == source)
-                point = cible;
+        if (point >= 0x37E)
+            for (const auto& [source, cible] : kSingletons)
+                if (point == source)
+                    point = cible;
         // A combining mark joins the letter before it when the pair has a
         // precomposed form; the text is then in its composed form (NFC) as
         // far as cp1252 can tell.
-        if (!points.empty() && point >= 0x300 && point <= 0x36F)
-            if (char32_t compose = Compose(points.back(), point)) {
-                points.back() = compose;
+        if (enAttente && point >= 0x300 && point <= 0x36F)
+            if (char32_t compose = Compose(attente, point)) {
+                attente = compose;
                 continue;
             }
-        points.push_back(point);
+        if (enAttente)
+            emet(attente);
+        attente = point;
+        enAttente = true;
     }
-    cp1252.reserve(points.size());
-    for (char32_t point : points) {
-        const unsigned char octet = UnicodeVersCp1252(point);
-        cp1252 += octet != 0 || point == 0 ? static_cast<char>(octet) : kCaractereInconnu;
-    }
+    if (enAttente)
+        emet(attente);
     return true;
 }
 

@@ -38,21 +38,32 @@ constexpr MotOutil kMotsOutils[] = {
 constexpr std::size_t kLongueurMotOutil = 5; // "elles"
 
 // Lower case of one cp1252 byte: A-Z, the accented capitals 0xC0-0xDE
-// (but the multiplication sign 0xD7), and Š Œ Ž Ÿ.
-char Minuscule(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
+// (but the multiplication sign 0xD7), and Š Œ Ž Ÿ. As a table: every
+// character of every text goes through it.
+constexpr unsigned char MinusculeCalculee(unsigned char u) {
     if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
-        return static_cast<char>(u + 0x20);
+        return static_cast<unsigned char>(u + 0x20);
     switch (u) {
     case 0x8A:
     case 0x8C:
     case 0x8E:
-        return static_cast<char>(u + 0x10);
+        return static_cast<unsigned char>(u + 0x10);
     case 0x9F:
-        return static_cast<char>(0xFF);
+        return 0xFF;
     default:
-        return c;
+        return u;
     }
+}
+struct TableMinuscules {
+    unsigned char octet[256];
+    constexpr TableMinuscules() : octet() {
+        for (int c = 0; c < 256; ++c)
+            octet[c] = MinusculeCalculee(static_cast<unsigned char>(c));
+    }
+};
+constexpr TableMinuscules kMinuscules;
+inline char Minuscule(char c) {
+    return static_cast<char>(kMinuscules.octet[static_cast<unsigned char>(c)]);
 }
 
 // A word of at most 8 bytes as one integer, for quick comparisons.
@@ -128,11 +139,10 @@ std::size_t LongueurVerbe(const char* mot, std::size_t n) {
     return n;
 }
 
-// The word that `mot` is, as MotOutilDe, once a subject is known: "tu"
-// after a subject is the participle of "taire" (j'ai tu, ai-je tu), and a
-// subject pronoun sets `sujetVu`.
-const MotOutil* OutilSelonSujet(const char* mot, std::size_t n, bool& sujetVu) {
-    const MotOutil* outil = MotOutilDe(mot, n);
+// The word that a word is (`outil`, from MotOutilDe) once a subject is
+// known: "tu" after a subject is the participle of "taire" (j'ai tu, ai-je
+// tu), and a subject pronoun sets `sujetVu`.
+const MotOutil* SelonSujet(const MotOutil* outil, bool& sujetVu) {
     if (!outil || outil->effet != Effet::Personne)
         return outil;
     if (sujetVu && std::strcmp(outil->mot, "tu") == 0)
@@ -157,31 +167,64 @@ bool InversionSujet(const char* mot, std::size_t n, std::size_t lv, bool questio
     return false;
 }
 
-// Calls `f(mot, n)` for each complete word of the text: each character is
-// appended to the current word before it is looked at; a word ends at a
-// separator or at the end of the text and loses a final separator other
-// than the apostrophe (the typographic one becomes a plain one). Only the
-// first kTailleForme characters are kept: a longer word cannot be a pronoun,
-// a negation word or a form, so it is skipped.
+// The word separators (CAnalyseur::EstSeparateur), as a table: every
+// character of every text is looked at.
+constexpr bool SeparateurCalcule(unsigned char c) {
+    switch (c) {
+    case ' ':
+    case '\'':
+    case static_cast<unsigned char>(kApostropheTypographique):
+    case '!':
+    case '?':
+    case '.':
+    case ',':
+    case '"':
+        return true;
+    default:
+        return c >= '1' && c <= '9';
+    }
+}
+struct ClassesOctets {
+    bool separateur[256];
+    constexpr ClassesOctets() : separateur() {
+        for (int c = 0; c < 256; ++c)
+            separateur[c] = SeparateurCalcule(static_cast<unsigned char>(c));
+    }
+};
+constexpr ClassesOctets kClasses;
+
+// Calls `f(mot, n, lv)` for each word of the text, `lv` the length of its
+// verb part (LongueurVerbe, asked only of a word with a hyphen): a word ends
+// at a separator
+// or at the end of the text and keeps a final apostrophe (the typographic
+// one becomes a plain one), but no other separator; two separators in a row
+// make an empty word. A word of kTailleForme characters or more cannot be a
+// pronoun, a negation word or a form, so it is skipped.
 template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
     char mot[kTailleForme + 1];
-    std::size_t longueur = 0; // characters of the word, kept or not
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        char c = texte[i];
-        if (c == kApostropheTypographique)
-            c = '\'';
-        if (longueur < static_cast<std::size_t>(kTailleForme))
-            mot[longueur] = c;
-        ++longueur;
-        if (!CAnalyseur::EstSeparateur(c) && i + 1 != texte.size())
-            continue;
-        if (CAnalyseur::EstSeparateur(c) && c != '\'')
-            --longueur;
-        if (longueur < static_cast<std::size_t>(kTailleForme)) {
-            mot[longueur] = '\0';
-            f(mot, longueur);
+    const char* p = texte.data();
+    const char* const fin = p + texte.size();
+    while (p < fin) {
+        const char* debut = p;
+        bool tiret = false;
+        while (p < fin && !kClasses.separateur[static_cast<unsigned char>(*p)]) {
+            tiret |= *p == '-';
+            ++p;
         }
-        longueur = 0;
+        const std::size_t lettres = static_cast<std::size_t>(p - debut);
+        bool apostrophe = false;
+        if (p < fin) {
+            apostrophe = *p == '\'' || *p == kApostropheTypographique;
+            ++p;
+        }
+        const std::size_t longueur = lettres + (apostrophe ? 1 : 0);
+        if (longueur < static_cast<std::size_t>(kTailleForme)) {
+            std::memcpy(mot, debut, lettres);
+            if (apostrophe)
+                mot[lettres] = '\'';
+            mot[longueur] = '\0';
+            f(mot, longueur, tiret ? LongueurVerbe(mot, longueur) : longueur);
+        }
     }
 }
 
@@ -205,30 +248,11 @@ bool EstSubjonctif(int t) {
 
 } // namespace
 
-// What the whole text says about its verb words, read before they are
-// looked up.
-struct CAnalyseur::Contexte {
-    bool que = false;   // "que" or "qu'" typed
-    int imperatif = -1; // row of the imperative a hyphen asks for, 6 any row, -1 none
-};
-
 CAnalyseur::CAnalyseur(const CBaseVerbes& base, const CParametres& parametres)
     : parametres(&parametres), base(&base) {}
 
 bool CAnalyseur::EstSeparateur(char c) {
-    switch (c) {
-    case ' ':
-    case '\'':
-    case kApostropheTypographique:
-    case '!':
-    case '?':
-    case '.':
-    case ',':
-    case '"':
-        return true;
-    default:
-        return c >= '1' && c <= '9';
-    }
+    return kClasses.separateur[static_cast<unsigned char>(c)];
 }
 
 int CAnalyseur::Reinitialise() {
@@ -250,59 +274,95 @@ int CAnalyseur::Analyse(const char* texte) {
 }
 
 int CAnalyseur::Analyse(std::string_view texte) {
+    Lit(texte, lu_);
+    return Analyse(lu_);
+}
+
+void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     // A zero byte ends the text, as it ends a C string.
     std::size_t zero = texte.find('\0');
     if (zero != std::string_view::npos)
         texte = texte.substr(0, zero);
-    if (texte.empty())
-        return 0;
-    Reinitialise();
+    lu.vide = texte.empty();
+    lu.que = false;
+    lu.imperatif = -1;
+    lu.personnePronom = -1;
+    lu.negation = 0;
+    lu.pronominale = 0;
+    lu.mots.clear();
+    if (lu.vide)
+        return;
 
-    // First the words that are no verb: pronouns, negation, "que", the
-    // reflexive pronouns and what follows a hyphen, so that the choice of
-    // every verb word knows the whole text.
-    Contexte contexte;
+    // The words that are no verb (pronouns, negation, "que", the reflexive
+    // pronouns and what follows a hyphen) say what the whole text is, so
+    // that the choice of every verb word can know it; every other word is a
+    // verb word, looked up by Analyse in the order typed. Each way of
+    // reading keeps its own account of the subject seen so far.
     const bool question = FinitParQuestion(texte);
-    interrogative = question ? 1 : 0;
+    lu.interrogative = question ? 1 : 0;
     bool sApostrophe = false; // "s'" waits for the next word: s'il is no reflexive
-    bool sujetVu = false;
-    PourChaqueMot(texte, [&](const char* mot, std::size_t n) {
-        const MotOutil* outil = OutilSelonSujet(mot, n, sujetVu);
+    bool sujetVu = false, sujetVuVerbes = false;
+    const CIndexFormes* index = base ? base->IndexFormes.get() : nullptr;
+    PourChaqueMot(texte, [&](const char* mot, std::size_t n, std::size_t lv) {
+        const MotOutil* outilDuMot = MotOutilDe(mot, n);
+        if (base && n != 0 && !SelonSujet(outilDuMot, sujetVuVerbes)) {
+            sujetVuVerbes = sujetVuVerbes || InversionSujet(mot, n, lv, question);
+            char minuscules[kTailleForme + 1];
+            for (std::size_t i = 0; i < lv; ++i)
+                minuscules[i] = Minuscule(mot[i]);
+            // The inversion of "je" writes a final "e" as "é": aimé-je.
+            std::size_t fin = lv + 1;
+            while (fin < n && mot[fin] != '-')
+                ++fin;
+            int suite = -1;
+            if (lv < n && minuscules[lv - 1] == '\xE9' &&
+                SuiteDe(mot + lv + 1, fin - lv - 1, suite) == Suite::Sujet && suite == 0)
+                minuscules[lv - 1] = 'e';
+            minuscules[lv] = '\0';
+            const CIndexFormes::Cle cle = index ? index->Prepare(minuscules, lv) : CIndexFormes::Cle{};
+            const std::size_t debut = lu.mots.size();
+            lu.mots.resize(debut + 1 + sizeof cle.hache + lv + 1);
+            char* ecrit = lu.mots.data() + debut;
+            *ecrit = static_cast<char>(lv);
+            std::memcpy(ecrit + 1, &cle.hache, sizeof cle.hache);
+            std::memcpy(ecrit + 1 + sizeof cle.hache, minuscules, lv + 1);
+        }
+
+        const MotOutil* outil = SelonSujet(outilDuMot, sujetVu);
         if (sApostrophe) {
             sApostrophe = false;
             if (!(outil && outil->effet == Effet::Personne && outil->personne == 2 &&
                   (std::strcmp(outil->mot, "il") == 0 || std::strcmp(outil->mot, "ils") == 0)))
-                pronominale = 1;
+                lu.pronominale = 1;
         }
         if (outil) {
             switch (outil->effet) {
             case Effet::Personne:
                 // A second "nous" or "vous" after a subject is an object:
                 // reflexive when it is the subject's own (nous nous lavons).
-                if ((outil->personne == 3 || outil->personne == 4) && personnePronom != -1) {
-                    if (outil->personne == personnePronom)
-                        pronominale = 1;
+                if ((outil->personne == 3 || outil->personne == 4) && lu.personnePronom != -1) {
+                    if (outil->personne == lu.personnePronom)
+                        lu.pronominale = 1;
                 } else {
-                    personnePronom = outil->personne;
+                    lu.personnePronom = outil->personne;
                 }
                 break;
             case Effet::Negation:
-                negation = 1;
+                lu.negation = 1;
                 break;
             case Effet::Que:
-                contexte.que = true;
+                lu.que = true;
                 break;
             case Effet::Reflechi:
                 if (mot[n - 1] == '\'' && outil->personne == 2)
                     sApostrophe = true;
                 else
-                    pronominale = 1;
+                    lu.pronominale = 1;
                 break;
             }
             return;
         }
         // The parts after the verb's hyphen.
-        const std::size_t lv = LongueurVerbe(mot, n);
         for (std::size_t i = lv; i < n;) {
             std::size_t fin = i + 1;
             while (fin < n && mot[fin] != '-')
@@ -310,28 +370,28 @@ int CAnalyseur::Analyse(std::string_view texte) {
             int p = -1;
             switch (SuiteDe(mot + i + 1, fin - i - 1, p)) {
             case Suite::Sujet:
-                personnePronom = p;
-                interrogative = 1;
+                lu.personnePronom = p;
+                lu.interrogative = 1;
                 sujetVu = true;
                 break;
             case Suite::NousVous:
                 // lavons-nous: the imperative, unless the text asks a
                 // question (mangeons-nous ?).
                 if (question) {
-                    personnePronom = p;
+                    lu.personnePronom = p;
                     sujetVu = true;
                 } else {
-                    contexte.imperatif = p;
-                    pronominale = 1;
+                    lu.imperatif = p;
+                    lu.pronominale = 1;
                 }
                 break;
             case Suite::Toi:
-                contexte.imperatif = p;
-                pronominale = 1;
+                lu.imperatif = p;
+                lu.pronominale = 1;
                 break;
             case Suite::Objet:
-                if (contexte.imperatif == -1)
-                    contexte.imperatif = 6;
+                if (lu.imperatif == -1)
+                    lu.imperatif = 6;
                 break;
             case Suite::T: // the pronoun after it marks the question
             case Suite::Aucune:
@@ -341,37 +401,47 @@ int CAnalyseur::Analyse(std::string_view texte) {
         }
     });
     if (sApostrophe)
-        pronominale = 1;
+        lu.pronominale = 1;
+}
 
-    // Then every other word, in the order typed.
-    if (base) {
-        sujetVu = false;
-        PourChaqueMot(texte, [&](const char* mot, std::size_t n) {
-            if (n == 0 || OutilSelonSujet(mot, n, sujetVu))
-                return;
-            char minuscules[kTailleForme + 1];
-            const std::size_t lv = LongueurVerbe(mot, n);
-            sujetVu = sujetVu || InversionSujet(mot, n, lv, question);
-            for (std::size_t i = 0; i < lv; ++i)
-                minuscules[i] = Minuscule(mot[i]);
-            minuscules[lv] = '\0';
-            // The inversion of "je" writes a final "e" as "é": aimé-je.
-            std::size_t fin = lv + 1;
-            while (fin < n && mot[fin] != '-')
-                ++fin;
-            int suite = -1;
-            if (lv < n && minuscules[lv - 1] == '\xE9' &&
-                SuiteDe(mot + lv + 1, fin - lv - 1, suite) == Suite::Sujet && suite == 0)
-                minuscules[lv - 1] = 'e';
-            TraiteVerbe(minuscules, contexte);
-        });
+void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
+    const CIndexFormes* index = base ? base->IndexFormes.get() : nullptr;
+    if (!index)
+        return;
+    const char* mot = lu.mots.data();
+    const char* const fin = mot + lu.mots.size();
+    while (mot < fin) {
+        CIndexFormes::Cle cleIndex;
+        std::memcpy(&cleIndex.hache, mot + 1, sizeof cleIndex.hache);
+        index->PrepareFiche(cleIndex);
+        mot += 1 + sizeof cleIndex.hache + static_cast<unsigned char>(*mot) + 1;
+    }
+}
+
+int CAnalyseur::Analyse(const TexteLu& lu) {
+    if (lu.vide)
+        return 0;
+    Reinitialise();
+    personnePronom = lu.personnePronom;
+    negation = lu.negation;
+    pronominale = lu.pronominale;
+    interrogative = lu.interrogative;
+    const char* mot = lu.mots.data();
+    const char* const fin = mot + lu.mots.size();
+    while (mot < fin) {
+        const std::size_t n = static_cast<unsigned char>(*mot);
+        CIndexFormes::Cle cleIndex;
+        std::memcpy(&cleIndex.hache, mot + 1, sizeof cleIndex.hache);
+        TraiteVerbe(mot + 1 + sizeof cleIndex.hache, n, cleIndex, lu);
+        mot += 1 + sizeof cleIndex.hache + n + 1;
     }
     Resout();
     return verbe != -1 ? 1 : 0;
 }
 
-void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
-    if (!mot[0])
+void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex,
+                             const TexteLu& contexte) {
+    if (n == 0)
         return;
     const int accents = parametres && parametres->Accent == 1 ? 1 : 0;
     const CIndexFormes* index = base->IndexFormes.get();
@@ -384,7 +454,13 @@ void CAnalyseur::TraiteVerbe(const char* mot, const Contexte& contexte) {
         return;
     }
     LectureTrouvee lectures[kMaxLectures];
-    const int nb = index->Lectures(mot, accents, lectures, kMaxLectures);
+    const int nb =
+        index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures);
+    if (nb == 1) {
+        AppliqueVerbe(lectures[0].lecture.verbe, lectures[0].lecture.temps,
+                      lectures[0].lecture.personne);
+        return; // nothing to choose
+    }
     if (nb == 0)
         return;
 

@@ -22,8 +22,12 @@
 //   7. the order of the word search (verb list order, then its tense order).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "recognition/IndexFormes.h"
 
 namespace quorvel {
 
@@ -56,6 +60,37 @@ public:
     int Analyse(const char* texte);
     int Analyse(std::string_view texte);
 
+    // What Analyse reads of a text before it looks anything up: what the
+    // whole text says (pronoun, negation, que, reflexive pronouns, the parts
+    // after a hyphen) and its verb words in lower case.
+    class TexteLu {
+    public:
+        TexteLu() = default;
+
+    private:
+        friend class CAnalyseur;
+        bool vide = true;
+        bool que = false;   // "que" or "qu'" typed
+        int imperatif = -1; // row of the imperative a hyphen asks for, 6 any row, -1 none
+        std::int32_t personnePronom = -1, negation = 0, pronominale = 0, interrogative = 0;
+        // The verb words: a length byte, the index's key (4 bytes, see
+        // CIndexFormes::Prepare), the word, a zero byte.
+        std::string mots;
+    };
+
+    // Analyse in two steps, for a caller that analyses many texts: Lit
+    // reads `texte` into `lu` and asks the memory for the index's cases of
+    // its words without waiting for them; Analyse(lu) then does the rest,
+    // with the same results as Analyse(texte). Reading each text a few
+    // texts ahead of its analysis makes the waits for memory of several
+    // searches overlap instead of following one another. Lit changes no
+    // result field; `lu` keeps its memory from one text to the next.
+    void Lit(std::string_view texte, TexteLu& lu) const;
+    // Between the two, a few texts later: asks the memory for the index's
+    // records of the words, now that their cases are near.
+    void PrepareFiches(const TexteLu& lu) const;
+    int Analyse(const TexteLu& lu);
+
     // The recognition state. Without settings, accents are folded
     // (the default of the `Accent` setting); without a database no word is
     // found.
@@ -77,14 +112,15 @@ public:
     static bool EstSeparateur(char c);
 
 private:
-    struct Contexte;
-    // The readings of one verb word (lower case), the best first by the
-    // rules above; the auxiliary rules then take it.
-    void TraiteVerbe(const char* mot, const Contexte& contexte);
+    // The readings of one verb word (lower case, n bytes), the best first
+    // by the rules above; the auxiliary rules then take it.
+    void TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, const TexteLu& lu);
     // The auxiliary rules for a found word.
     void AppliqueVerbe(int v, int t, int r);
     // Resolution after the last word.
     void Resout();
+
+    TexteLu lu_; // Analyse(texte)'s, kept for its memory
 };
 
 } // namespace quorvel

@@ -14,12 +14,16 @@
 // accents folded the same walk runs over the forms and the first-letter test
 // folded by OteAccents.
 //
-// Layout. Flat arrays only: an open addressing hash table of 8-byte cases
-// (a text's hash, where its record starts) and the records, one per
+// Layout. Flat arrays only: an open addressing hash table of 4-byte cases
+// (where a text's record starts, and a few bits of its hash: a table small
+// enough for the processor's page tables to keep in view) and the records, one per
 // distinct text: its readings (4 bytes each: verb, tense, row), exact
-// readings first, and the text itself. A search hashes the word (folded
-// into a local buffer when accents is 0), probes the table and reads one
-// record: no allocation, no scan, two places in memory.
+// readings first, and the text itself; an accented text's record also holds
+// what a search with accents folded adds (the readings of its folded text).
+// A search hashes the word, probes the table and reads one record (a second
+// one, of the word folded into a local buffer, only when accents are folded
+// and the word is spelt as no form is): no allocation, no scan, two places
+// in memory.
 //
 // Where it comes from. The build runs Construit on the embedded blocks and
 // compiles the result in as read-only data (Serialise, then Lit at run
@@ -33,6 +37,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -78,6 +83,23 @@ public:
     // once folded. Writes at most `max` of them into `lectures` and returns
     // how many it wrote (0 for none).
     int Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const;
+    // The same for a word whose length is known.
+    int Lectures(std::string_view mot, int accents, LectureTrouvee* lectures, int max) const;
+
+    // What Prepare computes of a word, that Lectures would compute again.
+    struct Cle {
+        std::uint32_t hache = 0;
+    };
+    // Lectures of a word that Prepare has been given (`cle` its answer).
+    int Lectures(std::string_view mot, Cle cle, int accents, LectureTrouvee* lectures,
+                 int max) const;
+
+    // Asks the memory for the case that Lectures(mot, ...) will read first
+    // (`mot` of `n` bytes, lower case), without waiting for it.
+    Cle Prepare(const char* mot, std::size_t n) const;
+    // Then, once that case has had time to arrive, asks the memory for the
+    // record it points to.
+    void PrepareFiche(Cle cle) const;
 
     // Same arguments and results as CBaseVerbes::ChercheForme: the first
     // reading.
@@ -103,18 +125,22 @@ public:
 private:
     friend class CConstructeurIndex;
 
-    // A case of the hash table: the hash of a text and where its record
-    // starts. A record holds all of one entry, so that a search touches two
-    // places in memory, the case and the record:
+    // The hash table's cases point to the records. A record holds all of
+    // one entry, so that a search touches two places in memory, the case and
+    // the record:
     //   4 bytes: the text's length, the readings of the exact mode (first
-    //            in the list), the readings of the whole list, 0;
+    //            in the list), the readings of the whole list, flags;
     //   the list (4 bytes a reading): exact readings, then folded ones;
+    //            for an accented text (flag kAjoutsPlies), whose own folded
+    //            list is empty, the folded list of its folded text less its
+    //            exact readings: what a folded search of it adds;
     //   the text, then zeros up to a multiple of 4 bytes.
-    struct Case {
-        std::uint32_t etiquette; // the text's hash
-        std::uint32_t fiche;     // where its record starts in fiches_; kVide when free
-    };
+    // A case of the hash table is 4 bytes: where the record starts in
+    // fiches_ (in units of 4 bytes) above the low bitsEtiquette_ bits of the
+    // text's hash; kVide when free.
     static constexpr std::uint32_t kVide = 0xFFFFFFFFu;
+    static constexpr int kMinBitsEtiquette = 6;
+    static constexpr unsigned char kAjoutsPlies = 1;
 
     // The record of the text `mot` (n bytes, hash `h`), or null.
     const unsigned char* Trouve(const char* mot, std::size_t n, std::uint32_t h) const;
@@ -123,16 +149,18 @@ private:
     void PointeSurLesVecteurs();
 
     // The arrays that a search reads: this object's vectors, or embedded data.
-    const Case* cases_ = nullptr;          // power of two, at most three quarters full
+    const std::uint32_t* cases_ = nullptr; // power of two, at most three quarters full
     const unsigned char* fiches_ = nullptr; // the records, entry after entry
     const std::uint16_t* rangs_ = nullptr; // per verb, from the list of common verbs
     std::uint32_t nbEntrees_ = 0, nbOctetsFiches_ = 0, nbCases_ = 0, nbRangs_ = 0;
     std::uint32_t masque_ = 0;
     int decalage_ = 32;
+    int bitsEtiquette_ = 32;
+    std::uint32_t masqueEtiquette_ = 0;
 
     // What Construit fills (empty when the index reads embedded data).
     struct Vecteurs {
-        std::vector<Case> cases;
+        std::vector<std::uint32_t> cases;
         std::vector<unsigned char> fiches;
         std::vector<std::uint16_t> rangs;
     } propres_;
