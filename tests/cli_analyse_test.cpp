@@ -103,6 +103,35 @@ TEST(ConjugaisonAnalyse, StandardInput) {
     EXPECT_EQ(lignes[7], Ligne("qu'il vienne", "venir", 8, "Subjonctif Présent", 2, 0));
 }
 
+// Standard input is read in blocks, each text a few lines ahead of its
+// analysis: many texts, with lines cut across the blocks, give the lines
+// that the same texts give as arguments, in the same order.
+TEST(ConjugaisonAnalyse, StandardInputReadAheadKeepsTheOrder) {
+    const std::vector<std::string> textes = {
+        "je mange", "nous avons été", "", "qu'ils viennent", "lave-toi", "mange-t-il ?",
+        "elles ne se sont pas lavées", "cédâmes", "cedames", "xyz", "vous fîtes", "il a plu",
+        "se souvenir", "aimé-je", "j\u2019ai dû", "pu", "allé 😀", "\xC3\x28"};
+    std::string arguments = "--analyse --";
+    for (const std::string& t : textes)
+        arguments += " " + Quote(t);
+    Resultat attendu = Lance(arguments);
+    ASSERT_EQ(attendu.statut, 0);
+    const std::vector<std::string> lignesAttendues = Lignes(attendu.sortie);
+    ASSERT_EQ(lignesAttendues.size(), textes.size());
+
+    // About 200 KB: three block boundaries fall inside lines.
+    std::string entree;
+    std::size_t n = 0;
+    for (; entree.size() < 200000; ++n)
+        entree += textes[n % textes.size()] + (n % 3 ? "\n" : "\r\n");
+    Resultat r = Lance("--analyse -", entree);
+    ASSERT_EQ(r.statut, 0);
+    const std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), n);
+    for (std::size_t i = 0; i < n; ++i)
+        ASSERT_EQ(lignes[i], lignesAttendues[i % textes.size()]) << "line " << i;
+}
+
 TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
     std::string entree;
     entree += std::string(10000, 'm') + "\n"; // a 10,000-letter word

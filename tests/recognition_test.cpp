@@ -605,6 +605,8 @@ TEST(IndexFormes, ReadingRefusesBytesThatAreNoIndex) {
         {"table size not a power of two", taille, base.NbVerbes, 5, 1000, 0},
         {"more entries than cases", taille, base.NbVerbes, 2, 0xFFFFFFF0u, 0},
         {"records beyond the end", taille, base.NbVerbes, 3, 0xFFFFFFF0u, 0},
+        {"no room for the hash in a case", taille, base.NbVerbes, 9, 40, 0},
+        {"records beyond what a case can point to", taille, base.NbVerbes, 9, 31, 0},
         {"misaligned", taille - 2, base.NbVerbes, -1, 0, 2},
     };
     for (const Cas& c : cas) {
