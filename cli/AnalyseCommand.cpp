@@ -73,11 +73,18 @@ void AjouteEchappe(std::string& sortie, std::string_view texte) {
 }
 
 bool Ascii(std::string_view texte) {
-    for (char c : texte)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    std::uint64_t hauts = 0; // eight bytes at a time
+    std::size_t i = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        std::uint64_t k;
+        std::memcpy(&k, texte.data() + i, 8);
+        hauts |= k;
+    }
+    for (; i < texte.size(); ++i)
+        hauts |= static_cast<unsigned char>(texte[i]);
+    return (hauts & 0x8080808080808080ull) == 0;
 }
+
 
 // Analyses texts one at a time and writes their lines. The UTF-8 infinitives
 // and tense names are converted once.
@@ -98,6 +105,7 @@ public:
         std::string utf8, cp1252;
         bool ascii = true;
         bool refuse = false;
+        bool fidele = true; // the cp1252 text gives utf8 back
         CAnalyseur::TexteLu lu;
         std::string_view PourAnalyse() const { return ascii ? utf8 : cp1252; }
     };
@@ -111,7 +119,7 @@ public:
         // its word. A text that is not UTF-8 is refused: nothing is
         // recognised.
         lu.ascii = Ascii(texteUtf8);
-        lu.refuse = !lu.ascii && !SaisieVersCp1252(texteUtf8, lu.cp1252);
+        lu.refuse = !lu.ascii && !SaisieVersCp1252(texteUtf8, lu.cp1252, &lu.fidele);
         analyseur_.Lit(lu.PourAnalyse(), lu.lu);
     }
 
@@ -133,7 +141,7 @@ public:
 
         // The echo shows what the analyser saw (the unknown-character mark
         // for a character that cp1252 cannot hold).
-        if (lu.ascii) {
+        if (lu.ascii || (!lu.refuse && lu.fidele)) {
             AjouteEchappe(sortie, lu.utf8);
         } else if (lu.refuse) {
             AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(

@@ -228,20 +228,23 @@ std::string Utf8Affichable(std::string_view utf8) {
     return sortie;
 }
 
-bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252) {
-    cp1252.clear();
-    cp1252.reserve(utf8.size());
+bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele) {
+    // Never longer than the UTF-8 text: written in place, then cut.
+    cp1252.resize(utf8.size());
+    char* sortie = cp1252.data();
+    bool tel = true; // every character kept as it was
     // One pass: each character waits until the next one is known, since a
     // combining mark after it may change it.
     char32_t attente = 0;
     bool enAttente = false;
-    auto emet = [&cp1252](char32_t point) {
+    auto emet = [&sortie, &tel](char32_t point) {
         if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) {
-            cp1252 += static_cast<char>(point); // the same code in cp1252
+            *sortie++ = static_cast<char>(point); // the same code in cp1252
             return;
         }
         const unsigned char octet = UnicodeVersCp1252(point);
-        cp1252 += octet != 0 || point == 0 ? static_cast<char>(octet) : kCaractereInconnu;
+        tel = tel && octet != 0;
+        *sortie++ = octet != 0 ? static_cast<char>(octet) : kCaractereInconnu;
     };
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t point = static_cast<unsigned char>(utf8[i]);
@@ -249,18 +252,23 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252) {
             ++i;
         else if (!DecodeUtf8(utf8, i, point)) {
             cp1252.clear();
+            if (fidele)
+                *fidele = false;
             return false;
         }
         if (point >= 0x37E)
             for (const auto& [source, cible] : kSingletons)
-                if (point == source)
+                if (point == source) {
                     point = cible;
+                    tel = false;
+                }
         // A combining mark joins the letter before it when the pair has a
         // precomposed form; the text is then in its composed form (NFC) as
         // far as cp1252 can tell.
         if (enAttente && point >= 0x300 && point <= 0x36F)
             if (char32_t compose = Compose(attente, point)) {
                 attente = compose;
+                tel = false;
                 continue;
             }
         if (enAttente)
@@ -270,6 +278,9 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252) {
     }
     if (enAttente)
         emet(attente);
+    cp1252.resize(static_cast<std::size_t>(sortie - cp1252.data()));
+    if (fidele)
+        *fidele = tel;
     return true;
 }
 

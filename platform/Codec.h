@@ -37,7 +37,9 @@ constexpr char kCaractereInconnu = '\x81';
 // cp1252, then converted, each character that cp1252 cannot hold becoming
 // kCaractereInconnu. False, with `cp1252` empty, when the text is not valid
 // UTF-8 (cut or overlong sequences, surrogates).
-bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252);
+// `fidele` (when given) tells whether the conversion back to UTF-8 gives
+// `utf8` again: nothing composed, replaced or marked unknown.
+bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele = nullptr);
 
 // `utf8` as it may be echoed to a terminal: each byte that is not part of
 // valid UTF-8 becomes U+FFFD, each control character (escape sequences

@@ -89,7 +89,14 @@ TEST(Codec, TypedText) {
     };
     for (const Cas& c : cas) {
         std::string cp1252 = "old";
-        EXPECT_EQ(SaisieVersCp1252(c.utf8, cp1252), c.valide) << c.nom;
+        bool fidele = true;
+        EXPECT_EQ(SaisieVersCp1252(c.utf8, cp1252, &fidele), c.valide) << c.nom;
         EXPECT_EQ(cp1252, c.cp1252) << c.nom;
+        // Faithful exactly when the text comes back as it was typed.
+        EXPECT_EQ(fidele, c.valide && Cp1252VersUtf8(cp1252) == c.utf8) << c.nom;
     }
+    std::string euro;
+    bool fidele = false;
+    ASSERT_TRUE(SaisieVersCp1252("5 â¬, Åuf", euro, &fidele)); // € and œ
+    EXPECT_TRUE(fidele);
 }
