@@ -97,6 +97,6 @@ TEST(Codec, TypedText) {
     }
     std::string euro;
     bool fidele = false;
-    ASSERT_TRUE(SaisieVersCp1252("5 â¬, Åuf", euro, &fidele)); // € and œ
+    ASSERT_TRUE(SaisieVersCp1252("5 \xE2\x82\xAC, \xC5\x93uf", euro, &fidele)); // € and œ
     EXPECT_TRUE(fidele);
 }
