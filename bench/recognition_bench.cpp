@@ -53,6 +53,16 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+// The nothrow forms too, so that every allocation and its release go
+// through the same pair (a sanitizer otherwise sees its own nothrow new
+// released by this free).
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(taille ? taille : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 namespace {
 

@@ -25,6 +25,16 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+// The nothrow forms too, so that every allocation and its release go
+// through the same pair (a sanitizer otherwise sees its own nothrow new
+// released by this free).
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(taille ? taille : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 using namespace quorvel;
 
