@@ -111,21 +111,10 @@ private:
     mutable CPartiesAccessibles temps_;
 };
 
-QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String(CTableaux::staticMetaObject.className()))
-        if (auto* tableaux = qobject_cast<CTableaux*>(objet))
-            return new CTableauxAccessible(tableaux);
-    return nullptr;
-}
-
 } // namespace
 
 void InstalleAccessibiliteTableaux() {
-    static const bool installe = [] {
-        QAccessible::installFactory(Fabrique);
-        return true;
-    }();
-    (void)installe;
+    InstalleInterfaceAccessible<CTableaux, CTableauxAccessible>();
 }
 
 void AnnonceTableaux(CTableaux* tableaux) {

@@ -101,21 +101,10 @@ private:
     mutable CPartiesAccessibles parties_;
 };
 
-QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String(CResultat::staticMetaObject.className()))
-        if (auto* vue = qobject_cast<CResultat*>(objet))
-            return new CResultatAccessible(vue);
-    return nullptr;
-}
-
 } // namespace
 
 void InstalleAccessibiliteResultat() {
-    static const bool installe = [] {
-        QAccessible::installFactory(Fabrique);
-        return true;
-    }();
-    (void)installe;
+    InstalleInterfaceAccessible<CResultat, CResultatAccessible>();
 }
 
 void SignaleSelection(CResultat* vue, int ligne) {

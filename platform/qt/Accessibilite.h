@@ -61,6 +61,22 @@ private:
     QHash<int, QAccessible::Id> ids_;
 };
 
+// Installs once the factory that gives every `Vue` the accessible
+// interface `Interface` (constructed from the view).
+template <typename Vue, typename Interface> void InstalleInterfaceAccessible() {
+    static const bool installe = [] {
+        QAccessible::installFactory(
+            [](const QString& classe, QObject* objet) -> QAccessibleInterface* {
+                if (classe == QLatin1String(Vue::staticMetaObject.className()))
+                    if (auto* vue = qobject_cast<Vue*>(objet))
+                        return new Interface(vue);
+                return nullptr;
+            });
+        return true;
+    }();
+    (void)installe;
+}
+
 // Hands an event to the accessibility bus (Qt sends it on only while an
 // assistive technology listens); a witness installed by the tests sees
 // every event first, listener or not.

@@ -15,29 +15,13 @@
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
+#include "fichier_reglages.h"
+
 using namespace quorvel;
 
 namespace {
 
-class Reglages : public ::testing::Test {
-protected:
-    QString Chemin() const { return dossier.path() + "/quorvel/quorvel.reg"; }
-    void Ecrit(const QByteArray& texte) {
-        QDir(dossier.path()).mkpath("quorvel");
-        QFile f(Chemin());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texte);
-    }
-    QByteArray Lit() {
-        QFile f(Chemin());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dossier;
-    CRegistreRedirige redirection{Chemin().toStdString()};
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
-};
+using Reglages = test::FichierReglages;
 
 // A first run starts from the initial settings: endings in red, everything
 // else 0; they are saved like any other values.

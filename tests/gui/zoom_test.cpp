@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/DlgSheet.h"
@@ -16,8 +13,8 @@
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "platform/Messages.h"
-#include "settings/Registre.h"
 #include "platform/qt/Zoom.h"
+#include "fichier_reglages.h"
 #include "search_support.h"
 
 using namespace quorvel;
@@ -25,26 +22,9 @@ using namespace quorvel::search_test;
 
 namespace {
 
-class Zoom : public ::testing::Test {
+class Zoom : public test::FichierReglages {
 protected:
     ~Zoom() override { CZoom::Instance().SetPourcent(100); }
-
-    QString Chemin() const { return dossier.path() + "/quorvel/quorvel.reg"; }
-    void Ecrit(const QByteArray& texte) {
-        QDir(dossier.path()).mkpath("quorvel");
-        QFile f(Chemin());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texte);
-    }
-    QByteArray Lit() const {
-        QFile f(Chemin());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dossier;
-    CRegistreRedirige redirection{Chemin().toStdString()};
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
 };
 
 } // namespace
