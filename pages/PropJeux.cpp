@@ -188,8 +188,10 @@ void CPropJeux::MontreSolution() {
 bool CPropJeux::ReponseJuste(const std::string& reponse) {
     if (!analyseur_ || !base_ || VerbeCourant < 0)
         return false;
-    if (analyseur_->Analyse(reponse) != 1 || analyseur_->personne != kPremierePersonne ||
-        analyseur_->verbe != VerbeCourant)
+    // Recognition says whether the answer is in the first person. It
+    // chooses one verb for a form that several verbs share (je suis: être
+    // before suivre), so the verb itself is checked below, on the form.
+    if (analyseur_->Analyse(reponse) != 1 || analyseur_->personne != kPremierePersonne)
         return false;
 
     // Recognition may have folded accents (the `Accent` setting) and takes

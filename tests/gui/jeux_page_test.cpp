@@ -205,6 +205,11 @@ TEST_F(PageJeux, VerdictDesReponses) {
         {"avoir", "j'ai", true},
         {"être", "je suis", true},
         {"aller", "je vais", true},
+        // A form that another verb shares, and recognition gives to the
+        // other (je suis: être first), is still this verb's present.
+        {"suivre", "je suis", true},
+        {"suivre", "tu suis", false},
+        {"suivre", "je suivais", false},
         // Only the present: another tense is wrong, even with "je".
         {"manger", "je mangeais", false},
         {"manger", "j'ai mangé", false},
