@@ -208,6 +208,7 @@ TEST_F(PageJeux, VerdictDesReponses) {
         // A form that another verb shares, and recognition gives to the
         // other (je suis: être first), is still this verb's present.
         {"suivre", "je suis", true},
+        {"vivre", "je vis", true}, // also voir's passé simple
         {"suivre", "tu suis", false},
         {"suivre", "je suivais", false},
         // Only the present: another tense is wrong, even with "je".
