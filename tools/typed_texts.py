@@ -96,10 +96,13 @@ def analyse(conjugaison, lignes, accents):
     return resultats
 
 
-def juste(cas, lu, tables, infinitifs):
+def juste(cas, lu, tables, infinitifs, plie=None):
     """Right verb, right person, and a tense in which the verb has the typed
     form: the same sentence as the typed tense's in the active or pronominal
-    table, or that sentence with "que" before it (j'eusse mangé)."""
+    table, or that sentence with "que" before it (j'eusse mangé). With
+    `plie` (the text was typed without accents) the sentences are compared
+    without them too: either spelling of a verb that has two (accéderai,
+    accèderai) is what was typed."""
     classe, texte, v, inf, t, p = cas
     verbe, temps, personne, pronominale, interrogative = lu
     if verbe < 0 or infinitifs.get(verbe) != inf or personne != p:
@@ -114,6 +117,8 @@ def juste(cas, lu, tables, infinitifs):
     if not tapee or not lue:
         return False
     tapee, lue = tape(tapee[1]), tape(lue[1])
+    if plie:
+        tapee, lue = tapee.translate(plie), lue.translate(plie)
     return lue in (tapee, "que " + tapee, "qu'" + tapee)
 
 
@@ -149,7 +154,7 @@ def main():
         echecs = []
         for c in cas:
             totaux[c[0]] += 1
-            if juste(c, lus[c[1]], tables, infinitifs):
+            if juste(c, lus[c[1]], tables, infinitifs, plie if sans else None):
                 justes[c[0]] += 1
             else:
                 echecs.append(c)
