@@ -72,18 +72,6 @@ void AjouteEchappe(std::string& sortie, std::string_view texte) {
     sortie.append(texte.data() + debut, texte.size() - debut);
 }
 
-bool Ascii(std::string_view texte) {
-    std::uint64_t hauts = 0; // eight bytes at a time
-    std::size_t i = 0;
-    for (; i + 8 <= texte.size(); i += 8) {
-        std::uint64_t k;
-        std::memcpy(&k, texte.data() + i, 8);
-        hauts |= k;
-    }
-    for (; i < texte.size(); ++i)
-        hauts |= static_cast<unsigned char>(texte[i]);
-    return (hauts & 0x8080808080808080ull) == 0;
-}
 
 
 // Analyses texts one at a time and writes their lines. The UTF-8 infinitives
@@ -118,7 +106,7 @@ public:
         // codec, composed first; a character that cp1252 cannot hold spoils
         // its word. A text that is not UTF-8 is refused: nothing is
         // recognised.
-        lu.ascii = Ascii(texteUtf8);
+        lu.ascii = EstAscii(texteUtf8);
         lu.refuse = !lu.ascii && !SaisieVersCp1252(texteUtf8, lu.cp1252, &lu.fidele);
         analyseur_.Lit(lu.PourAnalyse(), lu.lu);
     }

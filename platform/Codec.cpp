@@ -75,6 +75,19 @@ char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible) {
     return cible;
 }
 
+bool EstAscii(std::string_view texte) {
+    std::uint64_t hauts = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        std::uint64_t k;
+        std::memcpy(&k, texte.data() + i, 8);
+        hauts |= k;
+    }
+    for (; i < texte.size(); ++i)
+        hauts |= static_cast<unsigned char>(texte[i]);
+    return (hauts & 0x8080808080808080ull) == 0;
+}
+
 char32_t Cp1252VersUnicode(unsigned char octet) {
     if (octet >= 0x80 && octet <= 0x9F)
         return kPlage80[octet - 0x80];

@@ -46,6 +46,10 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele =
 // included) "?".
 std::string Utf8Affichable(std::string_view utf8);
 
+// True when every byte of `texte` is below 0x80: the same text in UTF-8
+// and in cp1252 (eight bytes at a time).
+bool EstAscii(std::string_view texte);
+
 // The Unicode code point of one cp1252 byte (0 for the undefined bytes).
 char32_t Cp1252VersUnicode(unsigned char octet);
 

@@ -404,18 +404,27 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         lu.pronominale = 1;
 }
 
+// Calls `f(mot, n, cle)` for each verb word that Lit kept in `lu.mots`
+// (a length byte, the index's key, the word, a zero byte), in order.
+template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f) {
+    const char* mot = lu.mots.data();
+    const char* const fin = mot + lu.mots.size();
+    while (mot < fin) {
+        const std::size_t n = static_cast<unsigned char>(*mot);
+        CIndexFormes::Cle cleIndex;
+        std::memcpy(&cleIndex.hache, mot + 1, sizeof cleIndex.hache);
+        f(mot + 1 + sizeof cleIndex.hache, n, cleIndex);
+        mot += 1 + sizeof cleIndex.hache + n + 1;
+    }
+}
+
 void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
     const CIndexFormes* index = base ? base->IndexFormes.get() : nullptr;
     if (!index)
         return;
-    const char* mot = lu.mots.data();
-    const char* const fin = mot + lu.mots.size();
-    while (mot < fin) {
-        CIndexFormes::Cle cleIndex;
-        std::memcpy(&cleIndex.hache, mot + 1, sizeof cleIndex.hache);
+    PourChaqueMotLu(lu, [index](const char*, std::size_t, CIndexFormes::Cle cleIndex) {
         index->PrepareFiche(cleIndex);
-        mot += 1 + sizeof cleIndex.hache + static_cast<unsigned char>(*mot) + 1;
-    }
+    });
 }
 
 int CAnalyseur::Analyse(const TexteLu& lu) {
@@ -426,15 +435,9 @@ int CAnalyseur::Analyse(const TexteLu& lu) {
     negation = lu.negation;
     pronominale = lu.pronominale;
     interrogative = lu.interrogative;
-    const char* mot = lu.mots.data();
-    const char* const fin = mot + lu.mots.size();
-    while (mot < fin) {
-        const std::size_t n = static_cast<unsigned char>(*mot);
-        CIndexFormes::Cle cleIndex;
-        std::memcpy(&cleIndex.hache, mot + 1, sizeof cleIndex.hache);
-        TraiteVerbe(mot + 1 + sizeof cleIndex.hache, n, cleIndex, lu);
-        mot += 1 + sizeof cleIndex.hache + n + 1;
-    }
+    PourChaqueMotLu(lu, [&](const char* mot, std::size_t n, CIndexFormes::Cle cleIndex) {
+        TraiteVerbe(mot, n, cleIndex, lu);
+    });
     Resout();
     return verbe != -1 ? 1 : 0;
 }

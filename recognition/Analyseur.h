@@ -119,6 +119,8 @@ private:
     void AppliqueVerbe(int v, int t, int r);
     // Resolution after the last word.
     void Resout();
+    // The verb words of a text read by Lit, each with its length and key.
+    template <typename F> static void PourChaqueMotLu(const TexteLu& lu, F&& f);
 
     TexteLu lu_; // Analyse(texte)'s, kept for its memory
 };

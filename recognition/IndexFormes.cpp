@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "database/BaseVerbes.h"
+#include "platform/Codec.h"
 #include "platform/DataBlocks.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/VerbesCourants.h"
@@ -41,20 +42,6 @@ std::uint32_t Hache(const char* mot, std::size_t n) {
     return static_cast<std::uint32_t>((h * 0xC4CEB9FE1A85EC53ull) >> 32);
 }
 
-// True when the n bytes of `texte` are all below 0x80 (eight at a time).
-bool Ascii(const char* texte, std::size_t n) {
-    std::size_t i = 0;
-    std::uint64_t hauts = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t k;
-        std::memcpy(&k, texte + i, 8);
-        hauts |= k;
-    }
-    for (; i < n; ++i)
-        hauts |= static_cast<unsigned char>(texte[i]);
-    return (hauts & 0x8080808080808080ull) == 0;
-}
-
 // OteAccents as a table of bytes, taken from OteAccents itself.
 struct Pliage {
     unsigned char octet[256];
@@ -74,7 +61,7 @@ struct Pliage {
         std::memcpy(cible, source, n);
         cible[n] = '\0';
         // Most words are plain ASCII, which folding leaves as it is.
-        if (asciiIntact && Ascii(source, n))
+        if (asciiIntact && EstAscii(std::string_view(source, n)))
             return false;
         bool change = false;
         for (std::size_t i = 0; i < n; ++i) {
