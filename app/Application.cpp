@@ -89,11 +89,11 @@ void CApplication::ExecuteInteractif() {
     // The analyser searches the index of forms: the one compiled into the
     // program, nothing to build.
     ConstruitIndexFormes(*base);
-    auto analyseur = std::make_unique<CAnalyseur>();
-    analyseur->SetBase(base.get());
-    analyseur->SetParametres(parametres.get());
+    // The search page's; the quiz has its own.
+    auto analyseur = std::make_unique<CAnalyseur>(*base);
 
-    // The verb, tense and person the pages share.
+    // The conjugation the program shows: the search page sets it, the
+    // result view, the copies and the detail dialog read it.
     auto courant = std::make_unique<CVerbeCourant>();
 
     // Owned here, not by the sheet: they go before the settings are saved.
@@ -108,7 +108,6 @@ void CApplication::ExecuteInteractif() {
     recherche->SetAnalyseur(analyseur.get());
     recherche->SetVerbeCourant(courant.get());
     jeux->SetBase(base.get());
-    jeux->SetAnalyseur(analyseur.get());
     config->SetParametres(parametres.get());
     config->NbVerbes = base->NbVerbes;
 

@@ -30,7 +30,6 @@
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
-#include "settings/Parametres.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace quorvel;
@@ -73,15 +72,13 @@ CBaseVerbes& Base() {
 // Analyse of one typed text (UTF-8 here), with the Accent setting `accent`.
 void Analyse(benchmark::State& state, const char* texteUtf8, int accent) {
     const std::string texte = Utf8VersCp1252(texteUtf8);
-    CParametres parametres;
-    parametres.Accent = accent;
-    CAnalyseur analyseur(Base(), parametres);
+    CAnalyseur analyseur(Base(), accent == 1);
     if (!analyseur.Analyse(texte.c_str()))
         state.SkipWithError("the text is not recognised");
     long avant = g_allocations.load();
     for (auto _ : state) {
-        int r = analyseur.Analyse(texte.c_str());
-        benchmark::DoNotOptimize(r);
+        CLecture lecture = analyseur.Analyse(texte.c_str());
+        benchmark::DoNotOptimize(lecture);
     }
     long allocations = g_allocations.load() - avant;
     state.counters["allocations"] = static_cast<double>(allocations);

@@ -16,7 +16,6 @@
 #include "platform/Codec.h"
 #include "recognition/Analyseur.h"
 #include "recognition/IndexFormes.h"
-#include "settings/Parametres.h"
 
 namespace quorvel::cli {
 
@@ -122,10 +121,7 @@ public:
     // The same for a text already read.
     void Analyse(const Texte& lu, std::string& sortie) {
         const std::string_view texte = lu.PourAnalyse();
-        // Each text on its own: an empty text leaves the fields reset, not
-        // those of the text before it.
-        analyseur_.Reinitialise();
-        const int resultat = analyseur_.Analyse(lu.lu);
+        const CLecture lecture = analyseur_.Analyse(lu.lu);
 
         // The echo shows what the analyser saw (the unknown-character mark
         // for a character that cp1252 cannot hold).
@@ -143,8 +139,8 @@ public:
                                                        echo_.data())));
         }
         // The nine other fields, assembled in a local buffer.
-        const std::string& infinitif = Infinitif(analyseur_.verbe);
-        const std::string& nomTemps = NomTemps(analyseur_.temps);
+        const std::string& infinitif = Infinitif(lecture.verbe);
+        const std::string& nomTemps = NomTemps(lecture.temps);
         char champs[128 + kTailleInfinitif * 3 + kTailleNomTemps * 3];
         char* p = champs;
         auto ajoute = [&p](std::string_view texte) {
@@ -152,22 +148,22 @@ public:
             p += texte.size();
         };
         auto nombre = [&p](int n) { p = std::to_chars(p, p + 12, n).ptr; };
-        ajoute(resultat ? "\t1\t" : "\t0\t");
-        nombre(analyseur_.verbe);
+        ajoute(lecture.Trouvee() ? "\t1\t" : "\t0\t");
+        nombre(lecture.verbe);
         *p++ = '\t';
         ajoute(infinitif);
         *p++ = '\t';
-        nombre(analyseur_.temps);
+        nombre(lecture.temps);
         *p++ = '\t';
         ajoute(nomTemps);
         *p++ = '\t';
-        nombre(analyseur_.personne);
+        nombre(lecture.personne);
         *p++ = '\t';
-        nombre(analyseur_.negation);
+        nombre(lecture.negation);
         *p++ = '\t';
-        nombre(analyseur_.pronominale);
+        nombre(lecture.pronominale);
         *p++ = '\t';
-        nombre(analyseur_.interrogative);
+        nombre(lecture.interrogative);
         *p++ = '\n';
         sortie.append(champs, static_cast<std::size_t>(p - champs));
     }
@@ -288,11 +284,7 @@ int CommandeAnalyse(int argc, char** argv) {
     if (!ChargeBase(base))
         return kEchec;
     ConstruitIndexFormes(base);
-    CParametres parametres;
-    parametres.Accent = accents ? 1 : 0;
-    CAnalyseur analyseur;
-    analyseur.SetBase(base);
-    analyseur.SetParametres(parametres);
+    CAnalyseur analyseur(base, accents);
 
     CAnalyseTextes textes(base, analyseur);
     CSortieTampon sortie;

@@ -46,13 +46,12 @@ std::int32_t FormesDuVerbe(const EntreeVerbe& verbe, std::int32_t formes) {
 bool Reconnait(CBaseVerbes& base, const std::string& texte, int& verbe, int& temps) {
     if (!base.IndexFormes)
         ConstruitIndexFormes(base);
-    CAnalyseur analyseur;
-    analyseur.SetBase(base);
-    analyseur.Reinitialise();
-    if (!analyseur.Analyse(texte))
+    CAnalyseur analyseur(base);
+    const CLecture lecture = analyseur.Analyse(texte);
+    if (!lecture)
         return false;
-    verbe = analyseur.verbe;
-    temps = analyseur.temps;
+    verbe = lecture.verbe;
+    temps = lecture.temps;
     return verbe >= 0 && verbe < base.NbVerbes;
 }
 

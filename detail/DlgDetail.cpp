@@ -17,7 +17,6 @@
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
 #include "platform/qt/Zoom.h"
-#include "recognition/Analyseur.h"
 
 namespace quorvel {
 
@@ -31,7 +30,8 @@ const char* const kOnglets[] = {"Indicatif", "Subjonctif", "Conditionnel",
 CDlgDetail::CDlgDetail(QWidget* parent)
     : QDialog(parent ? parent : QApplication::activeWindow(), Qt::Dialog | Qt::WindowTitleHint |
                                                                   Qt::WindowSystemMenuHint |
-                                                                  Qt::WindowCloseButtonHint) {
+                                                                  Qt::WindowCloseButtonHint),
+      courant_(new CVerbeCourant(this)) {
     ChargeModele(IDD_DETAIL, modele_);
     setWindowTitle(QString::fromStdString(modele_.legende));
     setModal(true);
@@ -102,11 +102,6 @@ int CDlgDetail::SetBase(const CBaseVerbes* base) {
     return 1;
 }
 
-int CDlgDetail::SetAnalyseur(CAnalyseur* analyseur) {
-    analyseur_ = analyseur;
-    return 1;
-}
-
 int CDlgDetail::DoModal() {
     return exec();
 }
@@ -119,14 +114,11 @@ void CDlgDetail::showEvent(QShowEvent* evenement) {
 
 bool CDlgDetail::OnInitDialog() {
     // A verb outside the base counts as none: the first verb is shown.
-    if (analyseur_ && base_ && (analyseur_->verbe < 0 || analyseur_->verbe >= base_->NbVerbes)) {
-        analyseur_->verbe = 0;
-        if (courant_)
-            courant_->SetVerbe(0);
-    }
+    if (base_ && (courant_->verbe() < 0 || courant_->verbe() >= base_->NbVerbes))
+        courant_->SetVerbe(0);
 
     tableaux_->base = base_;
-    tableaux_->analyseur = analyseur_;
+    tableaux_->verbe = courant_->verbe();
     tableaux_->formes = 0;
     tableaux_->onglet = 0;
     onglet_ = 0;
@@ -159,8 +151,8 @@ bool CDlgDetail::OnInitDialog() {
         onglets_->addTab(new QWidget, QString::fromUtf8(texte));
     onglets_->setCurrentIndex(0);
 
-    if (analyseur_ && analyseur_->verbe >= 0 && analyseur_->verbe < liste_->count()) {
-        liste_->setCurrentRow(analyseur_->verbe);
+    if (courant_->verbe() >= 0 && courant_->verbe() < liste_->count()) {
+        liste_->setCurrentRow(courant_->verbe());
         liste_->scrollToItem(liste_->currentItem(), QAbstractItemView::PositionAtCenter);
     }
     tableaux_->update();
@@ -168,11 +160,10 @@ bool CDlgDetail::OnInitDialog() {
 }
 
 void CDlgDetail::ChangeVerbe(int position) {
-    if (!analyseur_ || position < 0)
+    if (position < 0)
         return;
-    analyseur_->verbe = position;
-    if (courant_)
-        courant_->SetVerbe(position);
+    courant_->SetVerbe(position);
+    tableaux_->verbe = position;
     tableaux_->Redessine();
 }
 

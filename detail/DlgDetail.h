@@ -1,7 +1,8 @@
 // CDlgDetail: the modal dialog "Détail du verbe". The list of every verb on
 // the left, four tabs of conjugation tables on the right, the sentence forms
-// and printing. It works on the analyser's current verb: a verb picked in the
-// list stays the current verb after the dialog closes.
+// and printing. It opens on the current conjugation's verb (CVerbeCourant): a
+// verb picked in the list becomes the current verb, and stays so after the
+// dialog closes.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +17,6 @@ class QTabWidget;
 
 namespace quorvel {
 
-class CAnalyseur;
 class CBaseVerbes;
 class CTableaux;
 class CVerbeCourant;
@@ -34,10 +34,14 @@ public:
     // Store pointers that the dialog never frees; each returns 1.
     int SetBase(const CBaseVerbes* base);
     int SetBase(const CBaseVerbes& base) { return SetBase(&base); }
-    int SetAnalyseur(CAnalyseur* analyseur);
-    int SetAnalyseur(CAnalyseur& analyseur) { return SetAnalyseur(&analyseur); }
-    // The verb the pages share; the dialog's choice of verb goes there too.
-    void SetVerbeCourant(CVerbeCourant* courant) { courant_ = courant; }
+    // The conjugation the program shows; the dialog's choice of verb goes
+    // there too. Without one the dialog keeps its own.
+    void SetVerbeCourant(CVerbeCourant* courant) {
+        if (courant)
+            courant_ = courant;
+    }
+    void SetVerbeCourant(CVerbeCourant& courant) { SetVerbeCourant(&courant); }
+    CVerbeCourant& VerbeCourant() const { return *courant_; }
 
     // Runs the dialog modally until its close box; returns its result.
     int DoModal();
@@ -62,7 +66,6 @@ private:
 
     std::int32_t onglet_ = 0;
     const CBaseVerbes* base_ = nullptr;
-    CAnalyseur* analyseur_ = nullptr;
     CVerbeCourant* courant_ = nullptr;
     QCheckBox* interrogative_ = nullptr;
     QCheckBox* negative_ = nullptr;

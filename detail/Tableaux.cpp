@@ -14,7 +14,6 @@
 #include "platform/qt/PainterContext.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/Zoom.h"
-#include "recognition/Analyseur.h"
 
 namespace quorvel {
 
@@ -47,7 +46,6 @@ CTableaux::CTableaux(QWidget* parent) : QWidget(parent) {
 
 std::vector<int> CTableaux::TempsAffiches() const {
     std::vector<int> temps;
-    const int verbe = analyseur ? analyseur->verbe : -1;
     if (!base || verbe < 0 || verbe >= base->NbVerbes)
         return temps;
     for (int t = 0; t < base->NbTemps; ++t)
@@ -58,8 +56,8 @@ std::vector<int> CTableaux::TempsAffiches() const {
 
 QString CTableaux::Infinitif() const {
     char texte[kTailleInfinitif] = "";
-    if (base && analyseur && analyseur->verbe >= 0 && analyseur->verbe < base->NbVerbes)
-        base->Infinitif(analyseur->verbe, texte, sizeof texte);
+    if (base && verbe >= 0 && verbe < base->NbVerbes)
+        base->Infinitif(verbe, texte, sizeof texte);
     return VersQString(texte);
 }
 
@@ -72,7 +70,6 @@ QString CTableaux::NomTemps(int temps) const {
 
 QString CTableaux::Ligne(int temps, int personne) const {
     char texte[kTaillePhrase] = "";
-    const int verbe = analyseur ? analyseur->verbe : -1;
     if (base && verbe >= 0 && verbe < base->NbVerbes)
         base->Conjugue(verbe, temps, personne, texte, sizeof texte,
                        FormesAffichees(*base, verbe, formes), 0);
@@ -104,7 +101,6 @@ void CTableaux::Dessine(CContexteDessin& dc) const {
     // The cells are laid out in pixels of the unzoomed area.
     const double f = CZoom::Instance().Facteur();
     const int largeur = qRound(width() / f), hauteur = qRound(height() / f);
-    int verbe = analyseur ? analyseur->verbe : -1;
     if (!base || verbe < 0 || verbe >= base->NbVerbes) {
         dc.Rectangle(0, 0, largeur, hauteur, std::nullopt, fond);
         return;
@@ -134,7 +130,7 @@ std::unique_ptr<QPrinter> CTableaux::ImprimanteSysteme() {
 }
 
 int CTableaux::Imprime() {
-    if (!base || !analyseur || analyseur->verbe < 0 || analyseur->verbe >= base->NbVerbes)
+    if (!base || verbe < 0 || verbe >= base->NbVerbes)
         return 0;
     std::unique_ptr<QPrinter> parDefaut;
     QPrinter* imprimante = choisie_.get();
@@ -160,7 +156,7 @@ int CTableaux::ImprimeSur(QPrinter& imprimante) {
         return 0;
     // One page: what does not fit on it is cut off.
     CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
-    DessinePage(dc, *base, analyseur->verbe, formes);
+    DessinePage(dc, *base, verbe, formes);
     bool fini = peintre.end();
     return fini && imprimante.printerState() != QPrinter::Error;
 }
@@ -187,8 +183,8 @@ int CTableaux::ChoixImprimante() {
     } else {
         // No printer: offer a PDF file named after the verb.
         char infinitif[kTailleInfinitif] = "";
-        if (base && analyseur)
-            base->Infinitif(analyseur->verbe, infinitif, sizeof infinitif);
+        if (base)
+            base->Infinitif(verbe, infinitif, sizeof infinitif);
         QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (dossier.isEmpty())
             dossier = QDir::homePath();

@@ -1,5 +1,5 @@
 // CTableaux: the table area of the detail dialog. It paints the tenses of
-// the current tab for the analyser's current verb, and prints the verb's
+// the current tab for the current verb, and prints the verb's
 // whole conjugation on one page. Screen readers see it as a group named
 // after the verb holding one list per tense shown, named after the tense,
 // whose items are its six lines (detail/TableauxAccessible.h).
@@ -14,7 +14,6 @@
 
 namespace quorvel {
 
-class CAnalyseur;
 class CBaseVerbes;
 class CContexteDessin;
 
@@ -31,7 +30,7 @@ public:
     std::int32_t formes = 0; // FORME_NEGATIVE | FORME_INTERROGATIVE | VOIX_PRONOMINALE
     std::int32_t onglet = 0; // 0-3
     const CBaseVerbes* base = nullptr;
-    CAnalyseur* analyseur = nullptr;
+    std::int32_t verbe = -1; // the verb shown, -1 for none
 
     // Paints the current tab on `dc`, over the control's whole area.
     void Dessine(CContexteDessin& dc) const;

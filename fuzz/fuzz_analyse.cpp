@@ -12,7 +12,6 @@
 #include "platform/Codec.h"
 #include "recognition/Analyseur.h"
 #include "recognition/IndexFormes.h"
-#include "settings/Parametres.h"
 
 using namespace quorvel;
 
@@ -26,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }();
     if (taille == 0)
         return 0;
-    CParametres parametres;
-    parametres.Accent = donnees[0] & 1;
+    const bool accentsExacts = donnees[0] & 1;
     std::string texte(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
     if (donnees[0] & 2) {
         std::string cp1252;
@@ -35,15 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             return 0;
         texte = cp1252;
     }
-    CAnalyseur analyseur;
-    analyseur.SetBase(base);
-    analyseur.SetParametres(&parametres);
-    analyseur.Reinitialise();
-    if (analyseur.Analyse(std::string_view(texte)) &&
-        (analyseur.verbe < 0 || analyseur.verbe >= base->NbVerbes || analyseur.temps < 0 ||
-         analyseur.temps >= base->NbTemps))
+    CAnalyseur analyseur(*base, accentsExacts);
+    const CLecture lecture = analyseur.Analyse(std::string_view(texte));
+    if (lecture && (lecture.verbe >= base->NbVerbes || lecture.temps < 0 ||
+                    lecture.temps >= base->NbTemps))
         std::abort(); // a recognised text names a verb and a tense that exist
-    analyseur.Reinitialise();
     analyseur.Analyse(texte.c_str()); // up to the first zero byte
     return 0;
 }

@@ -10,7 +10,6 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "platform/qt/Texte.h"
-#include "recognition/Analyseur.h"
 #include "resources/Ids.h"
 
 namespace quorvel {
@@ -104,6 +103,7 @@ void CPropJeux::AgranditTextes() {
 
 void CPropJeux::SetBase(CBaseVerbes* base) {
     base_ = base;
+    analyseur_.SetBase(base);
     tirables_.clear();
     if (!base_)
         return;
@@ -117,7 +117,7 @@ void CPropJeux::SetBase(CBaseVerbes* base) {
 }
 
 void CPropJeux::OnInitDialog() {
-    if (initialisee_ || !base_ || !analyseur_)
+    if (initialisee_ || !base_)
         return;
     initialisee_ = true;
     NouvelleQuestion();
@@ -186,12 +186,13 @@ void CPropJeux::MontreSolution() {
 }
 
 bool CPropJeux::ReponseJuste(const std::string& reponse) {
-    if (!analyseur_ || !base_ || VerbeCourant < 0)
+    if (!base_ || VerbeCourant < 0)
         return false;
     // Recognition says whether the answer is in the first person. It
     // chooses one verb for a form that several verbs share (je suis: être
     // before suivre), so the verb itself is checked below, on the form.
-    if (analyseur_->Analyse(reponse) != 1 || analyseur_->personne != kPremierePersonne)
+    const CLecture lecture = analyseur_.Analyse(reponse);
+    if (!lecture || lecture.personne != kPremierePersonne)
         return false;
 
     // Recognition may have folded accents (the `Accent` setting) and takes

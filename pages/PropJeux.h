@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "recognition/Analyseur.h"
+
 #include "platform/qt/Page.h"
 
 class QLabel;
@@ -18,7 +20,6 @@ class QPushButton;
 namespace quorvel {
 
 class CBaseVerbes;
-class CAnalyseur;
 
 class CPropJeux : public CPage {
     Q_OBJECT
@@ -31,7 +32,6 @@ public:
     explicit CPropJeux(QWidget* parent = nullptr);
 
     void SetBase(CBaseVerbes* base);
-    void SetAnalyseur(CAnalyseur* analyseur) { analyseur_ = analyseur; }
     // Replaces the generator (tests draw known verbs); call before the page
     // is first shown.
     void SetGenerateur(Generateur generateur) { generateur_ = std::move(generateur); }
@@ -99,7 +99,9 @@ private:
     QLabel* score_ = nullptr;         // 1067
 
     CBaseVerbes* base_ = nullptr;
-    CAnalyseur* analyseur_ = nullptr;
+    // The quiz's own recognition: reading an answer never changes what the
+    // other pages show.
+    CAnalyseur analyseur_;
     Generateur generateur_;
     std::vector<int> tirables_;
     bool initialisee_ = false;

@@ -6,7 +6,6 @@
 #include "database/Domaine.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
-#include "settings/Parametres.h"
 
 namespace quorvel {
 
@@ -248,14 +247,11 @@ bool EstSubjonctif(int t) {
 
 } // namespace
 
-CAnalyseur::CAnalyseur(const CBaseVerbes& base, const CParametres& parametres)
-    : parametres(&parametres), base(&base) {}
-
 bool CAnalyseur::EstSeparateur(char c) {
     return kClasses.separateur[static_cast<unsigned char>(c)];
 }
 
-int CAnalyseur::Reinitialise() {
+void CAnalyseur::Reinitialise() {
     personne = -1;
     temps = -1;
     verbe = -1;
@@ -266,14 +262,13 @@ int CAnalyseur::Reinitialise() {
     personnePronom = -1;
     pronominale = 0;
     interrogative = 0;
-    return 1;
 }
 
-int CAnalyseur::Analyse(const char* texte) {
+CLecture CAnalyseur::Analyse(const char* texte) {
     return Analyse(texte ? std::string_view(texte) : std::string_view());
 }
 
-int CAnalyseur::Analyse(std::string_view texte) {
+CLecture CAnalyseur::Analyse(std::string_view texte) {
     Lit(texte, lu_);
     return Analyse(lu_);
 }
@@ -302,10 +297,10 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     lu.interrogative = question ? 1 : 0;
     bool sApostrophe = false; // "s'" waits for the next word: s'il is no reflexive
     bool sujetVu = false, sujetVuVerbes = false;
-    const CIndexFormes* index = base ? base->IndexFormes.get() : nullptr;
+    const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
     PourChaqueMot(texte, [&](const char* mot, std::size_t n, std::size_t lv) {
         const MotOutil* outilDuMot = MotOutilDe(mot, n);
-        if (base && n != 0 && !SelonSujet(outilDuMot, sujetVuVerbes)) {
+        if (base_ && n != 0 && !SelonSujet(outilDuMot, sujetVuVerbes)) {
             sujetVuVerbes = sujetVuVerbes || InversionSujet(mot, n, lv, question);
             char minuscules[kTailleForme + 1];
             for (std::size_t i = 0; i < lv; ++i)
@@ -419,7 +414,7 @@ template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f)
 }
 
 void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
-    const CIndexFormes* index = base ? base->IndexFormes.get() : nullptr;
+    const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
     if (!index)
         return;
     PourChaqueMotLu(lu, [index](const char*, std::size_t, CIndexFormes::Cle cleIndex) {
@@ -427,10 +422,10 @@ void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
     });
 }
 
-int CAnalyseur::Analyse(const TexteLu& lu) {
-    if (lu.vide)
-        return 0;
+CLecture CAnalyseur::Analyse(const TexteLu& lu) {
     Reinitialise();
+    if (lu.vide)
+        return {};
     personnePronom = lu.personnePronom;
     negation = lu.negation;
     pronominale = lu.pronominale;
@@ -439,20 +434,30 @@ int CAnalyseur::Analyse(const TexteLu& lu) {
         TraiteVerbe(mot, n, cleIndex, lu);
     });
     Resout();
-    return verbe != -1 ? 1 : 0;
+    // Without a verb, what the text said (its pronoun's person, a negation)
+    // is still told.
+    CLecture lecture;
+    lecture.verbe = verbe;
+    lecture.temps = temps;
+    lecture.personne = personne;
+    lecture.personnePronom = personnePronom;
+    lecture.negation = negation;
+    lecture.pronominale = pronominale;
+    lecture.interrogative = interrogative;
+    return lecture;
 }
 
 void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex,
                              const TexteLu& contexte) {
     if (n == 0)
         return;
-    const int accents = parametres && parametres->Accent == 1 ? 1 : 0;
-    const CIndexFormes* index = base->IndexFormes.get();
+    const int accents = accentsExacts_ ? 1 : 0;
+    const CIndexFormes* index = base_->IndexFormes.get();
     if (!index) {
         // Without the index (tables loaded in another order), the scan's
         // one reading.
         int v = -1, t = -1, r = -1;
-        if (base->ChercheForme(mot, &v, &t, &r, accents))
+        if (base_->ChercheForme(mot, &v, &t, &r, accents))
             AppliqueVerbe(v, t, r);
         return;
     }
@@ -489,7 +494,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         const bool mode = contexte.que || (EstPersonnel(t) && !EstSubjonctif(t));
         // The auxiliaries carry the pronominal voice of the verb after them.
         const bool voix = !pronominale || l.lecture.verbe <= kVerbeEtre ||
-                          (base->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
+                          (base_->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
         return contexteRang << 40 | std::uint64_t{!subjonctif} << 39 |
                std::uint64_t{!l.exacte} << 38 | std::uint64_t{!mode} << 37 |
                std::uint64_t{!voix} << 36 | std::uint64_t{index->Rang(l.lecture.verbe)} << 16 |

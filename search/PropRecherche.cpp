@@ -71,7 +71,8 @@ std::string MotMarque(const char* phrase) {
 
 } // namespace
 
-CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
+CPropRecherche::CPropRecherche(QWidget* parent)
+    : CPage(102, parent), courant_(new CVerbeCourant(this)) {
     CConstructeurDialogue constructeur;
     constructeur.Remplace(IDC_RESULTAT, [this](const ControleModele&, QWidget* parent) {
         resultat_ = new CResultat(parent);
@@ -92,9 +93,9 @@ CPropRecherche::CPropRecherche(QWidget* parent) : CPage(102, parent) {
     connect(texte_, &QPlainTextEdit::textChanged, this, &CPropRecherche::LanceRecherche);
     // `activated` comes from the user only; the search sets the list itself.
     connect(listeTemps_, &QComboBox::activated, this, [this](int index) {
-        if (!analyseur_)
+        if (courant_->verbe() < 0)
             return;
-        analyseur_->temps = index;
+        courant_->SetTemps(index);
         AfficheConjugaison();
     });
     for (QAbstractButton* bouton : std::initializer_list<QAbstractButton*>{
@@ -152,7 +153,6 @@ void CPropRecherche::OnInitDialog() {
     if (initialisee_ || !base_ || !analyseur_)
         return;
     initialisee_ = true;
-    analyseur_->Reinitialise();
 
     // Appended in tense order, never sorted: an item's index is its tense.
     listeTemps_->clear();
@@ -200,43 +200,50 @@ void CPropRecherche::LanceRecherche() {
     saisie.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const std::string texte = SaisieCp1252(saisie);
 
-    if (!analyseur_->Analyse(texte.c_str())) {
+    analyseur_->SetAccentsExacts(parametres_ && parametres_->Accent == 1);
+    const CLecture lecture = analyseur_->Analyse(texte);
+    if (!lecture || lecture.verbe >= base_->NbVerbes) {
         AfficheNonTrouve();
-        if (!saisie.trimmed().isEmpty())
+        // A text that names no verb leaves none current; an emptied field
+        // keeps the last one for the "Tableaux des conjugaisons" button.
+        if (!saisie.trimmed().isEmpty()) {
+            courant_->Set(-1, -1, -1);
             resultat_->SetMessage(kVerbeNonTrouve);
+        }
         resultat_->Annonce();
         return;
     }
 
-    const int tempsTrouve = analyseur_->temps;
-    if ((parametres_ && parametres_->SmallRecherche == 1) ||
-        analyseur_->temps == kTempsInfinitifPresent)
-        analyseur_->temps = kTempsIndicatifPresent;
+    int temps = lecture.temps;
+    int personne = lecture.personne;
+    if ((parametres_ && parametres_->SmallRecherche == 1) || temps == kTempsInfinitifPresent)
+        temps = kTempsIndicatifPresent;
     // The row of an infinitive or a participle is no person of the present
     // shown in its place; a typed pronoun still is.
-    if (analyseur_->temps != tempsTrouve && tempsTrouve >= kPremierTempsImpersonnel &&
-        analyseur_->personnePronom == -1)
-        analyseur_->personne = -1;
+    if (temps != lecture.temps && lecture.temps >= kPremierTempsImpersonnel &&
+        lecture.personnePronom == -1)
+        personne = -1;
 
     listeTemps_->setEnabled(true);
     negative_->setEnabled(true);
-    negative_->setChecked(analyseur_->negation == 1);
+    negative_->setChecked(lecture.negation == 1);
     interrogative_->setEnabled(true);
     // A question checks "Interrogative"; any other text leaves it as it was.
-    if (analyseur_->interrogative == 1)
+    if (lecture.interrogative == 1)
         interrogative_->setChecked(true);
-    ChoisitVoix(analyseur_->pronominale == 1);
+    ChoisitVoix(lecture.verbe, lecture.pronominale == 1);
 
-    listeTemps_->setCurrentIndex(analyseur_->temps);
+    listeTemps_->setCurrentIndex(temps);
+    courant_->Set(lecture.verbe, temps, personne);
     AfficheConjugaison();
 }
 
-void CPropRecherche::ChoisitVoix(bool pronominaleTapee) {
+void CPropRecherche::ChoisitVoix(int verbe, bool pronominaleTapee) {
     // A text read as pronominal checks "Pronominale" when the verb has that
     // voice; otherwise the first voice of active, passive, pronominal that
     // the verb has is checked. The voices it lacks are disabled and
     // unchecked, so that no sentence is built in them.
-    const int voix = base_->Verbes[analyseur_->verbe].Voix;
+    const int voix = base_->Verbes[verbe].Voix;
     active_->setEnabled(voix & kVoixActive);
     passive_->setEnabled(voix & kVoixPassive);
     pronominale_->setEnabled(voix & kVoixPronominale);
@@ -275,16 +282,18 @@ std::int32_t CPropRecherche::FormesCochees() const {
 }
 
 void CPropRecherche::AfficheConjugaison() {
-    if (!base_ || !analyseur_)
+    if (!base_)
         return;
+    // The form buttons as they stand are the current conjugation's forms.
+    courant_->SetFormes(FormesCochees());
     resultat_->Vide();
-    const int verbe = analyseur_->verbe;
-    const int temps = analyseur_->temps;
+    const int verbe = courant_->verbe();
+    const int temps = courant_->temps();
     const bool valide = verbe >= 0 && verbe < base_->NbVerbes;
 
     for (int personne = 0; personne < kPersonnes && valide; ++personne) {
         char phrase[kTaillePhrase];
-        base_->Conjugue(verbe, temps, personne, phrase, sizeof phrase, FormesCochees(), 1);
+        base_->Conjugue(verbe, temps, personne, phrase, sizeof phrase, courant_->formes(), 1);
         resultat_->SetLigne(personne, phrase);
     }
     resultat_->update();
@@ -297,10 +306,8 @@ void CPropRecherche::AfficheConjugaison() {
         resultat_->SetLigne(7, groupe);
     resultat_->SetLigne(8, valide ? LibelleTransitivite(base_->Verbes[verbe]) : "");
 
-    const int personne = analyseur_->personne;
+    const int personne = courant_->personne();
     resultat_->ligneSelectionnee = personne >= 0 && personne <= 5 ? personne : -1;
-    if (courant_)
-        courant_->Set(verbe, temps, personne);
     resultat_->Annonce();
 }
 
@@ -337,20 +344,22 @@ void CPropRecherche::OnCommande(int id) {
         CopiePhrase();
 }
 
+// The copies take the conjugation shown: the current verb, tense and forms,
+// at the selected line.
 void CPropRecherche::CopieVerbe() {
     const int ligne = resultat_->ligneSelectionnee;
-    if (ligne < 0 || ligne > 5 || !base_ || !analyseur_)
+    if (ligne < 0 || ligne > 5 || !base_ || !AfficheUnVerbe())
         return;
     // The verb's word as the line shows it, agreement included (ils se sont
     // lavés): the word of the sentence that holds its marked ending.
     char phrase[kTaillePhrase];
-    base_->Conjugue(analyseur_->verbe, analyseur_->temps, ligne, phrase, sizeof phrase,
-                    FormesCochees(), 1);
+    base_->Conjugue(courant_->verbe(), courant_->temps(), ligne, phrase, sizeof phrase,
+                    courant_->formes(), 1);
     std::string mot = MotMarque(phrase);
     if (mot.empty()) {
         // A form whose ending is empty has no mark: the verb's own word.
         char forme[kTaillePhrase];
-        base_->FormeSimple(analyseur_->verbe, analyseur_->temps, ligne, forme, sizeof forme, 0);
+        base_->FormeSimple(courant_->verbe(), courant_->temps(), ligne, forme, sizeof forme, 0);
         mot = forme;
     }
     PlaceDansPressePapiers(mot.c_str());
@@ -358,40 +367,42 @@ void CPropRecherche::CopieVerbe() {
 
 void CPropRecherche::CopiePhrase() {
     const int ligne = resultat_->ligneSelectionnee;
-    if (ligne < 0 || ligne > 5 || !base_ || !analyseur_)
+    if (ligne < 0 || ligne > 5 || !base_ || !AfficheUnVerbe())
         return;
     char phrase[kTaillePhrase];
-    base_->Conjugue(analyseur_->verbe, analyseur_->temps, ligne, phrase, sizeof phrase,
-                    FormesCochees(), 0);
+    base_->Conjugue(courant_->verbe(), courant_->temps(), ligne, phrase, sizeof phrase,
+                    courant_->formes(), 0);
     // A sentence without words before the verb starts with a space, which
     // has no place in the text the user pastes.
     PlaceDansPressePapiers(phrase[0] == ' ' ? phrase + 1 : phrase);
 }
 
+bool CPropRecherche::AfficheUnVerbe() const {
+    return base_ && courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes &&
+           courant_->temps() >= 0 && courant_->temps() < base_->NbTemps;
+}
+
 void CPropRecherche::OuvreDetail() {
-    // On the analyser's current verb, or the first verb of the base when
-    // there is none.
-    const bool valide =
-        analyseur_ && base_ && analyseur_->verbe >= 0 && analyseur_->verbe < base_->NbVerbes;
-    const int ouvert = valide ? analyseur_->verbe : 0;
+    // On the current verb, or the first verb of the base when there is none.
+    const bool valide = base_ && courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes;
+    const int ouvert = valide ? courant_->verbe() : 0;
     CDlgDetail detail;
     detail.SetBase(base_);
-    detail.SetAnalyseur(analyseur_);
     detail.SetVerbeCourant(courant_);
     detail.DoModal();
     // A verb picked in the dialog is shown at once, with the voices set as
     // for a new search of that verb; closing the dialog on the verb it
     // opened with changes nothing.
-    if (!analyseur_ || !base_ || !initialisee_ || analyseur_->verbe == ouvert ||
-        analyseur_->verbe < 0 || analyseur_->verbe >= base_->NbVerbes)
+    const int verbe = courant_->verbe();
+    if (!base_ || !initialisee_ || verbe == ouvert || verbe < 0 || verbe >= base_->NbVerbes)
         return;
-    if (analyseur_->temps < 0 || analyseur_->temps >= base_->NbTemps)
-        analyseur_->temps = kTempsIndicatifPresent;
+    if (courant_->temps() < 0 || courant_->temps() >= base_->NbTemps)
+        courant_->SetTemps(kTempsIndicatifPresent);
     listeTemps_->setEnabled(true);
     negative_->setEnabled(true);
     interrogative_->setEnabled(true);
-    ChoisitVoix(false);
-    listeTemps_->setCurrentIndex(analyseur_->temps);
+    ChoisitVoix(verbe, false);
+    listeTemps_->setCurrentIndex(courant_->temps());
     AfficheConjugaison();
 }
 

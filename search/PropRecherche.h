@@ -1,9 +1,10 @@
 // CPropRecherche: the "Rechercher" page (template 102), first page of the
 // main sheet. Every change of the search text is recognised at once by the
-// shared CAnalyseur, and the six persons of the recognised tense are shown in
-// the result view with the infinitive, the group and the transitivity. The
-// tense list and the five form buttons redraw the conjugation; the popup
-// menu of the result view copies a word or a sentence.
+// page's CAnalyseur; the reading becomes the current conjugation
+// (CVerbeCourant), whose six persons are shown in the result view with the
+// infinitive, the group and the transitivity. The tense list and the five
+// form buttons redraw the conjugation; the popup menu of the result view
+// copies a word or a sentence of what it shows.
 #pragma once
 
 #include <QPoint>
@@ -34,8 +35,13 @@ public:
     void SetBase(CBaseVerbes* base) { base_ = base; }
     void SetParametres(CParametres* parametres) { parametres_ = parametres; }
     void SetAnalyseur(CAnalyseur* analyseur) { analyseur_ = analyseur; }
-    // The verb, tense and person shown, shared with the other pages.
-    void SetVerbeCourant(CVerbeCourant* courant) { courant_ = courant; }
+    // The conjugation shown, which the application owns; without one the
+    // page keeps its own.
+    void SetVerbeCourant(CVerbeCourant* courant) {
+        if (courant)
+            courant_ = courant;
+    }
+    CVerbeCourant& VerbeCourant() const { return *courant_; }
 
     // Message 2026 from another program: a message box "demande", then the
     // answer 12345.
@@ -47,8 +53,8 @@ public:
 
     // Recognises the whole text of the edit box and shows the result.
     void LanceRecherche();
-    // Fills the result view for the analyser's verb and tense and the form
-    // buttons, then selects the recognised person.
+    // Fills the result view for the current verb and tense and the form
+    // buttons, then selects the current person.
     void AfficheConjugaison();
     // Empties the result view and disables the tense list and the form
     // buttons, keeping their check states.
@@ -86,7 +92,9 @@ private:
     void CocheVoix(QRadioButton* voix);
     // Enables the voices of the current verb and checks one: "Pronominale"
     // for a text read as pronominal, else the first the verb has.
-    void ChoisitVoix(bool pronominaleTapee);
+    void ChoisitVoix(int verbe, bool pronominaleTapee);
+    // True when the current conjugation names a verb and tense of the base.
+    bool AfficheUnVerbe() const;
 
     // In the order of the template's controls they stand for.
     QComboBox* listeTemps_ = nullptr;

@@ -22,7 +22,6 @@
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
 #include "recognition/VerbesCourants.h"
-#include "settings/Parametres.h"
 #include "support/FixtureDatabase.h"
 #include "support/Lectures.h"
 #include "support/TestDatabase.h"
@@ -38,17 +37,16 @@ namespace {
 constexpr int kPlie = 0;  // Accent setting off (the default): accents are folded
 constexpr int kExact = 1; // Accent setting on: accents count
 
-// An analyser over the embedded database with its own settings.
+// An analyser over the embedded database in one accent mode, and its last
+// reading.
 struct Analyseur {
-    explicit Analyseur(int accent) {
-        parametres.Accent = accent;
-        analyseur.SetBase(BaseEmbarquee());
-        analyseur.SetParametres(parametres);
-        analyseur.Reinitialise();
+    explicit Analyseur(int accent) : analyseur(BaseEmbarquee(), accent == kExact) {}
+    int Analyse(const std::string& texteUtf8) {
+        lecture = analyseur.Analyse(Cp(texteUtf8));
+        return lecture ? 1 : 0;
     }
-    int Analyse(const std::string& texteUtf8) { return analyseur.Analyse(Cp(texteUtf8)); }
-    CParametres parametres;
     CAnalyseur analyseur;
+    CLecture lecture;
 };
 
 std::string Infinitif(int verbe) {
@@ -84,13 +82,13 @@ TEST_P(AnalyseTable, RecognisesVerbTenseAndPerson) {
         ASSERT_NE(verbeAttendu, -1) << "the data has no verb \"" << cas.verbe << "\"";
     }
     EXPECT_EQ(a.Analyse(cas.texte), cas.resultat);
-    EXPECT_EQ(a.analyseur.verbe, verbeAttendu)
-        << "found \"" << (a.analyseur.verbe >= 0 ? Infinitif(a.analyseur.verbe) : "") << "\"";
-    EXPECT_EQ(a.analyseur.temps, cas.temps);
-    EXPECT_EQ(a.analyseur.personne, cas.personne);
-    EXPECT_EQ(a.analyseur.negation, cas.negation);
-    EXPECT_EQ(a.analyseur.pronominale, cas.pronominale);
-    EXPECT_EQ(a.analyseur.interrogative, cas.interrogative);
+    EXPECT_EQ(a.lecture.verbe, verbeAttendu)
+        << "found \"" << (a.lecture.verbe >= 0 ? Infinitif(a.lecture.verbe) : "") << "\"";
+    EXPECT_EQ(a.lecture.temps, cas.temps);
+    EXPECT_EQ(a.lecture.personne, cas.personne);
+    EXPECT_EQ(a.lecture.negation, cas.negation);
+    EXPECT_EQ(a.lecture.pronominale, cas.pronominale);
+    EXPECT_EQ(a.lecture.interrogative, cas.interrogative);
 }
 
 // clang-format off
@@ -255,58 +253,39 @@ TEST(VerbesCourants, TheCompiledTableIsTheDataList) {
     }
 }
 
-TEST(Analyse, EmptyTextKeepsThePreviousResults) {
+TEST(Analyse, EachTextIsReadOnItsOwn) {
+    // A reading depends on its text alone: neither an empty text nor an
+    // unknown one gives back anything of the text before it.
     Analyseur a(kExact);
-    ASSERT_EQ(a.Analyse("je ne mange pas"), 1);
+    ASSERT_EQ(a.Analyse("ne te laves-tu pas ?"), 1);
+    ASSERT_EQ(a.lecture.pronominale, 1);
     CAnalyseur& r = a.analyseur;
-    const int verbe = r.verbe, temps = r.temps, personne = r.personne;
-    EXPECT_EQ(r.Analyse(""), 0);
-    EXPECT_EQ(r.Analyse(static_cast<const char*>(nullptr)), 0);
-    EXPECT_EQ(r.Analyse(std::string_view("\0mange", 6)), 0); // a zero byte ends the text
-    EXPECT_EQ(r.verbe, verbe);
-    EXPECT_EQ(r.temps, temps);
-    EXPECT_EQ(r.personne, personne);
-    EXPECT_EQ(r.negation, 1);
-    EXPECT_EQ(r.personnePronom, 0);
-}
-
-TEST(Analyse, ReinitialiseGivesTheStateOfANewAnalyser) {
-    Analyseur a(kExact);
-    a.Analyse("ne te laves-tu pas ?");
-    CAnalyseur& r = a.analyseur;
-    ASSERT_EQ(r.pronominale, 1);
-    ASSERT_EQ(r.interrogative, 1);
-    EXPECT_EQ(r.Reinitialise(), 1);
-    const CAnalyseur neuf;
-    auto etat = [](const CAnalyseur& x) {
-        return std::tuple(x.personne, x.temps, x.verbe, x.verbeAux, x.tempsAux, x.personneAux,
-                          x.negation, x.personnePronom, x.pronominale, x.interrogative);
-    };
-    EXPECT_EQ(etat(r), etat(neuf));
-    // Nothing of the last text is left: "mange" alone has no pronoun.
-    ASSERT_EQ(r.Analyse("mange"), 1);
-    EXPECT_EQ(r.personnePronom, -1);
-    EXPECT_EQ(r.negation, 0);
-    // Still wired to its database and settings.
-    EXPECT_EQ(r.base, &BaseEmbarquee());
-    EXPECT_EQ(r.parametres, &a.parametres);
-}
-
-TEST(Analyse, EachTextStartsAfresh) {
-    Analyseur a(kExact);
-    ASSERT_EQ(a.Analyse("je ne mange pas"), 1);
+    for (std::string_view vide : {std::string_view(""), std::string_view("\0mange", 6)}) {
+        const CLecture l = r.Analyse(vide); // a zero byte ends the text
+        EXPECT_FALSE(l.Trouvee());
+        EXPECT_EQ(std::tuple(l.verbe, l.temps, l.personne, l.personnePronom, l.negation,
+                             l.pronominale, l.interrogative),
+                  std::tuple(-1, -1, -1, -1, 0, 0, 0));
+    }
+    EXPECT_FALSE(r.Analyse(static_cast<const char*>(nullptr)).Trouvee());
     EXPECT_EQ(a.Analyse("xyz"), 0);
-    EXPECT_EQ(a.analyseur.verbe, -1);
-    EXPECT_EQ(a.analyseur.negation, 0);
-    EXPECT_EQ(a.analyseur.personne, -1);
+    EXPECT_EQ(a.lecture.verbe, -1);
+    EXPECT_EQ(a.lecture.negation, 0);
+    EXPECT_EQ(a.lecture.personne, -1);
+    // Nothing of the last text is left: "mange" alone has no pronoun.
+    ASSERT_EQ(a.Analyse("je ne mange pas"), 1);
+    ASSERT_EQ(a.Analyse("mange"), 1);
+    EXPECT_EQ(a.lecture.personnePronom, -1);
+    EXPECT_EQ(a.lecture.negation, 0);
+    EXPECT_EQ(a.lecture.pronominale, 0);
 }
 
-TEST(Analyse, TheAccentSettingIsReadAtEachSearch) {
+TEST(Analyse, TheAccentModeIsTheAnalysersArgument) {
     Analyseur a(kPlie);
     EXPECT_EQ(a.Analyse("cede"), 1);
-    a.parametres.Accent = 1;
+    a.analyseur.SetAccentsExacts(true);
     EXPECT_EQ(a.Analyse("cede"), 0);
-    a.parametres.Accent = 2; // a flag is on only when it equals 1
+    a.analyseur.SetAccentsExacts(false);
     EXPECT_EQ(a.Analyse("cede"), 1);
 }
 
@@ -325,18 +304,19 @@ TEST(Analyse, SeparatorsAndPronounWords) {
     for (const auto& c : cas) {
         Analyseur a(kPlie);
         EXPECT_EQ(a.Analyse(c.texte), 0) << c.texte;
-        EXPECT_EQ(a.analyseur.personnePronom, c.personne) << c.texte;
-        EXPECT_EQ(a.analyseur.negation, c.negation) << c.texte;
+        EXPECT_EQ(a.lecture.personnePronom, c.personne) << c.texte;
+        EXPECT_EQ(a.lecture.negation, c.negation) << c.texte;
     }
 }
 
-TEST(Analyse, WithoutDatabaseOrSettings) {
+TEST(Analyse, WithoutDatabaseOrAccentMode) {
     CAnalyseur seul;
-    EXPECT_EQ(seul.Analyse("je mange"), 0);
-    EXPECT_EQ(seul.personnePronom, 0);
-    CAnalyseur sansParametres;
-    sansParametres.SetBase(&BaseEmbarquee());
-    EXPECT_EQ(sansParametres.Analyse(Cp("cede")), 1); // folds, as the default setting does
+    const CLecture lecture = seul.Analyse("je mange");
+    EXPECT_FALSE(lecture.Trouvee());
+    EXPECT_EQ(lecture.personnePronom, 0);
+    CAnalyseur sansMode;
+    sansMode.SetBase(&BaseEmbarquee());
+    EXPECT_TRUE(sansMode.Analyse(Cp("cede")).Trouvee()); // folds, as the default setting does
 }
 
 // ---------------------------------------------------------------------------
@@ -348,10 +328,9 @@ namespace {
 // is recognition_bench's business).
 void AnalyseSansDrame(const std::string& texteCp1252, int attendu = -1) {
     for (int accent : {kPlie, kExact}) {
-        CParametres p;
-        p.Accent = accent;
-        CAnalyseur a(BaseEmbarquee(), p);
-        int r = a.Analyse(texteCp1252);
+        CAnalyseur analyseur(BaseEmbarquee(), accent == kExact);
+        const CLecture a = analyseur.Analyse(texteCp1252);
+        int r = a ? 1 : 0;
         EXPECT_TRUE(r == 0 || r == 1) << texteCp1252.size() << " bytes";
         if (attendu != -1) {
             EXPECT_EQ(r, attendu);
@@ -739,13 +718,11 @@ TEST(Analyse, TypedTextBeforeConversion) {
     for (const Cas& c : cas) {
         std::string cp1252;
         ASSERT_TRUE(SaisieVersCp1252(c.utf8, cp1252));
-        a.analyseur.Reinitialise();
-        EXPECT_EQ(a.analyseur.Analyse(cp1252.c_str()) != 0, c.reconnu) << c.utf8;
+        EXPECT_EQ(a.analyseur.Analyse(cp1252.c_str()).Trouvee(), c.reconnu) << c.utf8;
     }
     std::string mange;
     SaisieVersCp1252("mange\xCC\x81", mange);
-    a.analyseur.Reinitialise();
-    a.analyseur.Analyse(mange.c_str());
-    EXPECT_EQ(Infinitif(a.analyseur.verbe), "manger");
-    EXPECT_EQ(a.analyseur.temps, 20); // the past participle
+    const CLecture lecture = a.analyseur.Analyse(mange.c_str());
+    EXPECT_EQ(Infinitif(lecture.verbe), "manger");
+    EXPECT_EQ(lecture.temps, 20); // the past participle
 }

@@ -11,4 +11,11 @@ void CVerbeCourant::Set(int verbe, int temps, int personne) {
     emit change();
 }
 
+void CVerbeCourant::SetFormes(std::int32_t formes) {
+    if (formes == formes_)
+        return;
+    formes_ = formes;
+    emit change();
+}
+
 } // namespace quorvel

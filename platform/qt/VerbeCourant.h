@@ -1,11 +1,13 @@
-// CVerbeCourant: the verb, tense and person that the pages show, shared by
-// the search page, the detail dialog and the quiz. Owned by the application;
-// every page that changes them goes through `Set`, which tells the others
-// with `change()`. The analyser's own fields stay the result of the last
-// recognition.
+// CVerbeCourant: the conjugation the program shows — verb, tense, person and
+// the voice and form choices. One object, owned by the application: the
+// search page sets it after a recognition or a choice of the user's; the
+// result view, the copy commands, the "Tableaux des conjugaisons" button and
+// the detail dialog read it, and hear of every change through `change()`.
+// The quiz never touches it.
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 
 namespace quorvel {
 
@@ -16,11 +18,17 @@ public:
 
     int verbe() const { return verbe_; }
     int temps() const { return temps_; }
+    // The person row shown selected, -1 for none.
     int personne() const { return personne_; }
+    // VOIX_ACTIVE, VOIX_PASSIVE, VOIX_PRONOMINALE, FORME_NEGATIVE and
+    // FORME_INTERROGATIVE, as the engine's Conjugue takes them.
+    std::int32_t formes() const { return formes_; }
 
-    // Emits change() when any of the three differs from what it was.
+    // Each emits change() when a value differs from what it was.
     void Set(int verbe, int temps, int personne);
     void SetVerbe(int verbe) { Set(verbe, temps_, personne_); }
+    void SetTemps(int temps) { Set(verbe_, temps, personne_); }
+    void SetFormes(std::int32_t formes);
 
 signals:
     void change();
@@ -29,6 +37,7 @@ private:
     int verbe_ = -1;
     int temps_ = -1;
     int personne_ = -1;
+    std::int32_t formes_ = 0;
 };
 
 } // namespace quorvel

@@ -111,7 +111,7 @@ TEST_F(Accessibilite, ChaqueControleALeNomQuUnLecteurDEcranLit) {
 
     CDlgDetail detail;
     detail.SetBase(Base());
-    detail.SetAnalyseur(analyseur);
+    detail.SetVerbeCourant(page.VerbeCourant());
     detail.show();
     ToutEstNomme(&detail);
     EXPECT_EQ(Nom(Interface(detail.Controle(IDC_LISTE_VERBES))), "Liste des verbes");
@@ -198,7 +198,7 @@ TEST_F(Accessibilite, LesTableauxDuDetailLisentTempsEtLignes) {
     Tape("manger");
     CDlgDetail detail;
     detail.SetBase(Base());
-    detail.SetAnalyseur(analyseur);
+    detail.SetVerbeCourant(page.VerbeCourant());
     detail.show();
     QApplication::processEvents();
     QAccessibleInterface* tableaux = Interface(detail.Tableaux());

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -27,16 +30,20 @@
 #include "app/Application.h"
 #include "app/DlgSheet.h"
 #include "pages/Config.h"
+#include "pages/PropJeux.h"
+#include "resources/Ids.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/MessagesBoite.h"
+#include "platform/qt/VerbeCourant.h"
 #include "platform/qt/Zoom.h"
 #include "search/Couleur.h"
 #include "search/PropRecherche.h"
 #include "search/Resultat.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace quorvel;
 
@@ -357,6 +364,33 @@ TEST_F(Demarrage, PremierLancementTerminaisonsEnRougePuisCouleurChoisie) {
     EXPECT_EQ(nuancier, 0x000000FFu);
     EXPECT_EQ(apres, 0x00FF0000u);
     EXPECT_TRUE(LitReglages().contains("\"CouleurVarnok\"=dword:00ff0000"));
+}
+
+// The quiz reads its answers with its own recognition: an answer never
+// becomes what the search page shows, copies or opens.
+TEST_F(Demarrage, UneReponseAuJeuNeChangePasLaConjugaisonAffichee) {
+    QString copie, ligne0;
+    int verbeAffiche = -2;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            auto* recherche = qobject_cast<CPropRecherche*>(f.Onglets()->widget(0));
+            ASSERT_TRUE(recherche);
+            recherche->Controle<QPlainTextEdit>(IDC_TEXTE)->setPlainText("je mange");
+            f.Onglets()->setCurrentIndex(3);
+            auto* jeux = qobject_cast<CPropJeux*>(f.Onglets()->widget(3));
+            ASSERT_TRUE(jeux);
+            jeux->Controle<QLineEdit>(1041)->setText("je finis");
+            jeux->VerifieReponse();
+            f.Onglets()->setCurrentIndex(0);
+            recherche->CopiePhrase();
+            copie = QGuiApplication::clipboard()->text();
+            verbeAffiche = recherche->VerbeCourant().verbe();
+            f.close();
+        });
+    };
+    application.InitInstance({});
+    EXPECT_EQ(copie, "je mange");
+    EXPECT_EQ(verbeAffiche, test::IndexVerbe(test::BaseEmbarquee(), "manger"));
 }
 
 TEST_F(Demarrage, SigtermFinitLeProgrammeNormalement) {

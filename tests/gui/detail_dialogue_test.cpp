@@ -18,7 +18,7 @@
 #include "detail/Tableaux.h"
 #include "detail_support.h"
 #include "platform/ContexteEnregistre.h"
-#include "recognition/Analyseur.h"
+#include "platform/qt/VerbeCourant.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;
@@ -28,9 +28,8 @@ namespace {
 class DlgDetail : public ::testing::Test {
 protected:
     void SetUp() override {
-        analyseur.SetBase(Base());
         dlg.SetBase(Base());
-        dlg.SetAnalyseur(analyseur);
+        dlg.SetVerbeCourant(courant);
         dlg.Tableaux()->SetTemoin(&dessin);
     }
     void TearDown() override { dlg.Tableaux()->SetTemoin(nullptr); }
@@ -79,15 +78,15 @@ protected:
         return Utf8(nom);
     }
 
-    CAnalyseur analyseur;
+    CVerbeCourant courant;
     CDlgDetail dlg;
     CContexteEnregistre dessin;
 };
 
 TEST_F(DlgDetail, SansVerbeReconnuOuvreSurLePremierVerbe) {
-    ASSERT_EQ(analyseur.verbe, -1);
+    ASSERT_EQ(courant.verbe(), -1);
     Ouvre();
-    EXPECT_EQ(analyseur.verbe, 0);
+    EXPECT_EQ(courant.verbe(), 0);
     EXPECT_EQ(Liste()->currentRow(), 0);
     EXPECT_EQ(Tableaux().at("Indicatif Présent")[0], "j'ai");
 
@@ -110,21 +109,21 @@ TEST_F(DlgDetail, SansVerbeReconnuOuvreSurLePremierVerbe) {
 
 TEST_F(DlgDetail, UnVerbeChoisiResteLeVerbeCourantApresLaFermeture) {
     const int aller = Verbe("aller"), prendre = Verbe("prendre");
-    analyseur.verbe = aller;
+    courant.SetVerbe(aller);
     Ouvre();
     EXPECT_EQ(Liste()->currentRow(), aller);
     EXPECT_EQ(Tableaux().at("Indicatif Présent")[0], "je vais");
 
     dessin.traces.clear();
     Liste()->setCurrentRow(prendre);
-    EXPECT_EQ(analyseur.verbe, prendre);
+    EXPECT_EQ(courant.verbe(), prendre);
     // Redrawn before the change returns.
     EXPECT_EQ(Tableaux().at("Indicatif Présent")[0], "je prends");
 
     Onglets()->setCurrentIndex(2);
     Case(IDC_NEGATIVE)->click();
     dlg.reject();
-    EXPECT_EQ(analyseur.verbe, prendre);
+    EXPECT_EQ(courant.verbe(), prendre);
 
     // The next opening starts on that verb, on tab 0, with the forms clear.
     Ouvre();
@@ -204,7 +203,7 @@ TEST_F(DlgDetail, ChaqueOngletDessineSesTempsAuxOriginesDesCellules) {
 
 TEST_F(DlgDetail, NegativeEtInterrogativeRedessinentChaqueTemps) {
     const int aimer = Verbe("aimer");
-    analyseur.verbe = aimer;
+    courant.SetVerbe(aimer);
     Ouvre();
     struct {
         std::vector<int> cases; // clicked in this order
@@ -279,7 +278,7 @@ TEST_F(DlgDetail, CaptureDAller) {
     QString dossier = qEnvironmentVariable("QUORVEL_CAPTURES");
     if (dossier.isEmpty())
         GTEST_SKIP() << "QUORVEL_CAPTURES not set";
-    analyseur.verbe = Verbe("aller");
+    courant.SetVerbe(Verbe("aller"));
     Ouvre();
     for (int onglet : {3, 2, 1, 0}) {
         Onglets()->setCurrentIndex(onglet);

@@ -25,7 +25,7 @@
 #include "detail_support.h"
 #include "platform/ContexteEnregistre.h"
 #include "platform/Messages.h"
-#include "recognition/Analyseur.h"
+#include "platform/qt/VerbeCourant.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;
@@ -125,15 +125,14 @@ class Impression : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
-        analyseur.SetBase(Base());
         dlg.SetBase(Base());
-        dlg.SetAnalyseur(analyseur);
+        dlg.SetVerbeCourant(courant);
         // Never the machine's real printer.
         dlg.Tableaux()->SetImprimanteParDefaut([] { return nullptr; });
     }
     void Ouvre(const char* infinitif) {
-        analyseur.verbe = Verbe(infinitif);
-        ASSERT_GE(analyseur.verbe, 0) << infinitif;
+        courant.SetVerbe(Verbe(infinitif));
+        ASSERT_GE(courant.verbe(), 0) << infinitif;
         dlg.show();
         QApplication::processEvents();
     }
@@ -147,7 +146,7 @@ protected:
     QTemporaryDir dossier;
     CMessagesEnregistres messages;
     CMessagesInstalles installes{messages};
-    CAnalyseur analyseur;
+    CVerbeCourant courant;
     CDlgDetail dlg;
 };
 
@@ -200,7 +199,7 @@ TEST_F(Impression, LaPageSeLitDansLePdf) {
         EXPECT_EQ(noms, 21);
         EXPECT_TRUE(lignes.contains(QString::fromStdString(Utf8(kPiedDePage))));
         // Every line of every tense is on the page, in the chosen form.
-        const int v = analyseur.verbe;
+        const int v = courant.verbe();
         const std::int32_t formes = c.negative ? FORME_NEGATIVE : 0;
         for (int t = 0; t < 21; ++t)
             for (int p = 0; p < 6; ++p) {

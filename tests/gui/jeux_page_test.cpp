@@ -16,7 +16,6 @@
 #include "database/BaseVerbes.h"
 #include "pages/PropJeux.h"
 #include "platform/qt/Texte.h"
-#include "recognition/Analyseur.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace quorvel;
@@ -36,10 +35,7 @@ int Verbe(const std::string& infinitifUtf8) {
 class PageJeux : public ::testing::Test {
 protected:
     PageJeux() {
-        analyseur.SetBase(Base());
-        analyseur.SetParametres(parametres);
         page.SetBase(&Base());
-        page.SetAnalyseur(&analyseur);
         page.SetGenerateur([this] {
             if (tirages.empty())
                 return 0;
@@ -101,8 +97,6 @@ protected:
     }
 
     std::deque<int> tirages;
-    CParametres parametres;
-    CAnalyseur analyseur;
     CPropJeux page;
 };
 
@@ -231,14 +225,11 @@ TEST_F(PageJeux, VerdictDesReponses) {
         {"abstenir", "je m'abstiens", true},
         {"abstenir", "je abstiens", false},
     };
-    for (int accent : {0, 1}) {
-        parametres.Accent = accent;
+    {
         for (const auto& c : cas) {
-            SCOPED_TRACE(std::string(c.verbe) + " / " + c.reponse + " / Accent " +
-                         std::to_string(accent));
+            SCOPED_TRACE(std::string(c.verbe) + " / " + c.reponse);
             CPropJeux jeu;
             jeu.SetBase(&Base());
-            jeu.SetAnalyseur(&analyseur);
             jeu.VerbeCourant = Verbe(c.verbe);
             ASSERT_GE(jeu.VerbeCourant, 0);
             jeu.Controle<QLineEdit>(1041)->setText(QString::fromUtf8(c.reponse));

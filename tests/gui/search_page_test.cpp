@@ -105,7 +105,7 @@ TEST_F(PageRecherche, AuDepartRienNEstReconnu) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Ligne(i), "") << i;
     EXPECT_EQ(Vue().ligneSelectionnee, -1);
-    EXPECT_EQ(analyseur.verbe, -1);
+    EXPECT_EQ(page.VerbeCourant().verbe(), -1);
 }
 
 TEST_F(PageRecherche, UnVerbeTapeMontreSaConjugaisonSonGroupeEtSaTransitivite) {
@@ -159,7 +159,7 @@ TEST_F(PageRecherche, SmallRechercheMontreLePresentEtGardeLaPersonne) {
     parametres.SmallRecherche = 1;
     Tape("nous mangerons");
     EXPECT_EQ(ListeTemps()->currentIndex(), 0);
-    EXPECT_EQ(analyseur.temps, 0);
+    EXPECT_EQ(page.VerbeCourant().temps(), 0);
     EXPECT_EQ(Vue().ligneSelectionnee, 3);
     EXPECT_EQ(Ligne(3), "nous mangeons");
 
@@ -278,7 +278,7 @@ TEST_F(PageRecherche, EffacerLeTexteRevientARienSansToucherAuxCoches) {
     Tape("je ne mangeais pas");
     QTest::mouseClick(Interrogative(), Qt::LeftButton);
     ASSERT_EQ(Coches(), "NIA--");
-    const int verbe = analyseur.verbe;
+    const int verbe = page.VerbeCourant().verbe();
 
     Efface();
     EXPECT_EQ(Saisie()->toPlainText(), "");
@@ -287,11 +287,11 @@ TEST_F(PageRecherche, EffacerLeTexteRevientARienSansToucherAuxCoches) {
     EXPECT_EQ(Coches(), "NIA--");
     EXPECT_EQ(Ligne(0), "");
     EXPECT_EQ(Ligne(6), "");
-    // Nothing typed, nothing to say; recognition keeps its last verb.
+    // Nothing typed, nothing to say; the last verb stays current.
     CContexteEnregistre dc;
     Vue().Dessine(dc, 200, 130);
     EXPECT_EQ(dc.DuGenre(TraceDessin::TEXTE).size(), 0u);
-    EXPECT_EQ(analyseur.verbe, verbe);
+    EXPECT_EQ(page.VerbeCourant().verbe(), verbe);
 
     // A text that is not a verb says so in the view.
     Tape("xyz");
@@ -301,7 +301,7 @@ TEST_F(PageRecherche, EffacerLeTexteRevientARienSansToucherAuxCoches) {
     std::vector<TraceDessin> textes = dc2.DuGenre(TraceDessin::TEXTE);
     ASSERT_EQ(textes.size(), 1u);
     EXPECT_EQ(textes[0].texte, "Verbe non trouv\xE9");
-    EXPECT_EQ(analyseur.verbe, -1);
+    EXPECT_EQ(page.VerbeCourant().verbe(), -1);
     Tape("   ");
     Efface();
     Tape("  ");
@@ -316,7 +316,7 @@ TEST_F(PageRecherche, UnTempsChoisiDansLaListeResélectionneLaPersonne) {
     EXPECT_EQ(Vue().ligneSelectionnee, 4);
     QTest::keyClick(ListeTemps(), Qt::Key_Down);
     EXPECT_EQ(ListeTemps()->currentIndex(), 3);
-    EXPECT_EQ(analyseur.temps, 3);
+    EXPECT_EQ(page.VerbeCourant().temps(), 3);
     EXPECT_EQ(Ligne(0), "j'avais mangé");
     EXPECT_EQ(Ligne(3), "nous avions mangé");
     EXPECT_EQ(Vue().ligneSelectionnee, 0);

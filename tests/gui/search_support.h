@@ -13,6 +13,7 @@
 
 #include "database/BaseVerbes.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/VerbeCourant.h"
 #include "recognition/Analyseur.h"
 #include "search/PropRecherche.h"
 #include "search/Resultat.h"
@@ -35,7 +36,6 @@ inline CBaseVerbes& Base() {
 template <class T = CPropRecherche> struct Recherche {
     Recherche() {
         analyseur.SetBase(Base());
-        analyseur.SetParametres(parametres);
         page.SetBase(&Base());
         page.SetParametres(&parametres);
         page.SetAnalyseur(&analyseur);

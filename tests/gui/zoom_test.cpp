@@ -12,6 +12,7 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
+#include "platform/qt/VerbeCourant.h"
 #include "platform/Messages.h"
 #include "platform/qt/Zoom.h"
 #include "fichier_reglages.h"
@@ -61,12 +62,11 @@ TEST_F(Zoom, LesTouchesChangentLeZoomDeLaFeuilleDe100A300) {
 }
 
 TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
-    CAnalyseur analyseur;
-    analyseur.SetBase(Base());
-    analyseur.verbe = test::IndexVerbe(Base(), "prendre");
+    CVerbeCourant courant;
+    courant.SetVerbe(test::IndexVerbe(Base(), "prendre"));
     CDlgDetail detail;
     detail.SetBase(Base());
-    detail.SetAnalyseur(analyseur);
+    detail.SetVerbeCourant(courant);
     detail.show();
     QApplication::processEvents();
     const QSize cent = detail.size();
