@@ -10,6 +10,7 @@
 #include "pages/Config.h"
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
+#include "platform/Messages.h"
 #include "platform/qt/CanalLocal.h"
 #include "platform/qt/FinSession.h"
 #include "platform/qt/IconeNotification.h"
@@ -72,12 +73,14 @@ QString CApplication::CheminCanal() {
 }
 
 void CApplication::ExecuteInteractif() {
-    // The loaders show their own message; the run then ends with no window
-    // and the settings untouched.
+    // A load that fails is said; the run then ends with no window and the
+    // settings untouched.
     auto base = std::make_unique<CBaseVerbes>();
     Etape("ChargeBase");
-    if (!ChargeBase(*base))
+    if (const CCompteRendu charge = ChargeBase(*base); !charge) {
+        AfficheMessage(charge.Raison());
         return;
+    }
 
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");

@@ -16,7 +16,7 @@ static void BM_ChargeTroisBlocs(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
-        bool ok = ChargeBase(base);
+        const bool ok = ChargeBase(base).Reussi();
         if (ok)
             quorvel::ConstruitIndexFormes(base);
         octets = Tas() - avant;
@@ -35,7 +35,7 @@ static void BM_DecodeSansIndex(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
-        bool ok = ChargeBase(base);
+        const bool ok = ChargeBase(base).Reussi();
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
         if (!ok || base.IndexFormes)

@@ -14,6 +14,7 @@
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
 #include "platform/Codec.h"
+#include "platform/Messages.h"
 #include "recognition/Analyseur.h"
 #include "recognition/IndexFormes.h"
 
@@ -281,8 +282,10 @@ int CommandeAnalyse(int argc, char** argv) {
     const bool entree = !finOptions && argc - i == 1 && Egal(argv[i], "-");
 
     CBaseVerbes base;
-    if (!ChargeBase(base))
+    if (const CCompteRendu charge = ChargeBase(base); !charge) {
+        AfficheMessage(charge.Raison());
         return kEchec;
+    }
     ConstruitIndexFormes(base);
     CAnalyseur analyseur(base, accents);
 

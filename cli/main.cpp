@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
                                             : refusee + " ne va pas ici");
 
     CBaseVerbes base;
-    if (!ChargeBase(base))
+    if (const CCompteRendu charge = ChargeBase(base); !charge) {
+        AfficheMessage(charge.Raison());
         return kEchec;
+    }
     return commande.execute(options, base);
 }

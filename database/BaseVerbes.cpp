@@ -5,7 +5,6 @@
 
 #include "database/BlockDecoders.h"
 #include "platform/DataBlocks.h"
-#include "platform/Messages.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
@@ -13,20 +12,18 @@ namespace quorvel {
 namespace {
 
 // Allocates a zeroed buffer of `n` elements unless there is one already.
-template <typename T> bool Alloue(std::unique_ptr<T[]>& tampon, std::size_t n) {
+template <typename T> CCompteRendu Alloue(std::unique_ptr<T[]>& tampon, std::size_t n) {
     if (!tampon)
         tampon.reset(new (std::nothrow) T[n]());
     if (tampon)
-        return true;
-    AfficheChaine(IDS_MEMOIRE);
-    return false;
+        return CCompteRendu::Succes();
+    return CCompteRendu::Echec(Chaine(IDS_MEMOIRE));
 }
 
-bool LocaliseBloc(int id, BlocDonnees& bloc) {
+CCompteRendu LocaliseBloc(int id, BlocDonnees& bloc) {
     if (TrouveBloc(id, bloc) && bloc.octets)
-        return true;
-    AfficheChaine(IDS_FICHIER);
-    return false;
+        return CCompteRendu::Succes();
+    return CCompteRendu::Echec(Chaine(IDS_FICHIER));
 }
 
 // True when `bloc` is the block compiled into the program, not a replacement.
@@ -36,12 +33,12 @@ bool EstEmbarque(int id, const BlocDonnees& bloc) {
            embarque.taille == bloc.taille;
 }
 
-void SignaleBlocInvalide(int id, const std::string& raison) {
+CCompteRendu BlocInvalide(int id, const std::string& raison) {
     // "Base de données endommagée (bloc 155) : <raison>."
-    AfficheMessage("Base de donn\xE9"
-                   "es endommag\xE9"
-                   "e (bloc " +
-                   std::to_string(id) + ") : " + raison + ".");
+    return CCompteRendu::Echec("Base de donn\xE9"
+                            "es endommag\xE9"
+                            "e (bloc " +
+                            std::to_string(id) + ") : " + raison + ".");
 }
 
 } // namespace
@@ -51,83 +48,82 @@ CBaseVerbes::~CBaseVerbes() = default;
 
 // A verb naming a model that the table does not have would make every later
 // lookup of it read a record that does not exist: refuse such data at load.
-static bool ModelesDesVerbesConnus(const CBaseVerbes& base) {
+static CCompteRendu ModelesDesVerbesConnus(const CBaseVerbes& base) {
     if (!TablesChargees(base.Charge, kChargeVerbes | kChargeModeles))
-        return true;
-    for (int v = 0; v < base.NbVerbes; ++v) {
-        if (!ModeleConnu(base.Verbes[v].Modele, base.NbModeles)) {
-            SignaleBlocInvalide(BLOC_VERBES, std::string("le verbe \"") + base.Verbes[v].Infinitif +
+        return CCompteRendu::Succes();
+    for (int v = 0; v < base.NbVerbes; ++v)
+        if (!ModeleConnu(base.Verbes[v].Modele, base.NbModeles))
+            return BlocInvalide(BLOC_VERBES, std::string("le verbe \"") + base.Verbes[v].Infinitif +
                                                  "\" a un num\xE9ro de mod\xE8le inconnu");
-            return false;
-        }
-    }
-    return true;
+    return CCompteRendu::Succes();
 }
 
-bool CBaseVerbes::ChargeTemps() {
-    if (!Alloue(NomsTemps, kMaxTemps) || !Alloue(Pronoms, kMaxTemps))
-        return false;
+CCompteRendu CBaseVerbes::ChargeTemps() {
+    CCompteRendu r = Alloue(NomsTemps, kMaxTemps);
+    if (r)
+        r = Alloue(Pronoms, kMaxTemps);
     BlocDonnees bloc;
-    if (!LocaliseBloc(BLOC_TEMPS, bloc))
-        return false;
+    if (r)
+        r = LocaliseBloc(BLOC_TEMPS, bloc);
+    if (!r)
+        return r;
     std::string raison;
     Charge &= ~kChargeTemps;
     if (!DecodeTemps(bloc.octets, bloc.taille, NomsTemps.get(), Pronoms.get(), NbTemps, raison)) {
         NbTemps = 0;
-        SignaleBlocInvalide(BLOC_TEMPS, raison);
-        return false;
+        return BlocInvalide(BLOC_TEMPS, raison);
     }
     Charge |= kChargeTemps;
     Embarques = EstEmbarque(BLOC_TEMPS, bloc) ? Embarques | kChargeTemps : Embarques & ~kChargeTemps;
-    return true;
+    return CCompteRendu::Succes();
 }
 
-bool CBaseVerbes::ChargeVerbes() {
-    if (!Alloue(Verbes, kMaxVerbes))
-        return false;
+CCompteRendu CBaseVerbes::ChargeVerbes() {
+    CCompteRendu r = Alloue(Verbes, kMaxVerbes);
     BlocDonnees bloc;
-    if (!LocaliseBloc(BLOC_VERBES, bloc))
-        return false;
+    if (r)
+        r = LocaliseBloc(BLOC_VERBES, bloc);
+    if (!r)
+        return r;
     std::string raison;
     Charge &= ~kChargeVerbes;
     if (!DecodeVerbes(bloc.octets, bloc.taille, Verbes.get(), NbVerbes, raison)) {
         NbVerbes = 0;
-        SignaleBlocInvalide(BLOC_VERBES, raison);
-        return false;
+        return BlocInvalide(BLOC_VERBES, raison);
     }
     Charge |= kChargeVerbes;
-    if (!ModelesDesVerbesConnus(*this)) {
+    if (CCompteRendu connus = ModelesDesVerbesConnus(*this); !connus) {
         Charge &= ~kChargeVerbes;
         NbVerbes = 0;
-        return false;
+        return connus;
     }
     Embarques =
         EstEmbarque(BLOC_VERBES, bloc) ? Embarques | kChargeVerbes : Embarques & ~kChargeVerbes;
-    return true;
+    return CCompteRendu::Succes();
 }
 
-bool CBaseVerbes::ChargeModeles() {
-    if (!Alloue(Modeles, kMaxModeles))
-        return false;
+CCompteRendu CBaseVerbes::ChargeModeles() {
+    CCompteRendu r = Alloue(Modeles, kMaxModeles);
     BlocDonnees bloc;
-    if (!LocaliseBloc(BLOC_MODELES, bloc))
-        return false;
+    if (r)
+        r = LocaliseBloc(BLOC_MODELES, bloc);
+    if (!r)
+        return r;
     std::string raison;
     Charge &= ~kChargeModeles;
     if (!DecodeModeles(bloc.octets, bloc.taille, Modeles.get(), NbModeles, raison)) {
         NbModeles = 0;
-        SignaleBlocInvalide(BLOC_MODELES, raison);
-        return false;
+        return BlocInvalide(BLOC_MODELES, raison);
     }
     Charge |= kChargeModeles;
-    if (!ModelesDesVerbesConnus(*this)) {
+    if (CCompteRendu connus = ModelesDesVerbesConnus(*this); !connus) {
         Charge &= ~kChargeModeles;
         NbModeles = 0;
-        return false;
+        return connus;
     }
     Embarques =
         EstEmbarque(BLOC_MODELES, bloc) ? Embarques | kChargeModeles : Embarques & ~kChargeModeles;
-    return true;
+    return CCompteRendu::Succes();
 }
 
 static void Vide(char* out, std::size_t taille) {

@@ -10,6 +10,7 @@
 
 #include "database/BlockFormat.h"
 #include "database/Domaine.h"
+#include "platform/CompteRendu.h"
 
 namespace quorvel {
 
@@ -39,10 +40,11 @@ public:
     CBaseVerbes& operator=(const CBaseVerbes&) = delete;
 
     // Loaders, called in this order at start-up (database/Chargement.h runs
-    // them). Each shows its failure through the message sink and returns false.
-    bool ChargeTemps();
-    bool ChargeVerbes();
-    bool ChargeModeles();
+    // them). Each says why it failed (a missing or damaged block, no
+    // memory) and shows nothing.
+    CCompteRendu ChargeTemps();
+    CCompteRendu ChargeVerbes();
+    CCompteRendu ChargeModeles();
 
     // Lookups: each empties `out` (of `taille` bytes) first, never writes
     // past it, and returns 1 on success, 0 on failure.

@@ -4,8 +4,13 @@
 
 namespace quorvel {
 
-bool ChargeBase(CBaseVerbes& base) {
-    return base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles();
+CCompteRendu ChargeBase(CBaseVerbes& base) {
+    CCompteRendu r = base.ChargeTemps();
+    if (r)
+        r = base.ChargeVerbes();
+    if (r)
+        r = base.ChargeModeles();
+    return r;
 }
 
 } // namespace quorvel

@@ -2,15 +2,17 @@
 // that needs the three tables.
 #pragma once
 
+#include "platform/CompteRendu.h"
+
 namespace quorvel {
 
 class CBaseVerbes;
 
 // Loads the tense table, the verb list and the model table, in that order,
-// from the embedded blocks. Stops at the first failure, which has already
-// shown its message; returns true when all three loaded. The index of forms
+// from the embedded blocks. Stops at the first failure and returns its
+// reason, for the caller to show. The index of forms
 // that recognition searches is not built here: whoever recognises builds it
 // (recognition/IndexFormes.h, ConstruitIndexFormes).
-bool ChargeBase(CBaseVerbes& base);
+CCompteRendu ChargeBase(CBaseVerbes& base);
 
 } // namespace quorvel

@@ -126,8 +126,8 @@ bool ConstruitIndex(const std::string& verbes, const std::string& temps,
                     const std::string& modeles, std::string& index) {
     CBlocRemplace v(BLOC_VERBES, verbes), t(BLOC_TEMPS, temps), m(BLOC_MODELES, modeles);
     CBaseVerbes base;
-    if (!ChargeBase(base))
-        return Echoue("impossible de charger les blocs");
+    if (const CCompteRendu charge = ChargeBase(base); !charge)
+        return Echoue("impossible de charger les blocs : " + charge.Raison());
     ConstruitIndexFormes(base);
     if (!base.IndexFormes)
         return Echoue("impossible de construire l'index des formes");

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                 base.Infinitif(v, texte, sizeof texte);
         break;
     case BLOC_MODELES:
-        base.ChargeModeles();
+        (void)base.ChargeModeles();
         break;
     }
     return 0;

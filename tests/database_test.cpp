@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
 #include "support/TestDatabase.h"
@@ -108,10 +109,15 @@ TEST(Database, MalformedBlocksFailWithAMessageAndNeverOverrun) {
         CBlocRemplace modele(BLOC_MODELES, UnModele());
         CBlocRemplace remplace(id, octets);
         BaseDeTest t;
-        bool ok = t.base.ChargeTemps() && t.base.ChargeModeles() && t.base.ChargeVerbes();
-        EXPECT_FALSE(ok) << nom;
-        ASSERT_EQ(t.messages.textes.size(), 1u) << nom;
-        EXPECT_NE(t.messages.textes[0].find("endommag"), std::string::npos) << nom;
+        CCompteRendu r = t.base.ChargeTemps();
+        if (r)
+            r = t.base.ChargeModeles();
+        if (r)
+            r = t.base.ChargeVerbes();
+        EXPECT_FALSE(r) << nom;
+        EXPECT_NE(r.Raison().find("endommag"), std::string::npos) << nom;
+        // The loaders say why; they show nothing themselves.
+        EXPECT_TRUE(t.messages.textes.empty()) << nom;
         std::uint32_t bit = id == BLOC_VERBES ? kChargeVerbes
                             : id == BLOC_TEMPS ? kChargeTemps
                                                : kChargeModeles;
@@ -203,10 +209,10 @@ TEST(Database, MissingBlockShowsFileNotFound) {
     for (int id : {BLOC_TEMPS, BLOC_VERBES, BLOC_MODELES}) {
         CBlocRemplace absent(id);
         BaseDeTest t;
-        bool ok = t.base.ChargeTemps() && t.base.ChargeVerbes() && t.base.ChargeModeles();
-        EXPECT_FALSE(ok);
-        ASSERT_EQ(t.messages.textes.size(), 1u);
-        EXPECT_EQ(t.messages.textes[0], Cp("Fichier non trouvé."));
+        const CCompteRendu r = ChargeBase(t.base);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.Raison(), Cp("Fichier non trouvé."));
+        EXPECT_TRUE(t.messages.textes.empty());
     }
 }
 

@@ -191,11 +191,14 @@ CBaseFixture::CBaseFixture(const std::vector<VerbeFixture>& verbes) {
     CMessagesInstalles installes(messages);
     CBlocRemplace blocVerbes(BLOC_VERBES, Convertit(ConvertitVerbes, texteVerbes_));
     CBlocRemplace blocModeles(BLOC_MODELES, Convertit(ConvertitModeles, texteModeles_));
-    chargee_ = ChargeBase(base_);
+    const CCompteRendu charge = ChargeBase(base_);
+    chargee_ = charge.Reussi();
     if (chargee_)
         ConstruitIndexFormes(base_);
     for (const std::string& texte : messages.textes)
         erreur_ += Utf8(texte) + "\n";
+    if (!charge)
+        erreur_ += Utf8(charge.Raison()) + "\n";
     if (chargee_ && base_.NbVerbes != static_cast<int>(verbes.size())) {
         chargee_ = false;
         erreur_ += "the fixture has " + std::to_string(verbes.size()) + " verbs, the base loaded " +
