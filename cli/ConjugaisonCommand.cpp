@@ -31,14 +31,6 @@ std::vector<int> Entrees(const CBaseVerbes& base, const std::string& infinitif) 
     return entrees;
 }
 
-// A verb that exists only as pronominal (se souvenir) is shown in that voice,
-// whatever the options ask: it has no other.
-std::int32_t FormesDuVerbe(const EntreeVerbe& verbe, std::int32_t formes) {
-    if (!(verbe.Voix & kVoixActive) && (verbe.Voix & kVoixPronominale))
-        return (formes & ~VOIX_PASSIVE) | VOIX_PRONOMINALE;
-    return formes;
-}
-
 // The verb that recognition chooses for `texte` (cp1252), as the search
 // page would with its default settings (accents folded), and the tense of
 // that reading; false when it finds none. Sets the index of forms the first
@@ -69,7 +61,7 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
     bool premier = true;
     CSortieTampon sortie;
     auto ecritEntree = [&](int v) {
-        const std::int32_t formes = FormesDuVerbe(base.Verbes[v], options.formes);
+        const std::int32_t formes = FormesDuVerbe(base.Verbes[v].Voix, options.formes);
         if (options.tsv) {
             EcritTsv(sortie.Tampon(), base, v, formes, options.temps);
         } else {

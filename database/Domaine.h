@@ -37,6 +37,24 @@ constexpr int kTempsAuxiliaire[kNbTemps] = {
     -1, 0, -1, 2, -1, 4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, 10, -1, 17, -1, -1,
 };
 
+// The classes of tenses, by mood: 0-7 indicative, 8-11 subjunctive, 12-13
+// imperative, 14-16 conditional, 17-20 infinitives and participles.
+constexpr bool EstIndicatif(int t) { return t >= 0 && t <= 7; }
+constexpr bool EstSubjonctif(int t) { return t >= kTempsSubjonctifPresent && t <= 11; }
+constexpr bool EstImperatif(int t) {
+    return t == kTempsImperatifPresent || t == kTempsImperatifPasse;
+}
+constexpr bool EstConditionnel(int t) { return t >= kTempsConditionnelPresent && t <= 16; }
+// A compound tense: an auxiliary word and the past participle.
+constexpr bool EstCompose(int t) { return t >= 0 && t < kNbTemps && kTempsAuxiliaire[t] >= 0; }
+// The tenses conjugated by person (every one but the infinitives and the
+// participles), and among them those whose sentences have a subject pronoun
+// (all but the imperative).
+constexpr bool APersonnes(int t) { return t >= 0 && t < kPremierTempsImpersonnel; }
+constexpr bool ASujet(int t) { return APersonnes(t) && !EstImperatif(t); }
+// The tenses a question can be asked in: the indicative and the conditional.
+constexpr bool AdmetInterrogation(int t) { return EstIndicatif(t) || EstConditionnel(t); }
+
 // Form flags of the sentence builder.
 constexpr std::int32_t VOIX_ACTIVE = 1;
 constexpr std::int32_t VOIX_PASSIVE = 2;
@@ -46,6 +64,16 @@ constexpr std::int32_t FORME_INTERROGATIVE = 16;
 
 // The byte that precedes each letter of a verb ending when marks are asked for.
 constexpr char kMarqueTerminaison = 27;
+
+// Voices a verb entry admits (`EntreeVerbe::Voix`); see database/BlockFormat.h.
+// A verb that exists only as pronominal (se souvenir) has no other voice:
+// it is shown pronominal whatever the options ask, and never passive.
+constexpr bool PronominalSeulement(std::uint8_t voix) {
+    return !(voix & kVoixActive) && (voix & kVoixPronominale);
+}
+constexpr std::int32_t FormesDuVerbe(std::uint8_t voix, std::int32_t formes) {
+    return PronominalSeulement(voix) ? (formes & ~VOIX_PASSIVE) | VOIX_PRONOMINALE : formes;
+}
 
 // Bits of `CBaseVerbes::Charge`. The tense table sets two bits (the value 3
 // that the stored state has always held); the others one each.

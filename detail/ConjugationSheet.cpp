@@ -81,13 +81,13 @@ const char* const kPiedDePage = "Quorvel " QUORVEL_VERSION " - conjugaison des v
 bool OngletMontreTemps(int onglet, int temps) {
     switch (onglet) {
     case 0:
-        return temps >= 0 && temps <= 7;
+        return EstIndicatif(temps);
     case 1:
-        return temps >= 8 && temps <= 11;
+        return EstSubjonctif(temps);
     case 2:
-        return temps >= 14 && temps <= 16;
+        return EstConditionnel(temps);
     case 3:
-        return temps == 12 || temps == 13 || (temps >= 17 && temps <= 20);
+        return EstImperatif(temps) || (temps >= kPremierTempsImpersonnel && temps < kNbTemps);
     default:
         return false;
     }
@@ -101,11 +101,8 @@ Point AncrePage(int temps) {
 }
 
 std::int32_t FormesAffichees(const CBaseVerbes& base, int verbe, std::int32_t formes) {
-    if (verbe >= 0 && verbe < base.NbVerbes) {
-        std::uint8_t voix = base.Verbes[verbe].Voix;
-        if (!(voix & kVoixActive) && (voix & kVoixPronominale))
-            formes |= VOIX_PRONOMINALE;
-    }
+    if (verbe >= 0 && verbe < base.NbVerbes)
+        return FormesDuVerbe(base.Verbes[verbe].Voix, formes);
     return formes;
 }
 

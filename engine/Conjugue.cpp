@@ -239,7 +239,7 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
     const bool passive = !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive);
     const bool negative = formes & FORME_NEGATIVE;
     const bool interrogative =
-        (formes & FORME_INTERROGATIVE) && (temps <= 7 || (temps >= 14 && temps <= 16));
+        (formes & FORME_INTERROGATIVE) && AdmetInterrogation(temps);
     const bool avecMarques = marques == 1;
     const bool elisionH = entree.Elision == 1; // for a first letter h or y
 
@@ -252,11 +252,11 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
 
     CTexte texte;
     if (!interrogative) {
-        const bool subjonctif = temps >= 8 && temps <= 11;
-        const bool imperatif = temps == kTempsImperatifPresent || temps == kTempsImperatifPasse;
+        const bool subjonctif = EstSubjonctif(temps);
+        const bool imperatif = EstImperatif(temps);
         if (subjonctif)
             texte.Ajoute(kPrefixeSubjonctif[personne]);
-        if (temps <= 11 || (temps >= 14 && temps <= 16))
+        if (ASujet(temps))
             texte.Ajoute(kSujet[personne]);
         if (negative && temps != kTempsParticipePresent && temps != kTempsParticipePasse) {
             texte.Ajoute(" ne");
@@ -276,7 +276,7 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
         AjoutePremierMot(texte, mots, elisionH);
         if (pronominale && imperatif && !negative)
             texte.Ajoute(kReflechiImperatifApres[personne]);
-        if (negative && temps <= 16)
+        if (negative && APersonnes(temps))
             texte.Ajoute(" pas");
         AjouteAutresMots(texte, mots);
     } else {

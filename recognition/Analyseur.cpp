@@ -238,11 +238,13 @@ bool FinitParQuestion(std::string_view texte) {
     return false;
 }
 
+// A simple tense with a subject: what a subject pronoun asks for.
 bool EstPersonnel(int t) {
-    return (t >= 0 && t <= kTempsSubjonctifImparfait && t % 2 == 0) || t == kTempsConditionnelPresent;
+    return ASujet(t) && !EstCompose(t);
 }
-bool EstSubjonctif(int t) {
-    return t == kTempsSubjonctifPresent || t == kTempsSubjonctifImparfait;
+// The simple subjunctives, which "que" asks for.
+bool EstSubjonctifSimple(int t) {
+    return EstSubjonctif(t) && !EstCompose(t);
 }
 
 } // namespace
@@ -490,8 +492,8 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         // "que" asks for a subjunctive even against the spelling (qu'il eut,
         // typed without its circumflex); without it, the indicative and the
         // conditional only come before the other moods of a same spelling.
-        const bool subjonctif = !contexte.que || EstSubjonctif(t);
-        const bool mode = contexte.que || (EstPersonnel(t) && !EstSubjonctif(t));
+        const bool subjonctif = !contexte.que || EstSubjonctifSimple(t);
+        const bool mode = contexte.que || (EstPersonnel(t) && !EstSubjonctifSimple(t));
         // The auxiliaries carry the pronominal voice of the verb after them.
         const bool voix = !pronominale || l.lecture.verbe <= kVerbeEtre ||
                           (base_->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
