@@ -17,7 +17,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import forms  # noqa: E402
+import verb_data  # noqa: E402
 import import_verbs  # noqa: E402
 
 SAME_ENDINGS = [{6, 15}, {9, 12}]

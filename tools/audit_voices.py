@@ -27,7 +27,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
-import forms  # noqa: E402
+import verb_data  # noqa: E402
 import import_verbs  # noqa: E402
 import voices  # noqa: E402
 
@@ -64,7 +64,7 @@ def audit(verbs, hun):
             breaches.append("%s: %s (%s)" % (name, verb["inf"], detail))
 
     table = voices.particulars()
-    groups = [int(m[0][3] or 0) for m in forms.read_models()]
+    groups = [int(m[0][3] or 0) for m in verb_data.read_models()]
     # verb_overrides.tsv corrects the tags of a few verbs, with its reasons
     overrides = import_verbs.read_tsv("verb_overrides.tsv")
     overridden = {row[0] for row in overrides if "pronominal=" in row[1]}
@@ -102,7 +102,7 @@ def main():
     ap.add_argument("--quiet", action="store_true")
     ap.add_argument("--inc", default=os.path.join(ROOT, "data", "pronominaux.inc"))
     args = ap.parse_args()
-    verbs = forms.read_verbs()
+    verbs = verb_data.read_verbs()
     hun = import_verbs.hunspell_verbs()
     counts, breaches = audit(verbs, hun)
     write_inc(args.inc)

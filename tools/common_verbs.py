@@ -17,7 +17,7 @@ LIST = os.path.join(ROOT, "data", "verbes_courants.txt")
 TABLE = os.path.join(ROOT, "recognition", "VerbesCourants.cpp")
 
 sys.path.insert(0, HERE)
-import forms  # noqa: E402
+import verb_data  # noqa: E402
 
 
 def read_list(path=LIST):
@@ -46,7 +46,7 @@ def table(verbs):
 
 def main():
     verbs = read_list()
-    known = {v["inf"] for v in forms.read_verbs()}
+    known = {v["inf"] for v in verb_data.read_verbs()}
     unknown = [v for v in verbs if v not in known]
     doubles = sorted({v for v in verbs if verbs.count(v) > 1})
     if unknown or doubles:

@@ -7,16 +7,15 @@ indicative, present of the conditional, present and imperfect of the
 subjunctive, present of the imperative, the infinitive and both participles.
 A form agrees when ours is one of the variants that french-conjugator lists.
 
-Our forms come from `conjugaison --tsv --tout` (build/cli/conjugaison) when
-that program is built and answers; otherwise from tools/forms.py, which
-builds the same forms from data/verbe.txt and data/varnok.txt.
+Our forms come from `conjugaison --tsv --tout` (build/cli/conjugaison by
+default): the program's own engine, never a copy of it.
 
 Every difference is given a reason from tools/comparison_reasons.tsv (by
 verb, or by model); a difference without a reason is listed as such and
 makes the script exit with status 1.
 
 Usage: python3 tools/compare_conjugator.py [--report data/comparison-report.md]
-                                           [--program build/cli/conjugaison] [--python]
+                                           [--program build/cli/conjugaison]
 """
 import argparse
 import collections
@@ -28,7 +27,7 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 sys.path.insert(0, HERE)
-import forms  # noqa: E402
+import verb_data  # noqa: E402
 
 VERBISTE = "/usr/share/verbiste-0.1/verbs-fr.xml"
 
@@ -102,17 +101,6 @@ def ours_from_program(program):
     return result
 
 
-def ours_from_tables():
-    models = forms.read_models()
-    result = {}
-    for v in forms.read_verbs():
-        if v["inf"] in result:
-            continue
-        result[v["inf"]] = {(t, r): forms.forme_simple(v, t, r, models)
-                            for t, rows in SECTIONS.values() for r in rows}
-    return result
-
-
 def read_reasons():
     """(kind, key) -> reason; kind is 'verb' or 'model'."""
     reasons = {}
@@ -130,20 +118,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--report", default=os.path.join(ROOT, "data", "comparison-report.md"))
     ap.add_argument("--program", default=os.path.join(ROOT, "build", "cli", "conjugaison"))
-    ap.add_argument("--python", action="store_true", help="use tools/forms.py, not the program")
     args = ap.parse_args()
 
     verbiste = [v.find("i").text for v in ET.parse(VERBISTE).getroot().findall("v")]
     ref = reference(verbiste)
-    ours = None
-    source = "tools/forms.py (Python rendering of the engine's rules)"
-    if not args.python and os.access(args.program, os.X_OK):
-        ours = ours_from_program(args.program)
-        if ours:
-            source = "`conjugaison --tsv --tout`"
+    ours = ours_from_program(args.program) if os.access(args.program, os.X_OK) else None
     if not ours:
-        ours = ours_from_tables()
-    verbs = forms.read_verbs()
+        sys.exit("%s does not answer: build the program first" % args.program)
+    source = "`conjugaison --tsv --tout`"
+    verbs = verb_data.read_verbs()
     model_of = {}
     for v in verbs:
         model_of.setdefault(v["inf"], v["model"])

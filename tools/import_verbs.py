@@ -36,7 +36,7 @@ VERBISTE = "/usr/share/verbiste-0.1"
 HUNSPELL = "/usr/share/hunspell/fr.dic"
 
 sys.path.insert(0, HERE)
-import forms  # noqa: E402
+import verb_data  # noqa: E402
 import voices  # noqa: E402
 
 MODEL_GROUP = {}  # filled from data/varnok.txt
@@ -225,7 +225,7 @@ def apply(entry, settings):
 
 
 def build(log):
-    models = forms.read_models(os.path.join(ROOT, "data", "varnok.txt"))
+    models = verb_data.read_models(os.path.join(ROOT, "data", "varnok.txt"))
     for i, m in enumerate(models):
         MODEL_GROUP[i + 1] = int(m[0][3] or 0)
     table = {row[0]: row[1] for row in read_tsv("template_models.tsv")}
@@ -282,7 +282,7 @@ def build(log):
         if model is None:
             skipped.append(inf)
             continue
-        if forms.cut(inf, models[model - 1][0][1]) is None:
+        if verb_data.cut(inf, models[model - 1][0][1]) is None:
             skipped.append(inf)
             continue
         e = dict(inf=inf, model=model, source="hunspell-fr")
@@ -332,7 +332,7 @@ def build(log):
 
     for e in verbs:
         m = e["model"]
-        if m not in (0, 255) and forms.cut(e["inf"], models[m - 1][0][1]) is None:
+        if m not in (0, 255) and verb_data.cut(e["inf"], models[m - 1][0][1]) is None:
             raise SystemExit("%s does not fit the pattern of model %d" % (e["inf"], m))
         if len(e["inf"]) > 37:
             raise SystemExit("%s is too long" % e["inf"])

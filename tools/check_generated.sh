@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks that the generated data files are what their generators make from
+# today's sources: data/varnok.txt (tools/build_models.py), data/verbe.txt
+# (tools/import_verbs.py, from Debian's verbiste and hunspell-fr),
+# data/pronominaux.inc (tools/audit_voices.py, which also checks the voices)
+# and recognition/VerbesCourants.cpp (tools/common_verbs.py). Writes nothing
+# in the tree; exit status 1 names each file that differs.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+statut=0
+verifie() { # generated file in the tree, file the generator just wrote
+  if cmp -s "$racine/$1" "$2"; then
+    echo "up to date: $1"
+  else
+    echo "OUT OF DATE: $1 (run its generator, see data/README.md)"
+    diff <(iconv -f cp1252 -t utf-8 "$racine/$1") <(iconv -f cp1252 -t utf-8 "$2") | head -20 || true
+    statut=1
+  fi
+}
+python3 "$racine/tools/build_models.py" "$tmp/varnok.txt" >/dev/null
+verifie data/varnok.txt "$tmp/varnok.txt"
+python3 "$racine/tools/import_verbs.py" --out "$tmp/verbe.txt" >/dev/null
+verifie data/verbe.txt "$tmp/verbe.txt"
+python3 "$racine/tools/audit_voices.py" --quiet --inc "$tmp/pronominaux.inc" >/dev/null || statut=1
+verifie data/pronominaux.inc "$tmp/pronominaux.inc"
+if python3 "$racine/tools/common_verbs.py" --check >/dev/null; then
+  echo "up to date: recognition/VerbesCourants.cpp"
+else
+  echo "OUT OF DATE: recognition/VerbesCourants.cpp (python3 tools/common_verbs.py)"
+  statut=1
+fi
+exit $statut
