@@ -99,12 +99,13 @@ void CApplication::ExecuteInteractif() {
     // result view, the copies and the detail dialog read it.
     auto courant = std::make_unique<CVerbeCourant>();
 
-    // Owned here, not by the sheet: they go before the settings are saved.
+    // The sheet owns its pages (their Qt parent); they go with it, before
+    // the settings are saved.
     Etape("pages");
-    auto prop2 = std::make_unique<CProp2>();
-    auto jeux = std::make_unique<CPropJeux>();
-    auto recherche = std::make_unique<CPropRecherche>();
-    auto config = std::make_unique<CConfig>();
+    auto* prop2 = new CProp2;
+    auto* jeux = new CPropJeux;
+    auto* recherche = new CPropRecherche;
+    auto* config = new CConfig;
 
     recherche->SetBase(base.get());
     recherche->SetParametres(parametres.get());
@@ -118,10 +119,10 @@ void CApplication::ExecuteInteractif() {
     Etape("CDlgSheet");
     auto feuille = std::make_unique<CDlgSheet>(titre, nullptr, 0);
     feuille->SetParametres(parametres.get());
-    feuille->AddPage(recherche.get());
-    feuille->AddPage(config.get());
-    feuille->AddPage(prop2.get());
-    feuille->AddPage(jeux.get());
+    feuille->AddPage(recherche);
+    feuille->AddPage(config);
+    feuille->AddPage(prop2);
+    feuille->AddPage(jeux);
     feuille->SetIconeNotification(CreeIconeNotification());
 
     {
@@ -167,17 +168,13 @@ void CApplication::ExecuteInteractif() {
     }
 
     Etape("finPages");
-    jeux.reset();
-    prop2.reset();
-    recherche.reset();
-    config.reset();
+    feuille.reset();
 
     Etape("Sauvegarder");
     parametres->Sauvegarder();
     CZoom::Instance().Sauvegarde();
 
     Etape("fin");
-    feuille.reset();
     courant.reset();
     analyseur.reset();
     parametres.reset();

@@ -36,8 +36,8 @@ public:
     void SetIconeNotification(std::unique_ptr<CIconeNotification> icone);
     CIconeNotification* IconeNotification() const { return icone_.get(); }
 
-    // Adds a page; its tab reads the page's caption. The page stays owned by
-    // whoever created it.
+    // Adds a page; its tab reads the page's caption. The sheet owns the page
+    // from then on (its Qt parent) and deletes it with itself.
     void AddPage(CPage* page);
     QTabWidget* Onglets() const { return onglets_; }
 

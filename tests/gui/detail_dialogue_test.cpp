@@ -17,7 +17,7 @@
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
-#include "platform/ContexteEnregistre.h"
+#include "support/ContexteEnregistre.h"
 #include "platform/qt/VerbeCourant.h"
 
 using namespace quorvel;

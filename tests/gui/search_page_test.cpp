@@ -20,7 +20,7 @@
 
 #include "app/DlgSheet.h"
 #include "detail/DlgDetail.h"
-#include "platform/ContexteEnregistre.h"
+#include "support/ContexteEnregistre.h"
 #include "platform/qt/Zoom.h"
 #include "search_support.h"
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "platform/ContexteEnregistre.h"
+#include "support/ContexteEnregistre.h"
 #include "search/Couleur.h"
 #include "search/Resultat.h"
 

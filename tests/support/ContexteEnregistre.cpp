@@ -1,4 +1,4 @@
-#include "platform/ContexteEnregistre.h"
+#include "support/ContexteEnregistre.h"
 
 namespace quorvel {
 
