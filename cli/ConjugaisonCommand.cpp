@@ -16,7 +16,8 @@
 namespace quorvel::cli {
 
 const char* const kOptionsConjugaison =
-    "--negative --interrogative --pronominale --passive --temps --tsv --tout --couleur";
+    "--negative --interrogative --pronominale --passive --feminin --auxiliaire --temps --tsv "
+    "--tout --couleur";
 
 namespace {
 
@@ -29,6 +30,32 @@ std::vector<int> Entrees(const CBaseVerbes& base, const std::string& infinitif) 
         if (infinitif == base.Verbes[v].Infinitif)
             entrees.push_back(v);
     return entrees;
+}
+
+// Why `verbe` cannot be conjugated with the voice and the auxiliary that
+// `formes` ask for (cp1252: "Le verbe aller n'a pas de voix pronominale."),
+// or an empty text when it can. The pronominal voice takes "être".
+std::string Refus(const EntreeVerbe& verbe, std::int32_t formes) {
+    const std::string nom = std::string("Le verbe ") + verbe.Infinitif;
+    if ((formes & VOIX_PRONOMINALE) && !(verbe.Voix & kVoixPronominale))
+        return nom + " n'a pas de voix pronominale.";
+    if ((formes & VOIX_PASSIVE) && !(verbe.Voix & kVoixPassive))
+        return nom + " n'a pas de voix passive.";
+    const bool pronominale = (formes & VOIX_PRONOMINALE) || !(verbe.Voix & kVoixActive);
+    const bool avoir = !pronominale && (verbe.Auxiliaire == 1 || verbe.Auxiliaire == 3);
+    const bool etre = pronominale || verbe.Auxiliaire == 2 || verbe.Auxiliaire == 3;
+    if ((formes & AUXILIAIRE_AVOIR) && !avoir)
+        return nom + (pronominale ? " se conjugue avec \xEAtre \xE0 la voix pronominale."
+                                  : " ne se conjugue pas avec avoir.");
+    if ((formes & AUXILIAIRE_ETRE) && !etre)
+        return nom + " ne se conjugue pas avec \xEAtre.";
+    return {};
+}
+
+// "de" before a word, elided where the verb's first sound asks for it
+// (forme d'affûter, forme de hacher).
+std::string De(const EntreeVerbe& verbe) {
+    return std::string(verbe.Elision == 1 ? "d'" : "de ") + verbe.Infinitif;
 }
 
 // The verb that recognition chooses for `texte` (cp1252), as the search
@@ -60,7 +87,16 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
     const bool couleurs = !options.tsv && UtiliseCouleurs(options.couleur, stdout);
     bool premier = true;
     CSortieTampon sortie;
+    // The entries that cannot take the voice or the auxiliary asked for are
+    // left out; the first reason is kept for the message when none is left.
+    std::string refus;
     auto ecritEntree = [&](int v) {
+        const std::string raison = Refus(base.Verbes[v], options.formes);
+        if (!raison.empty()) {
+            if (refus.empty())
+                refus = raison;
+            return false;
+        }
         const std::int32_t formes = FormesDuVerbe(base.Verbes[v].Voix, options.formes);
         if (options.tsv) {
             EcritTsv(sortie.Tampon(), base, v, formes, options.temps);
@@ -71,6 +107,7 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
         }
         premier = false;
         sortie.VideSiPlein();
+        return true;
     };
     // A note on stderr, after what stdout already holds.
     auto note = [&](const std::string& utf8) {
@@ -97,8 +134,8 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
                 entrees = Entrees(base, base.Verbes[verbe].Infinitif);
                 // "mange : forme de manger (Indicatif Présent)"
                 char nomTemps[kTailleNomTemps];
-                std::string texteNote = Utf8Affichable(argument) + " : forme de " +
-                                        Cp1252VersUtf8(base.Verbes[verbe].Infinitif);
+                std::string texteNote = Utf8Affichable(argument) + " : forme " +
+                                        Cp1252VersUtf8(De(base.Verbes[verbe]));
                 if (base.NomTemps(temps, nomTemps, sizeof nomTemps))
                     texteNote += " (" + Cp1252VersUtf8(nomTemps) + ")";
                 note(texteNote + "\n");
@@ -109,8 +146,14 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
             statut = kEchec;
             continue;
         }
+        refus.clear();
+        bool ecrit = false;
         for (int v : entrees)
-            ecritEntree(v);
+            ecrit |= ecritEntree(v);
+        if (!ecrit) {
+            note(Cp1252VersUtf8(refus) + "\n");
+            statut = kEchec;
+        }
     }
     if (sortie.Echec())
         statut = kEchec;

@@ -12,6 +12,9 @@ const DescriptionOption kDescriptionsOptions[] = {
     {"--interrogative", "forme interrogative"},
     {"--pronominale", "voix pronominale (pour un verbe qui l'admet)"},
     {"--passive", "voix passive (pour un verbe qui l'admet)"},
+    {"--feminin", "sujet féminin : elle, elles, participes accordés au féminin"},
+    {"--auxiliaire=AUX", "auxiliaire des temps composés d'un verbe qui admet les deux :\n"
+                         "avoir ou etre (sans cela, son auxiliaire habituel)"},
     {"--temps N", "seulement le temps N (0 à 20, dans l'ordre des tableaux)"},
     {"--tsv", "une ligne par entrée, temps (0-20) et personne (0-5), en colonnes\n"
               "séparées par des tabulations : verbe (numéro), infinitif, temps,\n"
@@ -34,6 +37,7 @@ const Drapeau kDrapeaux[] = {
     {"--interrogative", FORME_INTERROGATIVE},
     {"--pronominale", VOIX_PRONOMINALE},
     {"--passive", VOIX_PASSIVE},
+    {"--feminin", FORME_FEMININ},
 };
 
 void Note(OptionsLigne& options, const std::string& nom) {
@@ -136,6 +140,20 @@ bool AnalyseLigne(int argc, const char* const* argv, const Commande* commandes, 
                 return false;
             }
             options.temps = temps;
+            trouve = true;
+        }
+        if (!trouve && nom == "--auxiliaire") {
+            if (!prendValeur())
+                return false;
+            options.formes &= ~(AUXILIAIRE_AVOIR | AUXILIAIRE_ETRE);
+            if (valeur == "avoir")
+                options.formes |= AUXILIAIRE_AVOIR;
+            else if (valeur == "etre" || valeur == "être")
+                options.formes |= AUXILIAIRE_ETRE;
+            else {
+                erreur = "--auxiliaire attend avoir ou etre, pas « " + valeur + " »";
+                return false;
+            }
             trouve = true;
         }
         if (!trouve && nom == "--couleur") {

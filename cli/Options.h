@@ -19,7 +19,9 @@ struct OptionsLigne {
     bool aide = false;    // --help, -h
     bool version = false; // --version
 
-    std::int32_t formes = 0; // form flags: --negative, --interrogative, --pronominale, --passive
+    // form flags: --negative, --interrogative, --pronominale, --passive,
+    // --feminin, --auxiliaire=avoir|etre
+    std::int32_t formes = 0;
     int temps = -1;          // --temps N: only tense N (0 to 20); -1 for all
     bool tsv = false;        // --tsv
     bool tout = false;       // --tout

@@ -25,7 +25,7 @@ void EcritTsv(std::string& sortie, const CBaseVerbes& base, int verbe, std::int3
         if (temps >= 0 && t != temps)
             continue;
         for (int p = 0; p < kPersonnes; ++p) {
-            base.FormeSimple(verbe, t, p, mot, sizeof mot, 0);
+            base.FormeVerbe(verbe, t, p, mot, sizeof mot, formes, 0);
             base.Conjugue(verbe, t, p, phrase, sizeof phrase, formes, 0);
             char* l = ligne;
             std::memcpy(l, debut, tailleDebut);

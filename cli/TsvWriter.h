@@ -6,8 +6,9 @@
 //   infinitif  its infinitive
 //   temps      the tense, 0 to 20
 //   personne   the row, 0 to 5
-//   mot        FormeSimple: the verb's own word (the participle in a
-//              compound tense), without ending marks; empty when missing
+//   mot        FormeVerbe: the verb's own word as the sentence has it (the
+//              participle of a compound tense or of the passive, agreeing
+//              as in the sentence), without ending marks; empty when missing
 //   phrase     Conjugue with the chosen form flags, without ending marks,
 //              exactly as the engine gives it (its leading space included);
 //              empty when missing

@@ -63,6 +63,19 @@ public:
                         std::int32_t formes) const;
     int Conjugue(int verbe, int temps, int personne, char* out, std::size_t taille,
                  std::int32_t formes, int marques) const;
+    // The verb's own word as `Conjugue` writes it with `formes`: the word of
+    // `FormeSimple`, its participle agreeing as in the sentence (je suis
+    // sortie: "sortie"). What "Copier le verbe" copies.
+    int FormeVerbe(int verbe, int temps, int personne, char* out, std::size_t taille,
+                   std::int32_t formes, int marques) const;
+    // The auxiliary of the compound tenses of `verbe` with `formes`:
+    // kVerbeEtre or kVerbeAvoir (the pronominal voice, `Auxiliaire` 2, the
+    // choice of AUXILIAIRE_ETRE or AUXILIAIRE_AVOIR, the verb's usual one).
+    // -1 for a verb index outside the list.
+    int AuxiliaireDe(int verbe, std::int32_t formes) const;
+    // True when the verb's third person singular is impersonal with these
+    // forms (il neige, il faut, il s'agit): "il", never "elle".
+    bool Impersonnel(int verbe, std::int32_t formes) const;
 
     // Word search of recognition (recognition/): the verb, tense and person
     // row of one typed word (cp1252). Returns 1 and sets the outputs when

@@ -61,6 +61,13 @@ constexpr std::int32_t VOIX_PASSIVE = 2;
 constexpr std::int32_t VOIX_PRONOMINALE = 4;
 constexpr std::int32_t FORME_NEGATIVE = 8;
 constexpr std::int32_t FORME_INTERROGATIVE = 16;
+// Feminine subject: elle, elles, and the participles that agree with the
+// subject take the feminine (elle est sortie, elle s'est lavée).
+constexpr std::int32_t FORME_FEMININ = 32;
+// The auxiliary of a verb that takes either (`Auxiliaire` 3); with neither
+// flag its usual one. Ignored for a verb that takes only one.
+constexpr std::int32_t AUXILIAIRE_AVOIR = 64;
+constexpr std::int32_t AUXILIAIRE_ETRE = 128;
 
 // The byte that precedes each letter of a verb ending when marks are asked for.
 constexpr char kMarqueTerminaison = 27;

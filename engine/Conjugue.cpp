@@ -15,7 +15,13 @@
 // - passive: "être" in the tense asked, then the past participle agreeing in
 //   number with a plural subject (*nous sommes aimés*, *j'ai été aimé*); the
 //   past participle (tense 20) is the participle alone, as in the active
-//   voice. When both voices are asked for and admitted, the pronominal wins.
+//   voice. When both voices are asked for and admitted, the pronominal wins;
+// - the auxiliary of a verb that takes either is the one the flags choose,
+//   else the verb's usual one (`AuxiliaireDe`);
+// - feminine: elle, elles, and every participle that agrees with the subject
+//   in the feminine (je suis sortie, elles se sont lavées, elle est aimée;
+//   but elle a mangé, elles se sont parlé). An impersonal verb keeps "il"
+//   (il neige, il s'agit).
 #include <cstring>
 
 #include "engine/Mot.h"
@@ -30,8 +36,11 @@ using moteur::kTailleMot;
 
 const char* const kPrefixeSubjonctif[kPersonnes] = {"Que ", "Que ", "Qu'", "Que ", "Que ", "Qu'"};
 const char* const kSujet[kPersonnes] = {"je", "tu", "il", "nous", "vous", "ils"};
+const char* const kSujetFeminin[kPersonnes] = {"je", "tu", "elle", "nous", "vous", "elles"};
 const char* const kReflechi[kPersonnes] = {" me", " te", " se", " nous", " vous", " se"};
 const char* const kInversion[kPersonnes] = {"-je", "-tu", "-il", "-nous", "-vous", "-ils"};
+const char* const kInversionFeminin[kPersonnes] = {"-je",   "-tu",   "-elle",
+                                                   "-nous", "-vous", "-elles"};
 // The imperative has rows 0 (2nd singular), 3 and 4; the others never hold
 // a form, their entries only keep the tables total.
 const char* const kReflechiImperatif[kPersonnes] = {" te", " te", " se", " nous", " vous", " se"};
@@ -79,6 +88,10 @@ public:
     void Ajoute(const char* s) { Ajoute(s, std::strlen(s)); }
     bool Vide() const { return n_ == 0; }
     char Dernier() const { return n_ ? texte_[n_ - 1] : '\0'; }
+    bool FinitPar(const char* fin) const {
+        const std::size_t n = std::strlen(fin);
+        return n <= n_ && std::memcmp(texte_ + n_ - n, fin, n) == 0;
+    }
     void RemplaceDernier(char c) {
         if (n_)
             texte_[n_ - 1] = c;
@@ -110,24 +123,29 @@ struct Mots {
 
 // Active and pronominal voices: the auxiliary, then the verb's word.
 // False when the form does not exist.
-bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool pronominale,
-                bool marques, Mots& mots) {
+bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, std::int32_t formes,
+                bool pronominale, bool feminin, bool marques, Mots& mots) {
     if (pronominale && temps == kTempsImperatifPasse)
         return false;
-    base.FormeAuxiliaire(verbe, temps, personne, mots.mot[0], kTailleMot,
-                         pronominale ? VOIX_PRONOMINALE : 0);
+    Accord accord =
+        base.AuxiliaireDe(verbe, formes) == kVerbeEtre ? Accord::AvecSujet : Accord::Invariable;
+    if (pronominale) {
+        unsigned particularites = moteur::Particularites(base.Verbes[verbe].Infinitif);
+        // il s'agit: the third person singular alone, in the personal tenses
+        if ((particularites & moteur::kPronominaleImpersonnelle) &&
+            temps < kTempsInfinitifPresent && personne != 2)
+            return false;
+        if (kTempsAuxiliaire[temps] >= 0 && (particularites & moteur::kSansTempsComposes))
+            return false;
+        if (particularites & moteur::kParticipeInvariable)
+            accord = Accord::Invariable;
+    }
+    base.FormeAuxiliaire(verbe, temps, personne, mots.mot[0], kTailleMot, formes);
     std::size_t n = std::strlen(mots.mot[0]);
     int i = n ? 1 : 0;
     mots.longueur[0] = n;
-    Accord accord = Accord::SelonAuxiliaire;
-    if (pronominale) {
-        unsigned particularites = moteur::ParticularitesPronominales(base.Verbes[verbe].Infinitif);
-        if (n && (particularites & moteur::kSansTempsComposes))
-            return false;
-        accord =
-            (particularites & moteur::kParticipeInvariable) ? Accord::Invariable : Accord::Pluriel;
-    }
-    ConstruitMot(base, verbe, temps, personne, mots.mot[i], kTailleMot, marques, accord, n);
+    ConstruitMot(base, verbe, temps, personne, mots.mot[i], kTailleMot, marques, accord, feminin,
+                 n);
     if (n == 0)
         return false; // no verb word: no sentence, even with an auxiliary
     mots.longueur[i] = n;
@@ -137,12 +155,12 @@ bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, boo
 
 // Passive voice: the words of "être" in the tense asked (with its own
 // auxiliary in a compound tense), then the verb's past participle.
-bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool marques,
-                 Mots& mots) {
+bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bool feminin,
+                 bool marques, Mots& mots) {
     std::size_t n = 0;
     if (temps == kTempsParticipePasse) {
         ConstruitMot(base, verbe, temps, personne, mots.mot[0], kTailleMot, marques,
-                     Accord::SelonAuxiliaire, n);
+                     Accord::SelonAuxiliaire, false, n);
         mots.longueur[0] = n;
         mots.nb = 1;
         return n > 0;
@@ -150,7 +168,7 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
     // The passive exists where the verb's active form exists.
     char actif[kTailleMot];
     ConstruitMot(base, verbe, temps, personne, actif, sizeof actif, false, Accord::SelonAuxiliaire,
-                 n);
+                 false, n);
     if (n == 0)
         return false;
     int i = 0;
@@ -163,14 +181,18 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
     if (mots.longueur[i] == 0)
         return false;
     ++i;
-    // The participle agrees in number with a plural subject: rows 3 to 5 of
-    // the personal tenses, rows 3 and 4 of the imperative.
-    bool pluriel = personne >= 3 && temps < kTempsInfinitifPresent;
-    ConstruitMot(base, verbe, kTempsParticipePasse, pluriel ? 2 : 0, mots.mot[i], kTailleMot,
-                 marques, Accord::SelonAuxiliaire, n);
-    if (n == 0 && pluriel) // no plural in the table: the masculine singular
-        ConstruitMot(base, verbe, kTempsParticipePasse, 0, mots.mot[i], kTailleMot, marques,
-                     Accord::SelonAuxiliaire, n);
+    // The participle agrees with the subject: in number in rows 3 to 5 of
+    // the personal tenses and rows 3 and 4 of the imperative, in gender when
+    // the subject is feminine. A row that the table lacks falls back to the
+    // masculine of the same number, then to the masculine singular.
+    const int pluriel = personne >= 3 && temps < kTempsInfinitifPresent ? 2 : 0;
+    const int rangs[3] = {pluriel + (feminin ? 1 : 0), pluriel, 0};
+    for (int rang : rangs) {
+        ConstruitMot(base, verbe, kTempsParticipePasse, rang, mots.mot[i], kTailleMot, marques,
+                     Accord::SelonAuxiliaire, false, n);
+        if (n)
+            break;
+    }
     if (n == 0)
         return false;
     mots.longueur[i] = n;
@@ -178,11 +200,23 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
     return true;
 }
 
+// The verb words of the sentence of `formes`; false when the form does not
+// exist. `feminin` is the gender that the sentence's participles take.
+bool MotsPhrase(const CBaseVerbes& base, int verbe, int temps, int personne, std::int32_t formes,
+                bool feminin, bool marques, Mots& mots) {
+    const moteur::VoixPhrase voix = moteur::VoixDe(base.Verbes[verbe], formes);
+    return voix.passive
+               ? MotsPassifs(base, verbe, temps, personne, feminin, marques, mots)
+               : MotsActifs(base, verbe, temps, personne, formes, voix.pronominale, feminin,
+                            marques, mots);
+}
+
 // Replaces the final "e" of the text by an apostrophe when the first verb
 // word allows it: a vowel, or an "h" or a "y" of a verb with `Elision` 1
 // (j'habite but je hache; j'ypérite but je yodle, where the y is a consonant).
+// "elle" never elides (elle est).
 void Elide(CTexte& texte, const char* premier, bool elisionVerbe) {
-    if (texte.Vide() || texte.Dernier() != 'e')
+    if (texte.Vide() || texte.Dernier() != 'e' || texte.FinitPar("elle"))
         return;
     unsigned char c = static_cast<unsigned char>(premier[0]);
     if (PermetElision(c) && ((c != 'h' && c != 'y') || elisionVerbe))
@@ -235,19 +269,18 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
         personne >= kPersonnes)
         return 1;
     const EntreeVerbe& entree = Verbes[verbe];
-    const bool pronominale = (formes & VOIX_PRONOMINALE) && (entree.Voix & kVoixPronominale);
-    const bool passive = !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive);
+    const bool pronominale = moteur::VoixDe(entree, formes).pronominale;
     const bool negative = formes & FORME_NEGATIVE;
     const bool interrogative =
         (formes & FORME_INTERROGATIVE) && AdmetInterrogation(temps);
+    const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(verbe, formes);
     const bool avecMarques = marques == 1;
     const bool elisionH = entree.Elision == 1; // for a first letter h or y
+    const char* const* sujet = feminin ? kSujetFeminin : kSujet;
+    const char* const* inversion = feminin ? kInversionFeminin : kInversion;
 
     Mots mots;
-    bool existe = passive
-                      ? MotsPassifs(*this, verbe, temps, personne, avecMarques, mots)
-                      : MotsActifs(*this, verbe, temps, personne, pronominale, avecMarques, mots);
-    if (!existe)
+    if (!MotsPhrase(*this, verbe, temps, personne, formes, feminin, avecMarques, mots))
         return 1;
 
     CTexte texte;
@@ -257,7 +290,7 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
         if (subjonctif)
             texte.Ajoute(kPrefixeSubjonctif[personne]);
         if (ASujet(temps))
-            texte.Ajoute(kSujet[personne]);
+            texte.Ajoute(sujet[personne]);
         if (negative && temps != kTempsParticipePresent && temps != kTempsParticipePasse) {
             texte.Ajoute(" ne");
             if (temps == kTempsInfinitifPresent || temps == kTempsInfinitifPasse)
@@ -292,15 +325,34 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
         if (personne == 0 && dernier == 'e')
             texte.RemplaceDernier(static_cast<char>(0xE9)); // aime-je -> aimé-je
         if (personne == 2 && (dernier == 'a' || dernier == 'e'))
-            texte.Ajoute("-t-il");
-        else
-            texte.Ajoute(kInversion[personne]);
+            texte.Ajoute("-t");
+        texte.Ajoute(inversion[personne]);
         if (negative)
             texte.Ajoute(" pas");
         AjouteAutresMots(texte, mots);
         texte.Ajoute("?", 1);
     }
     return texte.Copie(out, taille) ? 1 : 0;
+}
+
+int CBaseVerbes::FormeVerbe(int verbe, int temps, int personne, char* out, std::size_t taille,
+                            std::int32_t formes, int marques) const {
+    if (!out || taille == 0)
+        return 0;
+    out[0] = '\0';
+    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kNbTemps || personne < 0 ||
+        personne >= kPersonnes)
+        return 0;
+    const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(verbe, formes);
+    Mots mots;
+    if (!MotsPhrase(*this, verbe, temps, personne, formes, feminin, marques == 1, mots))
+        return 1;
+    const int dernier = mots.nb - 1;
+    if (mots.longueur[dernier] + 1 > taille)
+        return 0;
+    std::memcpy(out, mots.mot[dernier], mots.longueur[dernier]);
+    out[mots.longueur[dernier]] = '\0';
+    return 1;
 }
 
 } // namespace quorvel

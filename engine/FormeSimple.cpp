@@ -62,7 +62,8 @@ bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int lo
 } // namespace
 
 int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
-                 std::size_t taille, bool marques, Accord accord, std::size_t& longueur) {
+                 std::size_t taille, bool marques, Accord accord, bool feminin,
+                 std::size_t& longueur) {
     longueur = 0;
     if (!out || taille == 0)
         return 0;
@@ -83,19 +84,33 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     const char* terminaison = m.Champs[personne + 1][temps];
     if (terminaison[0] == 'x')
         return 1;
+    const bool accorde = accord == Accord::AvecSujet ||
+                         (accord == Accord::SelonAuxiliaire && entree.Auxiliaire == 2);
+    auto participe = [&m](int rang) { return m.Champs[rang + 1][kTempsParticipePasse]; };
     if (terminaison[0] == 'p' && terminaison[1] == '\0') {
-        // A compound tense: the past participle, in the agreement row. Rows 3
-        // to 5 take the masculine plural when the verb's own auxiliary is
-        // "être" (or `accord` asks for it); the feminine is never taken.
+        // A compound tense: the past participle, in the agreement row: the
+        // masculine singular unless it agrees, then the plural for the rows
+        // 3 to 5 and the feminine when asked. A row that the table lacks
+        // falls back to the masculine of the same number, then to the
+        // masculine singular.
         int rang = 0;
-        if (personne >= 3 && accord != Accord::Invariable &&
-            (accord == Accord::Pluriel || entree.Auxiliaire == 2))
-            rang = 2;
-        terminaison = m.Champs[rang + 1][kTempsParticipePasse];
-        if (terminaison[0] == 'x') // not in the shipped tables: take the masculine singular
-            terminaison = m.Champs[1][kTempsParticipePasse];
+        if (accorde)
+            rang = (personne >= 3 ? 2 : 0) + (feminin ? 1 : 0);
+        terminaison = participe(rang);
+        if (terminaison[0] == 'x')
+            terminaison = participe(rang & 2);
+        if (terminaison[0] == 'x')
+            terminaison = participe(0);
         if (terminaison[0] == 'x' || (terminaison[0] == 'p' && terminaison[1] == '\0'))
             return 1;
+    } else if (temps == kTempsInfinitifPasse && accorde && feminin) {
+        // The Infinitif Passé holds the participle itself (être allé,
+        // s'être entraidés): its feminine is the row of tense 20 beside it.
+        for (int rang = 0; rang < 4; rang += 2)
+            if (std::strcmp(terminaison, participe(rang)) == 0 && participe(rang + 1)[0] != 'x') {
+                terminaison = participe(rang + 1);
+                break;
+            }
     }
 
     const char* infinitif = entree.Infinitif;
@@ -153,7 +168,7 @@ int CBaseVerbes::FormeSimple(int verbe, int temps, int personne, char* out, std:
                              int marques) const {
     std::size_t longueur;
     return moteur::ConstruitMot(*this, verbe, temps, personne, out, taille, marques == 1,
-                                moteur::Accord::SelonAuxiliaire, longueur);
+                                moteur::Accord::SelonAuxiliaire, false, longueur);
 }
 
 } // namespace quorvel

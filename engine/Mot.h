@@ -13,31 +13,49 @@ namespace quorvel::moteur {
 // shipped tables, marks included, is 31 bytes).
 constexpr std::size_t kTailleMot = 80;
 
-// Which row of the past participle (tense 20) a "p" cell takes for the person
-// rows 3 to 5 (rows 0 to 2 always take row 0, the masculine singular).
+// Whether the past participle of a compound tense agrees with the subject,
+// which decides the row of tense 20 that a "p" cell takes.
 enum class Accord {
-    SelonAuxiliaire, // plural only when the verb's own Auxiliaire is 2 (FormeSimple)
-    Pluriel,         // plural: "être" of the pronominal voice (nous nous sommes lavés)
-    Invariable,      // masculine singular: a reflexive pronoun that is an indirect
-                     // object (ils se sont parlé)
+    SelonAuxiliaire, // in number, and only when the verb's own Auxiliaire is 2
+                     // (FormeSimple: the word that recognition compares)
+    AvecSujet,       // in gender and number: "être" (elles sont sorties, nous
+                     // nous sommes lavés)
+    Invariable,      // masculine singular: "avoir", or a reflexive pronoun that
+                     // is an indirect object (ils se sont parlé)
 };
 
-// What the pronominal voice of a verb has of its own, from the small table
-// data/pronominaux.inc (keyed by infinitive).
-constexpr unsigned kParticipeInvariable = 1; // "se" is an indirect object: no agreement
-constexpr unsigned kSansTempsComposes = 2; // no compound tenses (je me meurs, not je me suis mort)
-unsigned ParticularitesPronominales(const char* infinitif);
+// What the flag byte of a verb cannot say, from the small table
+// data/particularites.inc (keyed by infinitive).
+constexpr unsigned kParticipeInvariable = 1; // pronominal "se" is an indirect object: no agreement
+constexpr unsigned kSansTempsComposes = 2; // no pronominal compound tenses (je me meurs)
+constexpr unsigned kPronominaleImpersonnelle = 4; // il s'agit: third person singular only
+constexpr unsigned kAuxiliaireUsuelEtre = 8;      // takes either auxiliary, usually "être"
+constexpr unsigned kVerbeImpersonnel = 16;        // il neige, il faut: never "elle"
+unsigned Particularites(const char* infinitif);
+
+// The voice that `formes` give `entree`: a voice applies only to a verb
+// whose `Voix` admits it, and the pronominal wins over the passive.
+struct VoixPhrase {
+    bool pronominale;
+    bool passive;
+};
+inline VoixPhrase VoixDe(const EntreeVerbe& entree, std::int32_t formes) {
+    const bool pronominale = (formes & VOIX_PRONOMINALE) && (entree.Voix & kVoixPronominale);
+    return {pronominale, !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive)};
+}
 
 // The word of `verbe` for `temps` and `personne`, as `FormeSimple` builds it,
-// with the agreement chosen by `accord`. `out` holds `taille` bytes and is
-// emptied first; `longueur` receives the length of the word written.
+// with the agreement chosen by `accord` (`feminin`: the feminine rows of the
+// participle when it agrees). `out` holds `taille` bytes and is emptied
+// first; `longueur` receives the length of the word written.
 // Returns 0 when the arguments are refused (verb, tense or row out of range,
 // `Modele` 0, tables not loaded) or the word does not
 // fit in `out`; 1 otherwise, with an empty word when the form does not exist
 // or the model cannot give it (a pattern that steps back past the start of
 // the infinitive, a "." without its anchor letter).
 int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
-                 std::size_t taille, bool marques, Accord accord, std::size_t& longueur);
+                 std::size_t taille, bool marques, Accord accord, bool feminin,
+                 std::size_t& longueur);
 
 // True when `verbe` is a valid index of the loaded verb list.
 inline bool VerbeValide(const CBaseVerbes& base, int verbe) {

@@ -209,8 +209,9 @@ TEST(ConjugaisonVerbe, AConjugatedFormStandsForItsVerb) {
         {"'je mangeais'", "manger", "je mangeais : forme de manger (Indicatif Imparfait)\n"},
         {"'nous nous sommes lavés'", "laver",
          "nous nous sommes lavés : forme de laver (Indicatif Passé Composé)\n"},
-        {"eûmes", "avoir", "eûmes : forme de avoir (Indicatif Passé Simple)\n"},
-        {"eumes", "avoir", "eumes : forme de avoir (Indicatif Passé Simple)\n"}, // accents folded
+        {"eûmes", "avoir", "eûmes : forme d'avoir (Indicatif Passé Simple)\n"},
+        {"eumes", "avoir", "eumes : forme d'avoir (Indicatif Passé Simple)\n"}, // accents folded
+        {"affuter", "affûter", "affuter : forme d'affûter (Infinitif Présent)\n"}, // 1990 spelling
     };
     for (const Cas& c : cas) {
         Resultat r = Lance(c.argument);
@@ -276,4 +277,95 @@ TEST(ConjugaisonVerbe, HelpVersionAndInfoStillWork) {
     r = Lance("--tsv --temps 0 -- aimer");
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(Lignes(r.sortie).size(), 6u);
+}
+
+// The auxiliary, the feminine, the impersonal and pronominal-only verbs, as
+// `--tsv` gives them: (arguments, row of the output, sentence). A row past
+// the output's end stands for a line that must not be there.
+TEST(ConjugaisonFormes, AuxiliaryFeminineAndImpersonalVerbs) {
+    struct Cas {
+        const char* arguments;
+        std::size_t ligne;
+        const char* phrase;
+    };
+    const Cas cas[] = {
+        {"--auxiliaire=etre --temps 1 sortir", 0, "je suis sorti"},
+        {"--auxiliaire=avoir --temps 1 sortir", 0, "j'ai sorti"},
+        {"--temps 1 sortir", 3, "nous sommes sortis"}, // its usual auxiliary
+        {"--temps 1 disparaître", 0, "j'ai disparu"},
+        {"--auxiliaire=etre --temps 1 disparaître", 2, "il est disparu"},
+        {"--auxiliaire=etre --feminin --temps 1 sortir", 0, "je suis sortie"},
+        {"--auxiliaire=etre --feminin --temps 1 sortir", 2, "elle est sortie"},
+        {"--auxiliaire=etre --feminin --temps 1 sortir", 5, "elles sont sorties"},
+        {"--auxiliaire=avoir --feminin --temps 1 sortir", 2, "elle a sorti"},
+        {"--feminin --temps 1 aller", 3, "nous sommes allées"},
+        {"--pronominale --feminin --temps 1 laver", 2, "elle s'est lavée"},
+        {"--pronominale --feminin --temps 1 parler", 5, "elles se sont parlé"},
+        {"--passive --feminin --temps 0 aimer", 5, "elles sont aimées"},
+        {"--pronominale --temps 0 agir", 2, "il s'agit"},
+        {"--pronominale --temps 1 agir", 2, "il s'est agi"},
+        {"--pronominale --feminin --temps 0 agir", 2, "il s'agit"},
+        {"--pronominale --temps 0 agir", 0, ""},
+        {"--temps 0 neiger", 0, ""},
+        {"--temps 0 neiger", 2, "il neige"},
+        {"--feminin --temps 2 neiger", 2, "il neigeait"},
+        {"--temps 0 verglacer", 3, ""},
+        {"--temps 2 verglacer", 2, "il verglaçait"},
+        {"--temps 1 falloir", 2, "il a fallu"},
+        {"--temps 0 absenter", 0, "je m'absente"}, // pronominal only
+        {"--temps 1 absenter", 2, "il s'est absenté"},
+    };
+    for (const Cas& c : cas) {
+        Resultat r = Lance(std::string("--tsv ") + c.arguments);
+        ASSERT_EQ(r.statut, 0) << c.arguments << ": " << r.erreurs;
+        std::vector<std::string> lignes = Lignes(r.sortie);
+        ASSERT_LT(c.ligne, lignes.size()) << c.arguments;
+        std::vector<std::string> champs = Champs(lignes[c.ligne]);
+        ASSERT_EQ(champs.size(), 6u) << lignes[c.ligne];
+        std::string phrase = champs[5][0] == ' ' ? champs[5].substr(1) : champs[5];
+        EXPECT_EQ(phrase, c.phrase) << c.arguments << ", ligne " << c.ligne;
+    }
+    // "mot" is the word of the sentence, agreeing as it does.
+    Resultat r = Lance("--tsv --feminin --temps 1 aller");
+    EXPECT_EQ(Champs(Lignes(r.sortie)[5])[4], "allées");
+}
+
+// A voice or an auxiliary that the verb lacks: a message, status 1, and the
+// other verbs of the command line all the same.
+TEST(ConjugaisonFormes, RefusesWhatTheVerbLacks) {
+    struct Cas {
+        const char* arguments;
+        const char* erreurs;
+        std::size_t lignes;
+    };
+    const Cas cas[] = {
+        {"--pronominale aller", "Le verbe aller n'a pas de voix pronominale.\n", 0},
+        {"--passive aller", "Le verbe aller n'a pas de voix passive.\n", 0},
+        {"--passive souvenir", "Le verbe souvenir n'a pas de voix passive.\n", 0},
+        {"--auxiliaire=avoir aller", "Le verbe aller ne se conjugue pas avec avoir.\n", 0},
+        {"--auxiliaire=etre manger", "Le verbe manger ne se conjugue pas avec être.\n", 0},
+        {"--pronominale --auxiliaire=avoir laver",
+         "Le verbe laver se conjugue avec être à la voix pronominale.\n", 0},
+        {"--temps 0 --pronominale aller laver", "Le verbe aller n'a pas de voix pronominale.\n",
+         6},
+    };
+    for (const Cas& c : cas) {
+        Resultat r = Lance(std::string("--tsv ") + c.arguments);
+        EXPECT_EQ(r.statut, 1) << c.arguments;
+        EXPECT_EQ(r.erreurs, c.erreurs) << c.arguments;
+        EXPECT_EQ(Lignes(r.sortie).size(), c.lignes) << c.arguments;
+    }
+    // Two entries of one infinitive: the one with the voice is printed.
+    Resultat r = Lance("--tsv --temps 0 --pronominale sortir");
+    EXPECT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(Lignes(r.sortie).size(), 6u);
+    // --tout leaves such verbs out.
+    const CBaseVerbes& base = BaseEmbarquee();
+    int avecVoix = 0;
+    for (int v = 0; v < base.NbVerbes; ++v)
+        avecVoix += (base.Verbes[v].Voix & kVoixPassive) != 0;
+    r = Lance("--tsv --tout --temps 0 --passive");
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(Lignes(r.sortie).size(), static_cast<std::size_t>(6 * avecVoix));
+    EXPECT_EQ(Lance("--auxiliaire=aucun aimer").statut, 2);
 }

@@ -25,7 +25,7 @@ std::string Fin(const CBaseVerbes& base, int modele, int temps, int personne) {
 
 TEST(DataFacts, CountsAndHeaders) {
     const CBaseVerbes& base = BaseEmbarquee();
-    EXPECT_EQ(base.NbModeles, 121);
+    EXPECT_EQ(base.NbModeles, 123);
     EXPECT_LE(base.NbModeles, kMaxModeles);
     EXPECT_GE(base.NbVerbes, 7000);
     EXPECT_LE(base.NbVerbes, 10000);

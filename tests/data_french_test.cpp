@@ -110,7 +110,10 @@ TEST(FrenchData, OnlyTheVoicesFrenchHas) {
         {"aller", 0, 12, 0, PRO, "␣va", "␣va-toi"},
         {"venir", 0, 0, 0, PRO, "je viens", "je me viens"},
         {"rester", 0, 0, 0, PRO, "je reste", "je me reste"},
-        {"agir", 0, 0, 0, PRO, "j'agis", "je m'agis"},
+        {"agir", 0, 0, 0, PRO, "", "je m'agis"}, // il s'agit: impersonal
+        {"agir", 0, 0, 2, PRO, "il s'agit", "il agit"},
+        {"agir", 0, 1, 2, PRO, "il s'est agi", "il a agi"},
+        {"agir", 0, 0, 0, 0, "j'agis", ""},
         {"falloir", 0, 0, 2, PRO, "il faut", "il se faut"},
         {"pouvoir", 0, 0, 0, PRO, "je peux", "je me peux"},
         {"mourir", 0, 0, 0, PRO, "je me meurs", "je meurs"},
@@ -240,7 +243,6 @@ TEST(FrenchData, PronominalOnlyVerbsArePrintedPronominal) {
         {"--temps 4 écrier", "  il s'écria\n", "  il écria\n"},
         {"--temps 1 évanouir", "  je me suis évanoui\n", "  je suis évanoui\n"},
         {"--temps 0 --negative souvenir", "  je ne me souviens pas\n", "  je ne souviens pas\n"},
-        {"--temps 0 --passive souvenir", "  je me souviens\n", "  je souviens\n"},
         {"--tsv --temps 0 souvenir", "\tje me souviens\n", "\tje souviens\n"},
         {"--temps 0 laver", "  je lave\n", "  je me lave\n"},
     };

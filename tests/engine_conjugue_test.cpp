@@ -107,7 +107,11 @@ TEST(EngineConjugue, Declarative) {
         {"pleuvoir", 1, 2, 0, "il a plu"},
         {"apparoir", 0, 2, 0, ""},               // Modele 255
         {"encaquer", 0, 2, 0, ""},               // Modele 0
-        {"monter", 1, 3, 0, "nous avons monté"}, // Auxiliaire 3 takes avoir
+        // Auxiliaire 3: its usual auxiliary (être for monter), or the one
+        // the flags choose; the participle agrees with être only.
+        {"monter", 1, 3, 0, "nous sommes montés"},
+        {"monter", 1, 3, AUXILIAIRE_AVOIR, "nous avons monté"},
+        {"monter", 18, 0, AUXILIAIRE_AVOIR, "␣avoir monté"},
         {"rendre", 0, 2, 0, "il rend"},
         {"lever", 0, 0, 0, "je lève"},
         {"appeler", 0, 0, kNeg, "je n'appelle pas"},
@@ -307,6 +311,61 @@ TEST(EngineConjugue, PassiveVoice) {
         {"aimer", 0, 0, kPassive | kPro, "je m'aime"},
     };
     VERIFIE(cas);
+}
+
+// Feminine subject: elle, elles, and the participle in the feminine wherever
+// it agrees with the subject (être, the passive, the pronominal voice unless
+// its "se" is indirect), never with avoir; an impersonal verb keeps "il".
+TEST(EngineConjugue, FeminineAgreement) {
+    constexpr int kFem = FORME_FEMININ;
+    const CasPhrase cas[] = {
+        {"aller", 1, 0, kFem, "je suis allée"},
+        {"aller", 1, 2, kFem, "elle est allée"},
+        {"aller", 1, 3, kFem, "nous sommes allées"},
+        {"aller", 1, 5, kFem, "elles sont allées"},
+        {"aller", 1, 2, kFem | kNeg, "elle n'est pas allée"}, // "elle" never elides
+        {"aller", 9, 2, kFem, "Qu'elle soit allée"},
+        {"aller", 1, 2, kFem | kInt, "␣est-elle allée?"},
+        {"aller", 1, 5, kFem | kInt | kNeg, "␣ne sont-elles pas allées?"},
+        {"aimer", 0, 2, kFem | kInt, "␣aime-t-elle?"},
+        {"aller", 13, 3, kFem, "␣soyons allées"},
+        {"aller", 18, 0, kFem, "␣être allée"},
+        {"aimer", 1, 2, kFem, "elle a aimé"}, // avoir: no agreement
+        {"aimer", 0, 5, kFem, "elles aiment"},
+        {"laver", 1, 2, kFem | kPro, "elle s'est lavée"},
+        {"laver", 1, 5, kFem | kPro, "elles se sont lavées"},
+        {"laver", 18, 0, kFem | kPro, "␣s'être lavée"},
+        {"aimer", 0, 2, kFem | kPassive, "elle est aimée"},
+        {"aimer", 1, 5, kFem | kPassive, "elles ont été aimées"},
+        {"aimer", 17, 0, kFem | kPassive, "␣être aimée"},
+        {"monter", 1, 2, kFem | AUXILIAIRE_AVOIR, "elle a monté"},
+        {"monter", 1, 2, kFem | AUXILIAIRE_ETRE, "elle est montée"},
+        {"pleuvoir", 0, 2, kFem, "il pleut"}, // impersonal
+        {"pleuvoir", 0, 2, kFem | kInt, "␣pleut-il?"},
+    };
+    VERIFIE(cas);
+}
+
+// The verb's own word as the sentence has it: what "Copier le verbe" copies.
+TEST(EngineConjugue, FormeVerbeAgreesAsTheSentence) {
+    struct {
+        const char* verbe;
+        int temps, personne, formes;
+        const char* attendu;
+    } cas[] = {
+        {"aller", 1, 2, FORME_FEMININ, "allée"}, {"aller", 1, 5, 0, "allés"},
+        {"aimer", 1, 5, FORME_FEMININ, "aimé"},  {"aimer", 0, 5, VOIX_PASSIVE, "aimés"},
+        {"aimer", 0, 0, 0, "aime"},              {"laver", 13, 0, VOIX_PRONOMINALE, ""},
+        {"aimer", 12, 1, 0, ""},
+    };
+    const CBaseFixture& f = FixtureStandard();
+    for (const auto& c : cas) {
+        char out[kTaillePhrase] = "garbage";
+        EXPECT_EQ(f.Base().FormeVerbe(f.Index(c.verbe), c.temps, c.personne, out, sizeof out,
+                                      c.formes, 0),
+                  1);
+        EXPECT_EQ(std::string(out), Attendu(c.attendu)) << c.verbe << " " << c.temps;
+    }
 }
 
 TEST(EngineConjugue, RefusedArgumentsGiveTheEmptyText) {

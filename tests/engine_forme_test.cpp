@@ -222,7 +222,11 @@ TEST(EngineFormeAuxiliaire, EdgeCasesAndVoiceOnlyWhenAdmitted) {
         {"aller", 13, 0, 0, "sois"},
         {"aimer", 13, 4, 0, "ayez"},
         {"aimer", 13, 1, 0, ""},
-        {"monter", 1, 0, 0, "ai"}, // Auxiliaire 3 gives avoir
+        // Auxiliaire 3: the flag's choice, else the usual one (monter: être).
+        {"monter", 1, 0, 0, "suis"},
+        {"monter", 1, 0, AUXILIAIRE_AVOIR, "ai"},
+        {"monter", 1, 0, AUXILIAIRE_ETRE, "suis"},
+        {"aimer", 1, 0, AUXILIAIRE_ETRE, "ai"}, // a choice the verb does not allow
         {"être", 1, 0, 0, "ai"},
         {"aimer", 5, 2, 0, "eut"},
         {"aimer", 7, 5, 0, "auront"},

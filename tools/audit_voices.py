@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Audit the voices of every verb of data/verbe.txt, and write the table of
-pronominal particulars that the engine compiles in (data/pronominaux.inc).
+"""Audit the voices and auxiliaries of every verb of data/verbe.txt, and write
+the table of particulars that the engine compiles in (data/particularites.inc).
 
 The rules (tools/voices.py holds the lists and their reasons):
   1. pronominal voice: hunspell-fr's tag q (a pronominal use), p (pronominal
@@ -13,12 +13,15 @@ The rules (tools/voices.py holds the lists and their reasons):
      voices.NO_PASSIVE, nor for the impersonal models (falloir 46,
      pleuvoir 45, the weather verbs 91);
   4. elision: not before a consonant y (je yodle);
-  5. the verbs of data/pronominaux.inc (invariable participle, no compound
-     tenses) have the pronominal voice.
+  5. the verbs of data/particularites.inc with a pronominal particular
+     (invariable participle, no compound tenses, impersonal) have the
+     pronominal voice;
+  6. every verb that takes either auxiliary has its usual one in
+     voices.USUAL_AUXILIARY, and only those.
 Each rule is checked over the whole list; a breach is printed and makes the
 exit status 1.  --quiet prints the counts only.
 
-Usage: python3 tools/audit_voices.py [--quiet] [--inc data/pronominaux.inc]
+Usage: python3 tools/audit_voices.py [--quiet] [--inc data/particularites.inc]
 """
 import argparse
 import os
@@ -31,7 +34,7 @@ import verb_data  # noqa: E402
 import import_verbs  # noqa: E402
 import voices  # noqa: E402
 
-IMPERSONAL_MODELS = {45, 46, 91}
+IMPERSONAL_MODELS = voices.IMPERSONAL_MODELS
 
 
 def cp1252_literal(text):
@@ -41,12 +44,15 @@ def cp1252_literal(text):
     return '"' + "".join(out) + '"'
 
 
-def write_inc(path):
-    table = voices.particulars()
-    lines = ["// Verbs whose pronominal voice departs from the general rule, written by",
-             "// tools/audit_voices.py from tools/voices.py; do not edit by hand.",
-             "// infinitive (cp1252), properties: 1 invariable participle (ils se sont parle),",
-             "// 2 no compound tenses. Sorted by byte value for a binary search."]
+def write_inc(path, verbs):
+    table = voices.particulars(verbs)
+    lines = ["// What the flag byte of a verb cannot say, written by tools/audit_voices.py",
+             "// from tools/voices.py; do not edit by hand.",
+             "// infinitive (cp1252), properties: pronominal voice 1 invariable participle",
+             "// (ils se sont parle), 2 no compound tenses, 4 impersonal (il s'agit);",
+             "// 8 usual auxiliary etre of a verb that takes either; 16 impersonal verb",
+             "// (il neige: never elle).",
+             "// Sorted by byte value for a binary search."]
     for inf in sorted(table, key=lambda s: s.encode("cp1252")):
         lines.append("{%s, %d}, // %s" % (cp1252_literal(inf), table[inf], inf))
     text = "\n".join(lines) + "\n"
@@ -92,20 +98,24 @@ def audit(verbs, hun):
         if inf[0] == "y":
             rule("4 elision before y", v["elision"] != voices.consonant_y(inf), v,
                  "elision %d" % v["elision"])
-        if inf in table:
+        pron_bits = voices.INVARIABLE_BIT | voices.NO_COMPOUND_BIT | voices.IMPERSONAL_BIT
+        if table.get(inf, 0) & pron_bits:
             rule("5 table of pronominal particulars", v["pronominal"], v, "no pronominal voice")
+        if first and (v["aux"] == 3 or inf in voices.USUAL_AUXILIARY):
+            rule("6 usual auxiliary of the verbs that take either",
+                 v["aux"] == 3 and inf in voices.USUAL_AUXILIARY, v, "aux %d" % v["aux"])
     return counts, breaches
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--quiet", action="store_true")
-    ap.add_argument("--inc", default=os.path.join(ROOT, "data", "pronominaux.inc"))
+    ap.add_argument("--inc", default=os.path.join(ROOT, "data", "particularites.inc"))
     args = ap.parse_args()
     verbs = verb_data.read_verbs()
     hun = import_verbs.hunspell_verbs()
     counts, breaches = audit(verbs, hun)
-    write_inc(args.inc)
+    write_inc(args.inc, verbs)
     for name in sorted(counts):
         print("rule %s: %d verbs checked" % (name, counts[name]))
     if not args.quiet:

@@ -114,7 +114,11 @@ class Model:
                 for r in range(4):
                     if pp[r] is not None:
                         cells[r][20] = pp[r]
-        head = [str(self.num), self.pattern, "c" if self.c else "", str(self.group)] + [""] * 17
+        # "c": recognition cannot find the verbs through the first letter of
+        # their "je" present form, which they lack (il neige, il faut,
+        # ils s'entraident) or which begins with another letter (j'ai, je vais)
+        c = self.c or (not empty and cells[0][0].startswith("x"))
+        head = [str(self.num), self.pattern, "c" if c else "", str(self.group)] + [""] * 17
         out = ["\t".join(head)]
         for r in range(6):
             out.append("\t".join(cells[r]))
@@ -542,6 +546,10 @@ MODELS = [
     third(121, "-oir", pres=["ieds", "ieds", "ied", "eyons", "eyez", "eyent"], impf="ey",
           passe=("i", ""), fut="iér", subj=subjonctif("ey"), imper=["ieds", "eyons", "eyez"],
           inf="oir", ppr="eyant", pp=["is", "ise", "is", "ises"]),
+    # impersonal verbs of the weather in -cer and -ger: third person singular
+    # only, as model 91 (il verglace, il verglaçait; il neige, il neigeait)
+    first_group(122, "-cer", "c", "c", "ç", "cer", "cer", rows=(2,), imper=None, pp=["cé"] * 4),
+    first_group(123, "-ger", "g", "g", "ge", "ger", "ger", rows=(2,), imper=None, pp=["gé"] * 4),
 ]
 
 
@@ -577,7 +585,7 @@ MODEL_NAMES = {
     106: "déchoir", 107: "échoir", 108: "seoir", 109: "frire", 110: "bruire", 111: "sourdre",
     112: "stupéfaire", 113: "chaloir", 114: "apparoir", 115: "(infinitif seul)", 116: "occire",
     117: "férir", 118: "ester", 119: "advenir", 120: "céder (cèdera)",
-    121: "assoir (assieds)",
+    121: "assoir (assieds)", 122: "verglacer", 123: "neiger",
 }
 
 # The model table's capacity in the program (database/BlockFormat.h).

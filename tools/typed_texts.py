@@ -43,9 +43,15 @@ CLASSES = ["pronom", "que", "auxiliaire", "pronominal", "inversion"]
 
 
 def tsv(conjugaison, options, verbes):
-    """{(verb index, tense, person): (infinitive, sentence)} of one form."""
-    sortie = subprocess.run([conjugaison, "--tsv", *options, *verbes], check=True,
-                            capture_output=True, text=True, encoding="utf-8").stdout
+    """{(verb index, tense, person): (infinitive, sentence)} of one form.
+    A verb without the voice asked for is left out (exit status 1, with
+    its reason on stderr); any other failure stops the script."""
+    fait = subprocess.run([conjugaison, "--tsv", *options, *verbes],
+                          capture_output=True, text=True, encoding="utf-8")
+    if fait.returncode not in (0, 1) or (fait.returncode == 1 and any(
+            not l.startswith("Le verbe ") for l in fait.stderr.splitlines())):
+        raise SystemExit("conjugaison %s: %s" % (" ".join(options), fait.stderr))
+    sortie = fait.stdout
     phrases = {}
     for ligne in sortie.splitlines():
         v, inf, t, p, _mot, phrase = ligne.split("\t")
@@ -65,14 +71,17 @@ def textes(conjugaison, verbes):
     """[(class, text, verb index, infinitive, tense, person)] and the sentence tables."""
     tables = {"": tsv(conjugaison, [], verbes),
               "pronominale": tsv(conjugaison, ["--pronominale"], verbes),
-              "interrogative": tsv(conjugaison, ["--interrogative"], verbes)}
+              "interrogative": tsv(conjugaison, ["--interrogative"], verbes),
+              # a verb that takes either auxiliary is read right with both
+              "avoir": tsv(conjugaison, ["--auxiliaire=avoir"], verbes),
+              "etre": tsv(conjugaison, ["--auxiliaire=etre"], verbes)}
     cas = []
 
     def ajoute(classe, table, temps, personnes=range(6)):
         for (v, t, p), (inf, phrase) in sorted(tables[table].items()):
             if t in temps and p in personnes and phrase.strip():
                 if classe == "pronominal" and phrase == tables[""][(v, t, p)][1]:
-                    continue  # the verb has no pronominal voice
+                    continue  # an older build prints the active voice of such a verb
                 cas.append((classe, tape(phrase), v, inf, t, p))
 
     ajoute("pronom", "", SIMPLE)
@@ -111,15 +120,23 @@ def juste(cas, lu, tables, infinitifs, plie=None):
         return False
     if classe == "inversion" and not interrogative:
         return False
-    table = tables["pronominale" if classe == "pronominal" else ""]
-    tapee = table.get((v, t, p))
-    lue = table.get((verbe, temps, personne))
-    if not tapee or not lue:
+    noms = ["pronominale"] if classe == "pronominal" else ["", "avoir", "etre"]
+    tapee = tables[noms[0]].get((v, t, p))
+    if not tapee:
         return False
-    tapee, lue = tape(tapee[1]), tape(lue[1])
+    tapee = tape(tapee[1])
     if plie:
-        tapee, lue = tapee.translate(plie), lue.translate(plie)
-    return lue in (tapee, "que " + tapee, "qu'" + tapee)
+        tapee = tapee.translate(plie)
+    for nom in noms:
+        lue = tables.get(nom, {}).get((verbe, temps, personne))
+        if not lue:
+            continue
+        lue = tape(lue[1])
+        if plie:
+            lue = lue.translate(plie)
+        if lue in (tapee, "que " + tapee, "qu'" + tapee):
+            return True
+    return False
 
 
 def main():

@@ -33,6 +33,12 @@ PRONOMINAL_X = {
     "valoir": "nous nous valons",
 }
 
+# Impersonal pronominal verbs: the pronominal voice exists in the third
+# person singular only, with an invariable participle (hunspell-fr's x).
+IMPERSONAL_PRONOMINAL = {
+    "agir": "il s'agit de, il s'est agi de",
+}
+
 # A direct object makes the passive voice, except where the object is a
 # measure or the verb a modal or auxiliary: no "je suis pu", "il est valu".
 NO_PASSIVE = {
@@ -78,15 +84,56 @@ NO_COMPOUND_PRONOMINAL = {
     "mourir": "je me meurs, but no *je me suis mort",
 }
 
-# Properties in data/pronominaux.inc (engine/Mot.h).
+# The usual auxiliary of each verb that takes both (auxiliary 3 in
+# data/verbe.txt): the one its tables show when nothing else asks for the
+# other.  Written from French usage: the verbs of movement and of change of
+# state take "être" in their intransitive use, which is their commonest one
+# (je suis sorti, il est monté), "avoir" with a direct object (j'ai sorti
+# la voiture); the others keep "avoir" where the intransitive use with it is
+# the ordinary one (il a disparu, le délai a expiré, j'ai demeuré à Paris).
+USUAL_AUXILIARY = {
+    "accourir": (2, "ils sont accourus"),
+    "apparaître": (2, "il est apparu"),
+    "convenir": (1, "cela m'a convenu; être for agree, now rare: nous sommes convenus"),
+    "demeurer": (1, "il a demeuré à Paris; être for remain: il est demeuré muet"),
+    "descendre": (2, "je suis descendu"),
+    "disparaître": (1, "il a disparu"),
+    "échapper": (1, "il a échappé au danger"),
+    "éclore": (2, "les fleurs sont écloses"),
+    "entrer": (2, "je suis entré"),
+    "expirer": (1, "le délai a expiré"),
+    "monter": (2, "je suis monté"),
+    "passer": (2, "je suis passé chez toi"),
+    "redescendre": (2, "je suis redescendu"),
+    "remonter": (2, "je suis remonté"),
+    "rentrer": (2, "je suis rentré"),
+    "repartir": (2, "je suis reparti"),
+    "repasser": (1, "j'ai repassé le linge"),
+    "ressortir": (2, "je suis ressorti"),
+    "ressusciter": (2, "il est ressuscité"),
+    "retourner": (2, "je suis retourné"),
+    "seoir": (1, "no compound tenses"),
+    "sortir": (2, "je suis sorti"),
+    "trépasser": (1, "il a trépassé"),
+}
+
+# Properties in data/particularites.inc (engine/Mot.h).
 INVARIABLE_BIT = 1
 NO_COMPOUND_BIT = 2
+IMPERSONAL_BIT = 4
+USUAL_ETRE_BIT = 8
+IMPERSONAL_VERB_BIT = 16
+
+# The models of the impersonal verbs: their third person singular is the
+# impersonal "il" (il faut, il neige, il chaut, il appert), never "elle".
+IMPERSONAL_MODELS = {45, 46, 91, 113, 114, 122, 123}
 
 
 def pronominal(inf, entries):
     """Does the verb get the pronominal voice, from its hunspell entries?"""
     tags = [e["pron"] for e in entries]
-    return any(t in PRONOMINAL_TAGS for t in tags) or ("x" in tags and inf in PRONOMINAL_X)
+    return (any(t in PRONOMINAL_TAGS for t in tags)
+            or ("x" in tags and (inf in PRONOMINAL_X or inf in IMPERSONAL_PRONOMINAL)))
 
 
 def passive(inf, direct, only_pronominal):
@@ -98,11 +145,20 @@ def consonant_y(inf):
     return len(inf) > 1 and inf[0] == "y" and inf[1] in "aeiouéèêâîôû"
 
 
-def particulars():
-    """infinitive -> bits of data/pronominaux.inc."""
+def particulars(verbs=()):
+    """infinitive -> bits of data/particularites.inc; `verbs` (the entries
+    of data/verbe.txt) give the impersonal ones by their model."""
     out = {}
+    for v in verbs:
+        if v["model"] in IMPERSONAL_MODELS:
+            out[v["inf"]] = out.get(v["inf"], 0) | IMPERSONAL_VERB_BIT
     for v in INVARIABLE_PARTICIPLE:
         out[v] = out.get(v, 0) | INVARIABLE_BIT
     for v in NO_COMPOUND_PRONOMINAL:
         out[v] = out.get(v, 0) | NO_COMPOUND_BIT
+    for v in IMPERSONAL_PRONOMINAL:
+        out[v] = out.get(v, 0) | IMPERSONAL_BIT | INVARIABLE_BIT
+    for v, (aux, _) in USUAL_AUXILIARY.items():
+        if aux == 2:
+            out[v] = out.get(v, 0) | USUAL_ETRE_BIT
     return out

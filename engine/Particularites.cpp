@@ -1,5 +1,6 @@
-// The table of verbs whose pronominal voice departs from the general rule
-// (data/pronominaux.inc, written by tools/audit_voices.py), looked up by
+// The table of what the flag byte of a verb cannot say (its pronominal
+// voice's particulars, its usual auxiliary, an impersonal verb), written by
+// tools/audit_voices.py into data/particularites.inc and looked up by
 // infinitive with a binary search: the table is sorted by byte value.
 #include <algorithm>
 #include <cstring>
@@ -13,11 +14,11 @@ namespace {
 
 struct Particularite {
     const char* infinitif; // cp1252
-    unsigned proprietes;   // kParticipeInvariable | kSansTempsComposes
+    unsigned proprietes;   // kParticipeInvariable, kSansTempsComposes... (engine/Mot.h)
 };
 
 constexpr Particularite kParticularites[] = {
-#include "data/pronominaux.inc"
+#include "data/particularites.inc"
 };
 
 bool Avant(const char* a, const char* b) {
@@ -26,7 +27,7 @@ bool Avant(const char* a, const char* b) {
 
 } // namespace
 
-unsigned ParticularitesPronominales(const char* infinitif) {
+unsigned Particularites(const char* infinitif) {
     auto fin = std::end(kParticularites);
     auto it = std::lower_bound(
         std::begin(kParticularites), fin, infinitif,
