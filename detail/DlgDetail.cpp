@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTabWidget>
@@ -47,15 +49,25 @@ CDlgDetail::CDlgDetail(QWidget* parent)
     interrogative_ = controles_.Controle<QCheckBox>(IDC_INTERROGATIVE);
     negative_ = controles_.Controle<QCheckBox>(IDC_NEGATIVE);
     pronominale_ = controles_.Controle<QCheckBox>(IDC_PRONOMINALE);
-    onglets_ = controles_.Controle<QTabWidget>(IDC_ONGLETS);
+    passive_ = controles_.Controle<QCheckBox>(IDC_PASSIVE);
+    feminin_ = controles_.Controle<QCheckBox>(IDC_FEMININ);
+    auxiliaireAvoir_ = controles_.Controle<QRadioButton>(IDC_AUXILIAIRE_AVOIR);
+    auxiliaireEtre_ = controles_.Controle<QRadioButton>(IDC_AUXILIAIRE_ETRE);    onglets_ = controles_.Controle<QTabWidget>(IDC_ONGLETS);
     liste_ = controles_.Controle<QListWidget>(IDC_LISTE_VERBES);
     // The template is compiled in: a missing control is a build fault.
-    Q_ASSERT(interrogative_ && negative_ && pronominale_ && onglets_ && liste_ && tableaux_);
+    Q_ASSERT(interrogative_ && negative_ && pronominale_ && passive_ && feminin_ &&
+             auxiliaireAvoir_ && auxiliaireEtre_ && onglets_ && liste_ && tableaux_);
 
     connect(liste_, &QListWidget::currentRowChanged, this, &CDlgDetail::ChangeVerbe);
     connect(onglets_, &QTabWidget::currentChanged, this, &CDlgDetail::ChangeOnglet);
     connect(pronominale_, &QCheckBox::clicked, this,
             [this] { ChangeForme(pronominale_, VOIX_PRONOMINALE); });
+    connect(passive_, &QCheckBox::clicked, this, [this] { ChangeForme(passive_, VOIX_PASSIVE); });
+    connect(feminin_, &QCheckBox::clicked, this, [this] { ChangeForme(feminin_, FORME_FEMININ); });
+    connect(auxiliaireAvoir_, &QRadioButton::clicked, this,
+            [this] { ChangeAuxiliaire(AUXILIAIRE_AVOIR); });
+    connect(auxiliaireEtre_, &QRadioButton::clicked, this,
+            [this] { ChangeAuxiliaire(AUXILIAIRE_ETRE); });
     connect(negative_, &QCheckBox::clicked, this,
             [this] { ChangeForme(negative_, FORME_NEGATIVE); });
     connect(interrogative_, &QCheckBox::clicked, this,
@@ -70,8 +82,10 @@ CDlgDetail::CDlgDetail(QWidget* parent)
         if (etiquette->text() == QStringLiteral("Liste des verbes :"))
             LieEtiquette(etiquette, liste_);
     onglets_->setAccessibleName(QStringLiteral("Modes"));
-    for (QCheckBox* c : {pronominale_, negative_, interrogative_})
+    for (QCheckBox* c : {pronominale_, passive_, negative_, interrogative_, feminin_})
         c->setAccessibleDescription(QStringLiteral("Forme"));
+    for (QRadioButton* r : {auxiliaireAvoir_, auxiliaireEtre_})
+        r->setAccessibleDescription(QStringLiteral("Auxiliaire"));
 
     CZoom::Instance().InstalleRaccourcis(this);
     connect(&CZoom::Instance(), &CZoom::change, this, [this] {
@@ -119,11 +133,11 @@ bool CDlgDetail::OnInitDialog() {
 
     tableaux_->base = base_;
     tableaux_->verbe = courant_->verbe();
-    tableaux_->formes = 0;
+    // The forms of the conjugation the program shows; the active voice is
+    // the absence of the other two.
+    tableaux_->formes = courant_->formes() & ~VOIX_ACTIVE;
     tableaux_->onglet = 0;
     onglet_ = 0;
-    for (QCheckBox* c : {interrogative_, negative_, pronominale_})
-        c->setChecked(false);
 
     // Filling the list and the tabs is no choice of the user's.
     const QSignalBlocker bloqueListe(liste_);
@@ -155,8 +169,49 @@ bool CDlgDetail::OnInitDialog() {
         liste_->setCurrentRow(courant_->verbe());
         liste_->scrollToItem(liste_->currentItem(), QAbstractItemView::PositionAtCenter);
     }
+    MontreFormes();
     tableaux_->update();
     return true;
+}
+
+void CDlgDetail::MontreFormes() {
+    const int verbe = tableaux_->verbe;
+    const bool valide = base_ && verbe >= 0 && verbe < base_->NbVerbes;
+    const std::uint8_t voix = valide ? base_->Verbes[verbe].Voix : 0;
+    std::int32_t& formes = tableaux_->formes;
+    // A voice the verb lacks is neither offered nor kept.
+    // A verb that is only pronominal shows that voice, checked, as its only one.
+    const bool seulementPronominale = (voix & kVoixPronominale) && !(voix & kVoixActive);
+    pronominale_->setEnabled((voix & kVoixPronominale) && !seulementPronominale);
+    passive_->setEnabled(voix & kVoixPassive);
+    if (!(voix & kVoixPronominale))
+        formes &= ~VOIX_PRONOMINALE;
+    if (!(voix & kVoixPassive))
+        formes &= ~VOIX_PASSIVE;
+    pronominale_->setChecked((formes & VOIX_PRONOMINALE) || seulementPronominale);
+    passive_->setChecked(formes & VOIX_PASSIVE);
+    negative_->setChecked(formes & FORME_NEGATIVE);
+    interrogative_->setChecked(formes & FORME_INTERROGATIVE);
+    feminin_->setChecked(formes & FORME_FEMININ);
+
+    // The auxiliary: a choice for a verb that takes either, in the active
+    // voice; otherwise the one the tables take, shown and disabled (none
+    // for the passive, whose auxiliary is "être" itself).
+    const std::int32_t affichees = valide ? FormesAffichees(*base_, verbe, formes) : formes;
+    const bool pronominale = (affichees & VOIX_PRONOMINALE) && (voix & kVoixPronominale);
+    const bool passive = !pronominale && (affichees & VOIX_PASSIVE);
+    const bool choix = valide && base_->Verbes[verbe].Auxiliaire == 3 && !pronominale && !passive;
+    auxiliaireAvoir_->setEnabled(choix);
+    auxiliaireEtre_->setEnabled(choix);
+    const int auxiliaire = valide && !passive ? base_->AuxiliaireDe(verbe, affichees) : -1;
+    QButtonGroup* groupe = auxiliaireAvoir_->group();
+    const bool exclusif = groupe && groupe->exclusive();
+    if (groupe)
+        groupe->setExclusive(false);
+    auxiliaireAvoir_->setChecked(auxiliaire == kVerbeAvoir);
+    auxiliaireEtre_->setChecked(auxiliaire == kVerbeEtre);
+    if (groupe)
+        groupe->setExclusive(exclusif);
 }
 
 void CDlgDetail::ChangeVerbe(int position) {
@@ -164,6 +219,7 @@ void CDlgDetail::ChangeVerbe(int position) {
         return;
     courant_->SetVerbe(position);
     tableaux_->verbe = position;
+    MontreFormes();
     tableaux_->Redessine();
 }
 
@@ -178,6 +234,18 @@ void CDlgDetail::ChangeForme(QCheckBox* case_, std::int32_t drapeau) {
         tableaux_->formes |= drapeau;
     else
         tableaux_->formes &= ~drapeau;
+    // One voice at a time: the pronominal and the passive exclude each other.
+    if (case_->isChecked() && drapeau == VOIX_PRONOMINALE)
+        tableaux_->formes &= ~VOIX_PASSIVE;
+    if (case_->isChecked() && drapeau == VOIX_PASSIVE)
+        tableaux_->formes &= ~VOIX_PRONOMINALE;
+    MontreFormes();
+    tableaux_->Redessine();
+}
+
+void CDlgDetail::ChangeAuxiliaire(std::int32_t auxiliaire) {
+    tableaux_->formes = (tableaux_->formes & ~(AUXILIAIRE_AVOIR | AUXILIAIRE_ETRE)) | auxiliaire;
+    MontreFormes();
     tableaux_->Redessine();
 }
 

@@ -1,8 +1,9 @@
 // CDlgDetail: the modal dialog "Détail du verbe". The list of every verb on
 // the left, four tabs of conjugation tables on the right, the sentence forms
-// and printing. It opens on the current conjugation's verb (CVerbeCourant): a
-// verb picked in the list becomes the current verb, and stays so after the
-// dialog closes.
+// (pronominal and passive voices, negative, interrogative, feminine, the
+// auxiliary of a verb that takes either) and printing. It opens on the
+// current conjugation (CVerbeCourant), its verb and its forms: a verb picked
+// in the list becomes the current verb, and stays so after the dialog closes.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 class QCheckBox;
 class QListWidget;
+class QRadioButton;
 class QTabWidget;
 
 namespace quorvel {
@@ -52,7 +54,8 @@ public:
     int Onglet() const { return onglet_; }
 
 protected:
-    // Each opening starts afresh: current verb selected, tab 0, forms clear.
+    // Each opening starts on the current conjugation: its verb selected and
+    // its forms checked, on tab 0.
     void showEvent(QShowEvent* evenement) override;
 
 private:
@@ -63,6 +66,10 @@ private:
     void ChangeVerbe(int position);
     void ChangeOnglet(int index);
     void ChangeForme(QCheckBox* case_, std::int32_t drapeau);
+    void ChangeAuxiliaire(std::int32_t auxiliaire);
+    // The form controls for the current verb and the table's forms: the
+    // voices and the auxiliary it has enabled, those it lacks cleared.
+    void MontreFormes();
 
     std::int32_t onglet_ = 0;
     const CBaseVerbes* base_ = nullptr;
@@ -70,6 +77,10 @@ private:
     QCheckBox* interrogative_ = nullptr;
     QCheckBox* negative_ = nullptr;
     QCheckBox* pronominale_ = nullptr;
+    QCheckBox* passive_ = nullptr;
+    QCheckBox* feminin_ = nullptr;
+    QRadioButton* auxiliaireAvoir_ = nullptr;
+    QRadioButton* auxiliaireEtre_ = nullptr;
     QTabWidget* onglets_ = nullptr;
     QListWidget* liste_ = nullptr;
     CTableaux* tableaux_ = nullptr;

@@ -27,7 +27,9 @@ public:
     ~CTableaux() override;
 
     // Written directly by the dialog.
-    std::int32_t formes = 0; // FORME_NEGATIVE | FORME_INTERROGATIVE | VOIX_PRONOMINALE
+    // The form flags of the dialog: voices, FORME_NEGATIVE,
+    // FORME_INTERROGATIVE, FORME_FEMININ, the auxiliary's flag.
+    std::int32_t formes = 0;
     std::int32_t onglet = 0; // 0-3
     const CBaseVerbes* base = nullptr;
     std::int32_t verbe = -1; // the verb shown, -1 for none

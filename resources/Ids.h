@@ -17,6 +17,9 @@
     X(IDC_VOIX_ACTIVE, 1075)                                                                       \
     X(IDC_VOIX_PASSIVE, 1076)                                                                      \
     X(IDC_VOIX_PRONOMINALE, 1077)                                                                  \
+    X(IDC_FEMININ, 1080)                                                                           \
+    X(IDC_AUXILIAIRE_AVOIR, 1081)                                                                  \
+    X(IDC_AUXILIAIRE_ETRE, 1082)                                                                   \
     /* 161, "Information" */                                                                       \
     X(IDC_SITE, 1033)                                                                              \
     X(IDC_MAIL, 1034)                                                                              \
@@ -39,6 +42,7 @@
     X(IDC_IMPRIMER, 1058)                                                                          \
     X(IDC_CHOIX_IMPRIMANTE, 1059)                                                                  \
     X(IDC_PRONOMINALE, 1063)                                                                       \
+    X(IDC_PASSIVE, 1064)                                                                           \
     /* 179, "Option" */                                                                            \
     X(IDC_ACCENT, 1054)                                                                            \
     X(IDC_TOP, 1055)                                                                               \

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "database/BaseVerbes.h"
 #include "database/Libelles.h"
@@ -69,6 +71,93 @@ std::string MotMarque(const char* phrase) {
     return mot;
 }
 
+// The words of a typed text (cp1252), in lower case and without accents:
+// the letters between the separators.
+std::vector<std::string> MotsTapes(const std::string& texte) {
+    std::vector<std::string> mots;
+    std::string mot;
+    auto termine = [&] {
+        if (!mot.empty()) {
+            CBaseVerbes::OteAccents(mot.data());
+            mots.push_back(mot);
+            mot.clear();
+        }
+    };
+    for (char c : texte) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 'A' && u <= 'Z')
+            u = static_cast<unsigned char>(u + 32);
+        else if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
+            u = static_cast<unsigned char>(u + 32); // accented capitals
+        const bool lettre = (u >= 'a' && u <= 'z') || (u >= 0xE0 && u != 0xF7) || u == 0x9C;
+        if (lettre)
+            mot += static_cast<char>(u);
+        else
+            termine();
+    }
+    termine();
+    return mots;
+}
+
+// True when `mots` holds `forme` (cp1252) folded as MotsTapes folds.
+bool Contient(const std::vector<std::string>& mots, const char* forme) {
+    if (!forme[0])
+        return false;
+    std::string plie = forme;
+    CBaseVerbes::OteAccents(plie.data());
+    for (const std::string& mot : mots)
+        if (mot == plie)
+            return true;
+    return false;
+}
+
+// The auxiliary that a typed compound form of `verbe` shows (je suis sorti:
+// AUXILIAIRE_ETRE, j'ai sorti: AUXILIAIRE_AVOIR), 0 when the text has
+// neither or the verb has only one.
+std::int32_t AuxiliaireTape(const CBaseVerbes& base, const CLecture& lecture,
+                            const std::vector<std::string>& mots) {
+    if (base.Verbes[lecture.verbe].Auxiliaire != 3 || lecture.temps < 0 ||
+        kTempsAuxiliaire[lecture.temps] < 0)
+        return 0;
+    for (std::int32_t auxiliaire : {AUXILIAIRE_ETRE, AUXILIAIRE_AVOIR})
+        for (int p = 0; p < kPersonnes; ++p) {
+            if (lecture.personne >= 0 && p != lecture.personne)
+                continue;
+            char mot[kTaillePhrase];
+            base.FormeAuxiliaire(lecture.verbe, lecture.temps, p, mot, sizeof mot, auxiliaire);
+            if (Contient(mots, mot))
+                return auxiliaire;
+        }
+    return 0;
+}
+
+// The gender that a typed text shows: 1 feminine (elle, elles, or a
+// participle in the feminine where it agrees: je suis sortie, allées), -1
+// masculine (il, ils, or an agreeing participle in the masculine), 0 when it
+// says nothing of it. `formes` are those of the reading.
+int GenreTape(const CBaseVerbes& base, const CLecture& lecture, std::int32_t formes,
+              const std::vector<std::string>& mots) {
+    for (const std::string& mot : mots) {
+        if (mot == "elle" || mot == "elles")
+            return 1;
+        if (mot == "il" || mot == "ils")
+            return -1;
+    }
+    const bool accorde = lecture.temps == kTempsParticipePasse ||
+                         ((formes & VOIX_PASSIVE) && lecture.temps >= 0) ||
+                         (lecture.temps >= 0 && kTempsAuxiliaire[lecture.temps] >= 0 &&
+                          base.AuxiliaireDe(lecture.verbe, formes) == kVerbeEtre);
+    if (!accorde)
+        return 0;
+    char participes[4][kTaillePhrase];
+    for (int r = 0; r < 4; ++r)
+        base.FormeSimple(lecture.verbe, kTempsParticipePasse, r, participes[r],
+                         sizeof participes[r], 0);
+    const bool masculin = Contient(mots, participes[0]) || Contient(mots, participes[2]);
+    const bool feminin = Contient(mots, participes[1]) || Contient(mots, participes[3]);
+    return feminin && !masculin ? 1 : masculin && !feminin ? -1 : 0;
+}
+
 } // namespace
 
 CPropRecherche::CPropRecherche(QWidget* parent)
@@ -87,6 +176,9 @@ CPropRecherche::CPropRecherche(QWidget* parent)
     active_ = Controle<QRadioButton>(IDC_VOIX_ACTIVE);
     passive_ = Controle<QRadioButton>(IDC_VOIX_PASSIVE);
     pronominale_ = Controle<QRadioButton>(IDC_VOIX_PRONOMINALE);
+    feminin_ = Controle<QCheckBox>(IDC_FEMININ);
+    auxiliaireAvoir_ = Controle<QRadioButton>(IDC_AUXILIAIRE_AVOIR);
+    auxiliaireEtre_ = Controle<QRadioButton>(IDC_AUXILIAIRE_ETRE);
     tableaux_ = Controle<QPushButton>(IDC_TABLEAUX);
 
     // No delay and no button: every change of the text is a search.
@@ -99,28 +191,36 @@ CPropRecherche::CPropRecherche(QWidget* parent)
         AfficheConjugaison();
     });
     for (QAbstractButton* bouton : std::initializer_list<QAbstractButton*>{
-             negative_, interrogative_, active_, passive_, pronominale_})
+             negative_, interrogative_, active_, passive_, pronominale_, feminin_,
+             auxiliaireAvoir_, auxiliaireEtre_})
         connect(bouton, &QAbstractButton::clicked, this, [this] { AfficheConjugaison(); });
     connect(tableaux_, &QPushButton::clicked, this, &CPropRecherche::OuvreDetail);
     resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
     resultat_->copieDemandee = [this] { CopiePhrase(); };
     NommeControles();
+    DescendRangeeDuBas();
 }
 
 void CPropRecherche::NommeControles() {
     // Names for screen readers: the edit box by its label, the others by
     // what they do; the form and voice buttons say which group they are in.
-    for (QLabel* etiquette : findChildren<QLabel*>())
+    for (QLabel* etiquette : findChildren<QLabel*>()) {
         if (etiquette->text() == QStringLiteral("Je recherche :"))
             LieEtiquette(etiquette, texte_);
+        if (etiquette->text() == QStringLiteral("Auxiliaire :"))
+            etiquetteAuxiliaire_ = etiquette;
+    }
     // A drop-down list is named by its current item on this desktop; what
     // it chooses goes in its description.
     listeTemps_->setAccessibleName(QStringLiteral("Temps"));
     listeTemps_->setAccessibleDescription(QStringLiteral("Temps"));
     tableaux_->setAccessibleName(QStringLiteral("Tableaux des conjugaisons"));
     for (QAbstractButton* forme :
-         std::initializer_list<QAbstractButton*>{negative_, interrogative_})
+         std::initializer_list<QAbstractButton*>{negative_, interrogative_, feminin_})
         forme->setAccessibleDescription(QStringLiteral("Forme"));
+    for (QAbstractButton* auxiliaire :
+         std::initializer_list<QAbstractButton*>{auxiliaireAvoir_, auxiliaireEtre_})
+        auxiliaire->setAccessibleDescription(QStringLiteral("Auxiliaire"));
     for (QAbstractButton* voix :
          std::initializer_list<QAbstractButton*>{active_, passive_, pronominale_})
         voix->setAccessibleDescription(QStringLiteral("Voix"));
@@ -130,6 +230,22 @@ void CPropRecherche::AppliqueZoom() {
     // The view's minimum size first: the template's rectangle is fitted to it.
     resultat_->AppliqueZoom();
     CPage::AppliqueZoom();
+    DescendRangeeDuBas();
+}
+
+void CPropRecherche::DescendRangeeDuBas() {
+    // The row below the view (auxiliary, "Féminin") moves down by what the
+    // view grew beyond its template rectangle.
+    const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
+    if (!vue)
+        return;
+    const QRect prevue =
+        EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
+    const int descente = std::max(0, resultat_->geometry().bottom() - prevue.bottom());
+    for (QWidget* w : std::initializer_list<QWidget*>{etiquetteAuxiliaire_, auxiliaireAvoir_,
+                                                      auxiliaireEtre_, feminin_})
+        if (w && descente)
+            w->move(w->x(), w->y() + descente);
 }
 
 QSize CPropRecherche::sizeHint() const {
@@ -232,6 +348,17 @@ void CPropRecherche::LanceRecherche() {
     if (lecture.interrogative == 1)
         interrogative_->setChecked(true);
     ChoisitVoix(lecture.verbe, lecture.pronominale == 1);
+    // The auxiliary and the gender of what was typed; a new verb without a
+    // typed auxiliary starts on its usual one. "Féminin", like "Négative",
+    // follows the text: checked when it shows a feminine subject.
+    const std::vector<std::string> mots = MotsTapes(texte);
+    const std::int32_t auxiliaire = AuxiliaireTape(*base_, lecture, mots);
+    if (auxiliaire || lecture.verbe != courant_->verbe())
+        ChoisitAuxiliaire(lecture.verbe, auxiliaire);
+    feminin_->setEnabled(true);
+    const std::int32_t formesLues = (FormesCochees() & ~(AUXILIAIRE_AVOIR | AUXILIAIRE_ETRE)) |
+                                    (auxiliaire ? auxiliaire : courant_->auxiliaire());
+    feminin_->setChecked(GenreTape(*base_, lecture, formesLues, mots) > 0);
 
     listeTemps_->setCurrentIndex(temps);
     courant_->Set(lecture.verbe, temps, personne);
@@ -252,6 +379,41 @@ void CPropRecherche::ChoisitVoix(int verbe, bool pronominaleTapee) {
               : (voix & kVoixPassive)                         ? passive_
               : (voix & kVoixPronominale)                     ? pronominale_
                                                               : nullptr);
+}
+
+void CPropRecherche::ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire) {
+    if (!auxiliaire)
+        auxiliaire = base_->AuxiliaireDe(verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
+    auxiliaireAvoir_->setChecked(auxiliaire == AUXILIAIRE_AVOIR);
+    auxiliaireEtre_->setChecked(auxiliaire == AUXILIAIRE_ETRE);
+}
+
+void CPropRecherche::MontreAuxiliaire() {
+    const int verbe = courant_->verbe();
+    if (verbe < 0 || verbe >= base_->NbVerbes) {
+        auxiliaireAvoir_->setEnabled(false);
+        auxiliaireEtre_->setEnabled(false);
+        return;
+    }
+    const std::int32_t formes = courant_->formes();
+    const EntreeVerbe& entree = base_->Verbes[verbe];
+    const bool pronominale = (formes & VOIX_PRONOMINALE) && (entree.Voix & kVoixPronominale);
+    const bool passive = !pronominale && (formes & VOIX_PASSIVE) && (entree.Voix & kVoixPassive);
+    const bool choix = entree.Auxiliaire == 3 && !pronominale && !passive;
+    auxiliaireAvoir_->setEnabled(choix);
+    auxiliaireEtre_->setEnabled(choix);
+    if (choix)
+        return;
+    // The passive's auxiliary is "être" itself: neither button says it.
+    const int auxiliaire = passive ? -1 : base_->AuxiliaireDe(verbe, formes);
+    QButtonGroup* groupe = auxiliaireAvoir_->group();
+    const bool exclusif = groupe && groupe->exclusive();
+    if (groupe)
+        groupe->setExclusive(false);
+    auxiliaireAvoir_->setChecked(auxiliaire == kVerbeAvoir);
+    auxiliaireEtre_->setChecked(auxiliaire == kVerbeEtre);
+    if (groupe)
+        groupe->setExclusive(exclusif);
 }
 
 void CPropRecherche::CocheVoix(QRadioButton* voix) {
@@ -278,14 +440,31 @@ std::int32_t CPropRecherche::FormesCochees() const {
         formes |= FORME_NEGATIVE;
     if (interrogative_->isChecked())
         formes |= FORME_INTERROGATIVE;
+    if (feminin_->isChecked())
+        formes |= FORME_FEMININ;
+    // The auxiliary is a choice only where its buttons are enabled.
+    if (auxiliaireAvoir_->isEnabled() && auxiliaireAvoir_->isChecked())
+        formes |= AUXILIAIRE_AVOIR;
+    if (auxiliaireEtre_->isEnabled() && auxiliaireEtre_->isChecked())
+        formes |= AUXILIAIRE_ETRE;
     return formes;
 }
 
 void CPropRecherche::AfficheConjugaison() {
     if (!base_)
         return;
-    // The form buttons as they stand are the current conjugation's forms.
+    // The form buttons as they stand are the current conjugation's forms;
+    // the auxiliary buttons are enabled for a verb that can choose before
+    // they are read.
+    if (courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes &&
+        base_->Verbes[courant_->verbe()].Auxiliaire == 3) {
+        auxiliaireAvoir_->setEnabled(true);
+        auxiliaireEtre_->setEnabled(true);
+        if (!auxiliaireAvoir_->isChecked() && !auxiliaireEtre_->isChecked())
+            ChoisitAuxiliaire(courant_->verbe(), 0);
+    }
     courant_->SetFormes(FormesCochees());
+    MontreAuxiliaire();
     resultat_->Vide();
     const int verbe = courant_->verbe();
     const int temps = courant_->temps();
@@ -315,7 +494,8 @@ void CPropRecherche::AfficheNonTrouve() {
     resultat_->Vide();
     resultat_->update();
     for (QWidget* controle : std::initializer_list<QWidget*>{
-             negative_, interrogative_, pronominale_, listeTemps_, passive_, active_})
+             negative_, interrogative_, pronominale_, listeTemps_, passive_, active_, feminin_,
+             auxiliaireAvoir_, auxiliaireEtre_})
         controle->setEnabled(false);
 }
 
@@ -359,7 +539,8 @@ void CPropRecherche::CopieVerbe() {
     if (mot.empty()) {
         // A form whose ending is empty has no mark: the verb's own word.
         char forme[kTaillePhrase];
-        base_->FormeSimple(courant_->verbe(), courant_->temps(), ligne, forme, sizeof forme, 0);
+        base_->FormeVerbe(courant_->verbe(), courant_->temps(), ligne, forme, sizeof forme,
+                          courant_->formes(), 0);
         mot = forme;
     }
     PlaceDansPressePapiers(mot.c_str());
@@ -402,6 +583,8 @@ void CPropRecherche::OuvreDetail() {
     negative_->setEnabled(true);
     interrogative_->setEnabled(true);
     ChoisitVoix(verbe, false);
+    ChoisitAuxiliaire(verbe, 0);
+    feminin_->setEnabled(true);
     listeTemps_->setCurrentIndex(courant_->temps());
     AfficheConjugaison();
 }

@@ -2,9 +2,12 @@
 // main sheet. Every change of the search text is recognised at once by the
 // page's CAnalyseur; the reading becomes the current conjugation
 // (CVerbeCourant), whose six persons are shown in the result view with the
-// infinitive, the group and the transitivity. The tense list and the five
-// form buttons redraw the conjugation; the popup menu of the result view
-// copies a word or a sentence of what it shows.
+// infinitive, the group and the transitivity. The tense list, the five
+// form buttons, the "Féminin" box and the two auxiliary buttons ("avoir",
+// "être", for a verb that takes either) redraw the conjugation; the popup
+// menu of the result view copies a word or a sentence of what it shows. A
+// typed text sets the auxiliary (je suis sorti) and the gender (elle,
+// elles, a feminine participle after "être") that it shows.
 #pragma once
 
 #include <QPoint>
@@ -14,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -86,6 +90,8 @@ protected:
 
 private:
     void NommeControles();
+    // Places the row below the result view under the view as it stands.
+    void DescendRangeeDuBas();
     void OuvreMenu(const QPoint& ecran);
     void OuvreDetail();
     // Checks `voix` alone among the three voice buttons (none for nullptr).
@@ -93,6 +99,13 @@ private:
     // Enables the voices of the current verb and checks one: "Pronominale"
     // for a text read as pronominal, else the first the verb has.
     void ChoisitVoix(int verbe, bool pronominaleTapee);
+    // Checks the auxiliary button of `auxiliaire` (AUXILIAIRE_AVOIR or
+    // AUXILIAIRE_ETRE), or the usual one of `verbe` for 0.
+    void ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire);
+    // The auxiliary buttons as the verb and the voice allow them: enabled
+    // for a verb that takes either in a voice that lets it choose; else the
+    // auxiliary the sentences take, checked and disabled.
+    void MontreAuxiliaire();
     // True when the current conjugation names a verb and tense of the base.
     bool AfficheUnVerbe() const;
 
@@ -104,6 +117,10 @@ private:
     QRadioButton* active_ = nullptr;
     QRadioButton* passive_ = nullptr;
     QRadioButton* pronominale_ = nullptr;
+    QCheckBox* feminin_ = nullptr;
+    QRadioButton* auxiliaireAvoir_ = nullptr;
+    QRadioButton* auxiliaireEtre_ = nullptr;
+    QLabel* etiquetteAuxiliaire_ = nullptr;
     QPushButton* tableaux_ = nullptr;
     CResultat* resultat_ = nullptr;
 

@@ -1,5 +1,5 @@
 // CVerbeCourant: the conjugation the program shows — verb, tense, person and
-// the voice and form choices. One object, owned by the application: the
+// the voice and form choices, the auxiliary and the gender. One object, owned by the application: the
 // search page sets it after a recognition or a choice of the user's; the
 // result view, the copy commands, the "Tableaux des conjugaisons" button and
 // the detail dialog read it, and hear of every change through `change()`.
@@ -8,6 +8,8 @@
 
 #include <QObject>
 #include <cstdint>
+
+#include "database/Domaine.h"
 
 namespace quorvel {
 
@@ -20,9 +22,15 @@ public:
     int temps() const { return temps_; }
     // The person row shown selected, -1 for none.
     int personne() const { return personne_; }
-    // VOIX_ACTIVE, VOIX_PASSIVE, VOIX_PRONOMINALE, FORME_NEGATIVE and
-    // FORME_INTERROGATIVE, as the engine's Conjugue takes them.
+    // VOIX_ACTIVE, VOIX_PASSIVE, VOIX_PRONOMINALE, FORME_NEGATIVE,
+    // FORME_INTERROGATIVE, FORME_FEMININ and the auxiliary's flag, as the
+    // engine's Conjugue takes them.
     std::int32_t formes() const { return formes_; }
+    // The gender of the subject: true for elle, elles.
+    bool feminin() const { return formes_ & FORME_FEMININ; }
+    // The auxiliary chosen for a verb that takes either: AUXILIAIRE_AVOIR,
+    // AUXILIAIRE_ETRE, or 0 for the verb's usual one.
+    std::int32_t auxiliaire() const { return formes_ & (AUXILIAIRE_AVOIR | AUXILIAIRE_ETRE); }
 
     // Each emits change() when a value differs from what it was.
     void Set(int verbe, int temps, int personne);

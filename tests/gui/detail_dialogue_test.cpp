@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <map>
 #include <vector>
@@ -270,6 +271,44 @@ TEST_F(DlgDetail, PronominaleEstDesactiveeEtUnVerbeSansVoixActiveSeMontrePronomi
     // A verb with an active voice stays as it is.
     Liste()->setCurrentRow(laver);
     EXPECT_EQ(Tableaux().at("Indicatif Présent")[0], "je ne lave pas");
+}
+
+// The dialog opens on the forms the program shows, and offers every one:
+// the voices the verb has (one at a time), the feminine, the auxiliary of a
+// verb that takes either.
+TEST_F(DlgDetail, ToutesLesFormesEtLAuxiliaireDepuisLaConjugaisonCourante) {
+    const int laver = Verbe("laver"), monter = Verbe("monter"), aller = Verbe("aller");
+    auto radio = [&](int id) { return dlg.Controle<QRadioButton>(id); };
+    courant.SetVerbe(laver);
+    courant.SetFormes(VOIX_PRONOMINALE | FORME_FEMININ);
+    Ouvre();
+    EXPECT_TRUE(Case(IDC_PRONOMINALE)->isEnabled());
+    EXPECT_TRUE(Case(IDC_PRONOMINALE)->isChecked());
+    EXPECT_TRUE(Case(IDC_FEMININ)->isChecked());
+    EXPECT_EQ(Tableaux().at("Indicatif Passé Composé")[2], "elle s'est lavée");
+    EXPECT_TRUE(radio(IDC_AUXILIAIRE_ETRE)->isChecked()); // the pronominal voice's
+    EXPECT_FALSE(radio(IDC_AUXILIAIRE_ETRE)->isEnabled());
+
+    Case(IDC_PASSIVE)->click();
+    EXPECT_FALSE(Case(IDC_PRONOMINALE)->isChecked());
+    EXPECT_EQ(Tableaux().at("Indicatif Passé Composé")[2], "elle a été lavée");
+
+    // A verb that takes either auxiliary: the choice, in the active voice.
+    Liste()->setCurrentRow(monter);
+    Case(IDC_PASSIVE)->click();
+    EXPECT_EQ(dlg.Tableaux()->formes & (VOIX_PASSIVE | VOIX_PRONOMINALE), 0);
+    EXPECT_TRUE(radio(IDC_AUXILIAIRE_AVOIR)->isEnabled());
+    EXPECT_TRUE(radio(IDC_AUXILIAIRE_ETRE)->isChecked()); // its usual one
+    EXPECT_EQ(Tableaux().at("Indicatif Passé Composé")[2], "elle est montée");
+    radio(IDC_AUXILIAIRE_AVOIR)->click();
+    EXPECT_EQ(Tableaux().at("Indicatif Passé Composé")[2], "elle a monté");
+
+    // A verb without that choice nor a passive: both shown, disabled.
+    Liste()->setCurrentRow(aller);
+    EXPECT_FALSE(Case(IDC_PASSIVE)->isEnabled());
+    EXPECT_FALSE(radio(IDC_AUXILIAIRE_AVOIR)->isEnabled());
+    EXPECT_TRUE(radio(IDC_AUXILIAIRE_ETRE)->isChecked());
+    EXPECT_EQ(Tableaux().at("Indicatif Passé Composé")[5], "elles sont allées");
 }
 
 // With QUORVEL_CAPTURES set to a folder, the dialog on tab 0 for "aller" is

@@ -259,11 +259,11 @@ TEST_F(PageJeux, UnVerbePronominalEstDemandeAvecSonPronom) {
 // question is without a solution.
 TEST_F(PageJeux, OnNeTireQueDesVerbesQuiOntUnePremierePersonne) {
     const std::vector<int>& tirables = page.VerbesTirables();
-    for (const char* absent : {"falloir", "pleuvoir", "échoir"}) {
+    for (const char* absent : {"falloir", "pleuvoir", "échoir", "neiger"}) {
         ASSERT_GE(Verbe(absent), 0) << absent;
         EXPECT_EQ(std::count(tirables.begin(), tirables.end(), Verbe(absent)), 0) << absent;
     }
-    for (const char* present : {"avoir", "manger", "souvenir", "neiger"})
+    for (const char* present : {"avoir", "manger", "souvenir", "agir"})
         EXPECT_EQ(std::count(tirables.begin(), tirables.end(), Verbe(present)), 1) << present;
     EXPECT_TRUE(std::is_sorted(tirables.begin(), tirables.end()));
     EXPECT_GT(tirables.size(), Base().NbVerbes * 9u / 10);

@@ -25,8 +25,8 @@ TEST(ModeleDialogue, LesModelesDuProgrammeSeChargent) {
         int largeur, hauteur;
         std::size_t controles;
     } const cas[] = {
-        {102, "Rechercher", 220, 130, 12}, {161, "Information", 207, 126, 9},
-        {172, "Jouer", 207, 126, 9},       {176, "Détail du verbe", 402, 306, 10},
+        {102, "Rechercher", 220, 142, 16}, {161, "Information", 207, 126, 9},
+        {172, "Jouer", 207, 126, 9},       {176, "Détail du verbe", 402, 306, 15},
         {179, "Option", 207, 126, 11},
     };
     for (const auto& c : cas) {
@@ -87,7 +87,7 @@ TEST(ModeleDialogue, LaPageDeRechercheSeConstruitDansLOrdreDuModele) {
             ordre.push_back(w->property("idControle").toInt());
         w = w->nextInFocusChain();
     } while (w != texte && ordre.size() < 20);
-    EXPECT_EQ(ordre, (std::vector<int>{1002, 1003, 1050, 1071, 1072, 1073}));
+    EXPECT_EQ(ordre, (std::vector<int>{1002, 1003, 1050, 1071, 1072, 1073, 1080}));
 
     // The three voices are one exclusive group.
     auto* active = controles.Controle<QRadioButton>(1075);

@@ -20,6 +20,7 @@
 
 #include "app/DlgSheet.h"
 #include "detail/DlgDetail.h"
+#include "detail/Tableaux.h"
 #include "support/ContexteEnregistre.h"
 #include "platform/qt/Zoom.h"
 #include "search_support.h"
@@ -257,7 +258,7 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
     const Cas cas[] = {
         {"je me lave", "----R", 0, 0, "je me lave"},
         {"lave-toi", "----R", 12, 0, " lave-toi"},
-        {"elles ne se sont pas lavées", "N---R", 1, 5, "ils ne se sont pas lavés"},
+        {"elles ne se sont pas lavées", "N---R", 1, 5, "elles ne se sont pas lavées"},
         {"se souvenir", "----R", 0, 0, "je me souviens"}, // a pronominal-only verb
         {"je lave", "--A--", 0, 0, "je lave"},
         {"mange-t-il", "-IA--", 0, 2, " mange-t-il?"},
@@ -343,8 +344,8 @@ TEST_F(PageRecherche, LesCopiesMettentLeTexteNuDansLePressePapiers) {
         {"manger", true, 3, 32774, "nous ne mangeons pas"},
         {"j'ai mangé", false, -1, 32773, "mangé"},
         {"j'ai mangé", false, -1, 32774, "j'ai mangé"},
-        {"elles sont allées", false, -1, 32773, "allés"},
-        {"elles sont allées", false, -1, 32774, "ils sont allés"},
+        {"elles sont allées", false, -1, 32773, "allées"},
+        {"elles sont allées", false, -1, 32774, "elles sont allées"},
         // The word as the line shows it: the pronominal participle agrees.
         {"ils se sont lavés", false, -1, 32773, "lavés"},
         {"ils se sont lavés", false, -1, 32774, "ils se sont lavés"},
@@ -658,4 +659,104 @@ TEST_F(PageRecherche, AuClavierLaVueSeChoisitSeCopieEtOuvreSonMenu) {
     QTest::keyClick(&Vue(), Qt::Key_Menu);
     EXPECT_EQ(Vue().ligneSelectionnee, -1);
     EXPECT_EQ(page.menus, 2);
+}
+
+// What was typed is what is shown: the auxiliary of a verb that takes either
+// (je suis sorti), the feminine (elle, elles, a feminine participle after
+// être), the person's line selected; then the tables dialog opens with the
+// same forms.
+TEST_F(PageRecherche, LAuxiliaireEtLeGenreTapesSontMontres) {
+    struct Cas {
+        const char* texte;
+        int ligne;
+        const char* phrase;
+        bool feminin;
+        int auxiliaire; // 1081 "avoir" or 1082 "être", checked
+        bool choix;     // the auxiliary buttons enabled
+    };
+    const Cas cas[] = {
+        {"je suis sorti", 0, "je suis sorti", false, 1082, true},
+        {"j'ai sorti", 0, "j'ai sorti", false, 1081, true},
+        {"elles sont allées", 5, "elles sont allées", true, 1082, false},
+        {"elle s'est lavée", 2, "elle s'est lavée", true, 1082, false},
+        {"nous sommes montés", 3, "nous sommes montés", false, 1082, true},
+        {"je suis sortie", 0, "je suis sortie", true, 1082, true},
+        {"il a mangé", 2, "il a mangé", false, 1081, false},
+    };
+    QCheckBox* feminin = page.Controle<QCheckBox>(1080);
+    for (const Cas& c : cas) {
+        Remplace(QString::fromUtf8(c.texte));
+        EXPECT_EQ(Ligne(c.ligne), QString::fromUtf8(c.phrase)) << c.texte;
+        EXPECT_EQ(Vue().ligneSelectionnee, c.ligne) << c.texte;
+        EXPECT_EQ(feminin->isChecked(), c.feminin) << c.texte;
+        EXPECT_TRUE(Voix(c.auxiliaire)->isChecked()) << c.texte;
+        EXPECT_EQ(Voix(1081)->isEnabled(), c.choix) << c.texte;
+        EXPECT_EQ(Voix(1082)->isEnabled(), c.choix) << c.texte;
+    }
+
+    // The user switches the auxiliary and the gender; the copies follow.
+    Remplace("je suis sorti");
+    QTest::mouseClick(Voix(1081), Qt::LeftButton);
+    EXPECT_EQ(Ligne(0), "j'ai sorti");
+    QTest::mouseClick(Voix(1082), Qt::LeftButton);
+    QTest::mouseClick(feminin, Qt::LeftButton);
+    EXPECT_EQ(Ligne(2), QString::fromUtf8("elle est sortie"));
+    EXPECT_EQ(page.VerbeCourant().formes() & (FORME_FEMININ | AUXILIAIRE_ETRE),
+              FORME_FEMININ | AUXILIAIRE_ETRE);
+    EXPECT_EQ(Copie(5, 32774), QString::fromUtf8("elles sont sorties"));
+    EXPECT_EQ(Copie(5, 32773), QString::fromUtf8("sorties"));
+    // Like "Négative", "Féminin" follows the next text typed.
+    Remplace("je sortais");
+    EXPECT_FALSE(feminin->isChecked());
+    Remplace("qu'elle sorte");
+    EXPECT_TRUE(feminin->isChecked());
+}
+
+TEST_F(PageRecherche, LesTableauxSOuvrentAvecLesFormesDeLaPage) {
+    // What the dialog offers and draws when it opens from the page: the
+    // "Pronominale" box, and the lines of the Passé Composé.
+    struct Vu {
+        bool pronominaleActive = false, pronominaleCochee = false, feminin = false;
+        std::vector<std::string> passeCompose;
+    };
+    auto ouvre = [&]() {
+        Vu vu;
+        QTimer::singleShot(0, [&] {
+            auto* detail = qobject_cast<CDlgDetail*>(QApplication::activeModalWidget());
+            if (!detail)
+                return;
+            auto* pronominale = detail->Controle<QCheckBox>(IDC_PRONOMINALE);
+            vu.pronominaleActive = pronominale->isEnabled();
+            vu.pronominaleCochee = pronominale->isChecked();
+            vu.feminin = detail->Controle<QCheckBox>(IDC_FEMININ)->isChecked();
+            detail->Controle<QTabWidget>(IDC_ONGLETS)->setCurrentIndex(0);
+            for (int p = 0; p < kPersonnes; ++p)
+                vu.passeCompose.push_back(
+                    detail->Tableaux()->Ligne(1, p).trimmed().toStdString());
+            detail->close();
+        });
+        QTest::mouseClick(page.Controle(1050), Qt::LeftButton);
+        return vu;
+    };
+    Tape("elle s'est lavée");
+    Vu vu = ouvre();
+    EXPECT_TRUE(vu.pronominaleActive);
+    EXPECT_TRUE(vu.pronominaleCochee);
+    EXPECT_TRUE(vu.feminin);
+    ASSERT_EQ(vu.passeCompose.size(), 6u);
+    EXPECT_EQ(vu.passeCompose[2], "elle s'est lavée");
+    EXPECT_EQ(vu.passeCompose[5], "elles se sont lavées");
+
+    Remplace("elles sont allées");
+    vu = ouvre();
+    EXPECT_FALSE(vu.pronominaleActive); // aller has no pronominal voice
+    ASSERT_EQ(vu.passeCompose.size(), 6u);
+    EXPECT_EQ(vu.passeCompose[5], "elles sont allées");
+
+    Remplace("se lever");
+    vu = ouvre();
+    EXPECT_TRUE(vu.pronominaleActive);
+    EXPECT_TRUE(vu.pronominaleCochee);
+    ASSERT_EQ(vu.passeCompose.size(), 6u);
+    EXPECT_EQ(vu.passeCompose[0], "je me suis levé");
 }
