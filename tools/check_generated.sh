@@ -2,7 +2,7 @@
 # Checks that the generated data files are what their generators make from
 # today's sources: data/varnok.txt (tools/build_models.py), data/verbe.txt
 # (tools/import_verbs.py, from Debian's verbiste and hunspell-fr),
-# data/pronominaux.inc (tools/audit_voices.py, which also checks the voices)
+# data/particularites.inc (tools/audit_voices.py, which also checks the voices)
 # and recognition/VerbesCourants.cpp (tools/common_verbs.py). Writes nothing
 # in the tree; exit status 1 names each file that differs.
 set -euo pipefail
@@ -23,8 +23,8 @@ python3 "$racine/tools/build_models.py" "$tmp/varnok.txt" >/dev/null
 verifie data/varnok.txt "$tmp/varnok.txt"
 python3 "$racine/tools/import_verbs.py" --out "$tmp/verbe.txt" >/dev/null
 verifie data/verbe.txt "$tmp/verbe.txt"
-python3 "$racine/tools/audit_voices.py" --quiet --inc "$tmp/pronominaux.inc" >/dev/null || statut=1
-verifie data/pronominaux.inc "$tmp/pronominaux.inc"
+python3 "$racine/tools/audit_voices.py" --quiet --inc "$tmp/particularites.inc" >/dev/null || statut=1
+verifie data/particularites.inc "$tmp/particularites.inc"
 if python3 "$racine/tools/common_verbs.py" --check >/dev/null; then
   echo "up to date: recognition/VerbesCourants.cpp"
 else

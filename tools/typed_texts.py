@@ -42,12 +42,14 @@ INVERSION = [0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16]
 CLASSES = ["pronom", "que", "auxiliaire", "pronominal", "inversion"]
 
 
-def tsv(conjugaison, options, verbes):
+def tsv(conjugaison, options, verbes, facultatif=False):
     """{(verb index, tense, person): (infinitive, sentence)} of one form.
     A verb without the voice asked for is left out (exit status 1, with
     its reason on stderr); any other failure stops the script."""
     fait = subprocess.run([conjugaison, "--tsv", *options, *verbes],
                           capture_output=True, text=True, encoding="utf-8")
+    if facultatif and fait.returncode == 2:
+        return {}  # an older build without the option
     if fait.returncode not in (0, 1) or (fait.returncode == 1 and any(
             not l.startswith("Le verbe ") for l in fait.stderr.splitlines())):
         raise SystemExit("conjugaison %s: %s" % (" ".join(options), fait.stderr))
@@ -73,8 +75,8 @@ def textes(conjugaison, verbes):
               "pronominale": tsv(conjugaison, ["--pronominale"], verbes),
               "interrogative": tsv(conjugaison, ["--interrogative"], verbes),
               # a verb that takes either auxiliary is read right with both
-              "avoir": tsv(conjugaison, ["--auxiliaire=avoir"], verbes),
-              "etre": tsv(conjugaison, ["--auxiliaire=etre"], verbes)}
+              "avoir": tsv(conjugaison, ["--auxiliaire=avoir"], verbes, True),
+              "etre": tsv(conjugaison, ["--auxiliaire=etre"], verbes, True)}
     cas = []
 
     def ajoute(classe, table, temps, personnes=range(6)):
