@@ -26,7 +26,7 @@ TEST(ModeleDialogue, LesModelesDuProgrammeSeChargent) {
         std::size_t controles;
     } const cas[] = {
         {102, "Rechercher", 220, 130, 12}, {161, "Information", 207, 126, 9},
-        {172, "Jouer", 207, 126, 9},       {176, "Détail du verbe", 402, 306, 10},
+        {172, "Jouer", 220, 130, 12},      {176, "Détail du verbe", 402, 306, 10},
         {179, "Option", 207, 126, 11},
     };
     for (const auto& c : cas) {
