@@ -109,7 +109,7 @@ std::int32_t FormesAffichees(const CBaseVerbes& base, int verbe, std::int32_t fo
 }
 
 int RangsAffiches(int temps, int rangs[6]) {
-    if (temps == kTempsImperatifPresent || temps == kTempsImperatifPasse) {
+    if (EstImperatif(temps)) {
         rangs[0] = 0;
         rangs[1] = 3;
         rangs[2] = 4;

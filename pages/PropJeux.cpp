@@ -177,8 +177,8 @@ void CPropJeux::SetBase(CBaseVerbes* base) {
             if (auto it = premieres.find(kVerbesCourants[i]); it != premieres.end())
                 courants_.push_back(it->second);
         std::sort(courants_.begin(), courants_.end());
-        for (int t = 0; t < std::min<int>(base_->NbTemps, kPremierTempsImpersonnel); ++t)
-            if (t != kTempsImperatifPresent && t != kTempsImperatifPasse)
+        for (int t = 0; t < base_->NbTemps; ++t)
+            if (ASujet(t))
                 temps_.push_back(t);
         const std::size_t n = 2 * static_cast<std::size_t>(base_->NbTemps) * kPersonnes;
         tirables_.assign(n, {});
