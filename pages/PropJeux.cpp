@@ -1,11 +1,13 @@
 #include "pages/PropJeux.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <ctime>
 #include <random>
@@ -195,6 +197,15 @@ void CPropJeux::RemplitChoix() {
         choixTemps_->addItem(VersQString(nom));
     }
     choixTemps_->addItem(QStringLiteral("Tous les temps"));
+    // The list drops down as wide as its longest tense name; the box itself
+    // is narrower, the question names the tense in full.
+    int largeur = 0;
+    for (int i = 0; i < choixTemps_->count(); ++i)
+        largeur = std::max(largeur,
+                           choixTemps_->fontMetrics().horizontalAdvance(choixTemps_->itemText(i)));
+    choixTemps_->view()->setMinimumWidth(
+        largeur + 2 * choixTemps_->fontMetrics().averageCharWidth() +
+        choixTemps_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 const std::vector<int>& CPropJeux::VerbesTirables(int temps, int personne) const {

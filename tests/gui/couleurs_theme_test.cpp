@@ -2,17 +2,28 @@
 // palette: the result view and the detail tables take their background
 // from the palette, and every text and ending colour they draw reads on it
 // (a contrast of at least 4.5:1); the user's "Couleur du texte" applies
-// where it reads.
+// where it reads. Screenshots of both themes on demand.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPalette>
+#include <QTabWidget>
 
+#include "app/DlgSheet.h"
 #include "detail/ConjugationSheet.h"
+#include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
-#include "detail_support.h"
-#include "tests/support/ContexteEnregistre.h"
+#include "pages/Config.h"
+#include "pages/Prop2.h"
+#include "pages/PropJeux.h"
 #include "platform/Contraste.h"
+#include "platform/qt/VerbeCourant.h"
+#include "resources/Ids.h"
 #include "search/Resultat.h"
+#include "search_support.h"
+#include "tests/support/ContexteEnregistre.h"
 
 using namespace quorvel;
 
@@ -127,12 +138,11 @@ TEST(CouleursDuTheme, LaVueDuResultat) {
 }
 
 TEST(CouleursDuTheme, LesTableauxDuDetail) {
-    using namespace detail_test;
     for (const QPalette& palette : {Clair(), Sombre()}) {
         CTableaux tableaux;
         tableaux.setPalette(palette);
-        tableaux.base = &Base();
-        tableaux.verbe = Verbe("manger");
+        tableaux.base = &search_test::Base();
+        tableaux.verbe = test::IndexVerbe(search_test::Base(), "manger");
         tableaux.resize(kLargeurTableaux, kHauteurTableaux);
         CContexteEnregistre dc;
         tableaux.Dessine(dc);
@@ -154,4 +164,75 @@ TEST(CouleursDuTheme, LesTableauxDuDetail) {
             }
         }
     }
+}
+
+// With QUORVEL_CAPTURES set to a folder, the sheet's four tabs and the
+// detail dialog are saved there under a light and a dark palette, to look
+// at (theme-clair-*.png, theme-sombre-*.png).
+TEST(CouleursDuTheme, Captures) {
+    const QString dossier = qEnvironmentVariable("QUORVEL_CAPTURES");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "QUORVEL_CAPTURES not set";
+    const QPalette avant = QApplication::palette();
+    for (const auto& [nom, palette] :
+         {std::pair{"clair", Clair()}, std::pair{"sombre", Sombre()}}) {
+        QPalette complete = palette;
+        if (std::string(nom) == "sombre") {
+            complete.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+            complete.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+            complete.setColor(QPalette::HighlightedText, Qt::white);
+            complete.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+            complete.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+            complete.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
+            complete.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
+            complete.setColor(QPalette::Shadow, Qt::black);
+            complete.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+            complete.setColor(QPalette::ToolTipText, Qt::white);
+            complete.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+        }
+        QApplication::setPalette(complete);
+        const QString prefixe = dossier + "/theme-" + nom + "-";
+
+        search_test::Recherche<> recherche;
+        recherche.parametres.CouleurVarnok = Rvb(255, 0, 0);
+        CConfig config;
+        config.SetParametres(&recherche.parametres);
+        config.NbVerbes = CConfig::NbInfinitifs(search_test::Base());
+        CProp2 info;
+        CPropJeux jeux;
+        jeux.SetBase(&search_test::Base());
+        CDlgSheet feuille("Quorvel - 4.0.0");
+        const std::initializer_list<CPage*> pages{&recherche.page, &config, &info, &jeux};
+        for (CPage* page : pages)
+            feuille.AddPage(page);
+        feuille.show();
+        recherche.Tape("je mangeais");
+        recherche.page.Controle<QCheckBox>(IDC_INTERROGATIVE)->click();
+        QApplication::processEvents();
+        feuille.grab().save(prefixe + "rechercher.png");
+        for (int onglet : {1, 2, 3}) {
+            feuille.Onglets()->setCurrentIndex(onglet);
+            if (onglet == 3) {
+                jeux.Controle<QLineEdit>(IDC_JEU_SAISIE)->setText("je ne sais pas");
+                jeux.VerifieReponse();
+            }
+            QApplication::processEvents();
+            feuille.grab().save(prefixe + feuille.Onglets()->tabText(onglet).toLower() + ".png");
+        }
+
+        CVerbeCourant courant;
+        courant.SetVerbe(test::IndexVerbe(search_test::Base(), "souvenir"));
+        CDlgDetail detail;
+        detail.SetBase(search_test::Base());
+        detail.SetVerbeCourant(courant);
+        detail.show();
+        for (int onglet : {0, 3}) {
+            detail.Controle<QTabWidget>(IDC_ONGLETS)->setCurrentIndex(onglet);
+            QApplication::processEvents();
+            detail.grab().save(prefixe + QString("detail-onglet%1.png").arg(onglet));
+        }
+        for (CPage* page : pages)
+            page->setParent(nullptr);
+    }
+    QApplication::setPalette(avant);
 }

@@ -3,12 +3,15 @@
 // check of an answer and the draw itself.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -539,6 +542,21 @@ TEST_F(PageJeux, ApresUneBonneEtUneMauvaiseReponseChaqueTexteTientDansSonControl
         EXPECT_LE(bouton->sizeHint().height(), bouton->height() + 2)
             << bouton->text().toStdString();
     }
+    // The lists show their items whole (the tense list the present; it
+    // drops down wider).
+    for (QComboBox* liste : {page.ChoixVerbes(), page.ChoixTemps(), page.ChoixPersonne()}) {
+        for (int i = 0; i < (liste == page.ChoixTemps() ? 1 : liste->count()); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(liste);
+            option.currentText = liste->itemText(i);
+            const QSize besoin = liste->style()->sizeFromContents(
+                QStyle::CT_ComboBox, &option,
+                liste->fontMetrics().size(Qt::TextSingleLine, option.currentText), liste);
+            EXPECT_LE(besoin.width(), liste->width()) << option.currentText.toStdString();
+        }
+    }
+    EXPECT_GE(page.ChoixTemps()->view()->minimumWidth(),
+              page.ChoixTemps()->fontMetrics().horizontalAdvance("Subjonctif Plus-que-parfait"));
     // The typed line shows whole in the answer box.
     EXPECT_TRUE(
         Reponse()->rect().contains(Reponse()->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
