@@ -121,9 +121,9 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
     // A new choice asks a new question at once; the score stays.
     question_->setWordWrap(true);
     choixVerbes_->addItems({QStringLiteral("Verbes courants"), QStringLiteral("Tous les verbes")});
-    choixVerbes_->setAccessibleName(QStringLiteral("Verbes"));
-    choixTemps_->setAccessibleName(QStringLiteral("Temps"));
-    choixPersonne_->setAccessibleName(QStringLiteral("Personne"));
+    choixVerbes_->setAccessibleDescription(QStringLiteral("Verbes"));
+    choixTemps_->setAccessibleDescription(QStringLiteral("Temps"));
+    choixPersonne_->setAccessibleDescription(QStringLiteral("Personne"));
     for (int p = 0; p < kPersonnes; ++p)
         choixPersonne_->addItem(QString::fromUtf8(kPronoms[p]));
     choixPersonne_->addItem(QStringLiteral("toutes"));
