@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <map>
 
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
@@ -372,6 +373,34 @@ TEST_F(PageJeux, VerdictDesReponses) {
         EXPECT_EQ(jeu.NbBonnes, c.juste ? 1 : 0);
         EXPECT_EQ(jeu.NbQuestions, 1);
     }
+}
+
+// Every verb whose two conjugations spell the first person of the present
+// two ways (43 in the base): either spelling, asked on either entry, is right.
+TEST_F(PageJeux, LesDeuxOrthographesDeChaqueVerbeSontJustes) {
+    std::map<std::string, std::vector<int>> entrees;
+    for (int v = 0; v < Base().NbVerbes; ++v)
+        entrees[Base().Verbes[v].Infinitif].push_back(v);
+    int verbes = 0;
+    for (const auto& [infinitif, liste] : entrees) {
+        if (liste.size() < 2)
+            continue;
+        CPropJeux jeu;
+        jeu.SetBase(&Base());
+        jeu.VerbeCourant = liste[0];
+        const std::vector<std::string> solutions = jeu.Solutions();
+        if (solutions.size() < 2)
+            continue;
+        ++verbes;
+        for (int v : liste)
+            for (const std::string& solution : solutions) {
+                jeu.VerbeCourant = v;
+                jeu.Controle<QLineEdit>(1041)->setText(VersQString(solution));
+                jeu.VerifieReponse();
+                EXPECT_EQ(jeu.Controle<QLabel>(1068)->text(), "Correct") << solution;
+            }
+    }
+    EXPECT_EQ(verbes, 43);
 }
 
 // A verb with two spellings: the solution shows both, the draw takes it once.
