@@ -137,6 +137,20 @@ TEST(CouleursDuTheme, LaVueDuResultat) {
     }
 }
 
+// "Couleur du texte" reaches the search page's view, and a colour chosen
+// since shows when the page is back.
+TEST(CouleursDuTheme, LaCouleurDuTexteVientDesReglages) {
+    search_test::Recherche<> r;
+    r.parametres.CouleurTexte = kBordeaux;
+    r.page.show();
+    r.Tape("manger");
+    EXPECT_EQ(r.Vue().Texte(), kBordeaux);
+    r.page.hide();
+    r.parametres.CouleurTexte = Rvb(0, 64, 0);
+    r.page.show();
+    EXPECT_EQ(r.Vue().Texte(), Rvb(0, 64, 0));
+}
+
 TEST(CouleursDuTheme, LesTableauxDuDetail) {
     for (const QPalette& palette : {Clair(), Sombre()}) {
         CTableaux tableaux;
