@@ -113,7 +113,7 @@ void CApplication::ExecuteInteractif() {
     recherche->SetVerbeCourant(courant.get());
     jeux->SetBase(base.get());
     config->SetParametres(parametres.get());
-    config->NbVerbes = base->NbVerbes;
+    config->NbVerbes = CConfig::NbInfinitifs(*base);
 
     const QString titre = QStringLiteral("Quorvel - ") + VersQString(Chaine(IDS_VERSION));
     Etape("CDlgSheet");

@@ -1,5 +1,6 @@
 #include "detail/ConjugationSheet.h"
 
+#include <cstring>
 #include <string>
 
 #include "database/BaseVerbes.h"
@@ -26,14 +27,15 @@ constexpr Point kOrigines[kTemps] = {
 
 // Anchors on the printed page, by tense.
 constexpr Point kAncres[kTemps] = {
-    {160, -500},  {590, -500},  {160, -800},   {590, -800},   {160, -1100},  {590, -1100},
-    {160, -1400}, {590, -1400}, {1020, -500},  {1450, -500},  {1020, -800},  {1450, -800},
-    {160, -2300}, {590, -2300}, {1020, -1100}, {1020, -1400}, {1020, -1700}, {160, -1700},
-    {590, -1700}, {160, -2000}, {590, -2000},
+    {160, -500},  {595, -500},  {160, -800},   {595, -800},   {160, -1100},  {595, -1100},
+    {160, -1400}, {595, -1400}, {1020, -500},  {1455, -500},  {1020, -800},  {1455, -800},
+    {160, -2300}, {595, -2300}, {1020, -1100}, {1020, -1400}, {1020, -1700}, {160, -1700},
+    {595, -1700}, {160, -2000}, {595, -2000},
 };
 
 // Room for a text from its origin to the right edge of its box (pixels), and
-// to the next column line of the page (tenths of a millimetre).
+// to the next column line of the page (tenths of a millimetre). Each column
+// of the page starts 1 mm right of its line.
 constexpr int kLargeurCellule = 196;
 constexpr int kBordsPage[] = {585, 1010, 1445, 1950};
 int LargeurColonne(int x) {
@@ -66,9 +68,9 @@ struct Lignes {
     Lignes(CContexteDessin& dc, const CBaseVerbes& base, int verbe, int temps, std::int32_t formes,
            Police police, int largeur, int minimum)
         : police(police) {
-        for (int p = 0; p < 6; ++p) {
-            base.Conjugue(verbe, temps, p, texte[p], sizeof texte[p], formes, 0);
-            this->police = Ajustee(dc, texte[p], this->police, largeur, minimum);
+        for (int l = 0; l < 6; ++l) {
+            LigneAffichee(base, verbe, temps, l, formes, texte[l], sizeof texte[l]);
+            this->police = Ajustee(dc, texte[l], this->police, largeur, minimum);
         }
     }
 };
@@ -106,22 +108,60 @@ std::int32_t FormesAffichees(const CBaseVerbes& base, int verbe, std::int32_t fo
     return formes;
 }
 
+int RangsAffiches(int temps, int rangs[6]) {
+    if (EstImperatif(temps)) {
+        rangs[0] = 0;
+        rangs[1] = 3;
+        rangs[2] = 4;
+        return 3;
+    }
+    for (int p = 0; p < 6; ++p)
+        rangs[p] = p;
+    return 6;
+}
+
+void LigneAffichee(const CBaseVerbes& base, int verbe, int temps, int ligne, std::int32_t formes,
+                   char* out, std::size_t taille) {
+    if (taille == 0)
+        return;
+    out[0] = '\0';
+    int rangs[6];
+    if (ligne < 0 || ligne >= RangsAffiches(temps, rangs))
+        return;
+    base.Conjugue(verbe, temps, rangs[ligne], out, taille, formes, 0);
+    std::size_t debut = 0;
+    while (out[debut] == ' ')
+        ++debut;
+    if (debut)
+        std::memmove(out, out + debut, std::strlen(out + debut) + 1);
+}
+
+std::string Titre(const CBaseVerbes& base, int verbe, std::int32_t formes) {
+    char infinitif[kTailleInfinitif];
+    base.Infinitif(verbe, infinitif, sizeof infinitif);
+    if (!(formes & VOIX_PRONOMINALE) || verbe < 0 || verbe >= base.NbVerbes ||
+        !(base.Verbes[verbe].Voix & kVoixPronominale))
+        return infinitif;
+    return (base.Verbes[verbe].Elision ? "s'" : "se ") + std::string(infinitif);
+}
+
 void DessineTableaux(CContexteDessin& dc, const CBaseVerbes& base, int verbe, int onglet,
-                     std::int32_t formes, int largeur, int hauteur, Couleur fond) {
+                     std::int32_t formes, int largeur, int hauteur, Couleur fond, Couleur texte,
+                     Couleur titres) {
     dc.Rectangle(0, 0, largeur, hauteur, std::nullopt, fond);
     formes = FormesAffichees(base, verbe, formes);
-    char texte[kTaillePhrase];
+    char nom[kTaillePhrase];
     for (int t = 0; t < kTemps; ++t) {
         if (!OngletMontreTemps(onglet, t))
             continue;
         Point o = kOrigines[t];
-        dc.Rectangle(o.x - 10, o.y, o.x + 200, o.y + 92, kNoir, fond);
-        base.NomTemps(t, texte, sizeof texte);
-        dc.Texte(o.x, o.y, texte, Ajustee(dc, texte, kPolice10, kLargeurCellule, kMinimumEcran),
-                 kBleu, Alignement::HautGauche);
+        dc.Rectangle(o.x - 10, o.y, o.x + 200, o.y + 92, texte, fond);
+        base.NomTemps(t, nom, sizeof nom);
+        dc.Texte(o.x, o.y, nom, Ajustee(dc, nom, kPolice10, kLargeurCellule, kMinimumEcran), titres,
+                 Alignement::HautGauche);
         Lignes lignes(dc, base, verbe, t, formes, kPolice8, kLargeurCellule, kMinimumEcran);
         for (int p = 0; p < 6; ++p)
-            dc.Texte(o.x, o.y + 17 + 12 * p, lignes.texte[p], lignes.police, kNoir,
+            dc.Texte(o.x, o.y + 17 + 12 * p, lignes.texte[p], lignes.police, texte,
                      Alignement::HautGauche);
     }
 }
@@ -129,8 +169,8 @@ void DessineTableaux(CContexteDessin& dc, const CBaseVerbes& base, int verbe, in
 void DessinePage(CContexteDessin& dc, const CBaseVerbes& base, int verbe, std::int32_t formes) {
     formes = FormesAffichees(base, verbe, formes);
     char texte[kTaillePhrase];
-    base.Infinitif(verbe, texte, sizeof texte);
-    dc.Texte(1050, -200, texte, kPoliceTitre, kNoir, Alignement::CentreLigneDeBase);
+    dc.Texte(1050, -200, Titre(base, verbe, formes), kPoliceTitre, kNoir,
+             Alignement::CentreLigneDeBase);
 
     // Any group but 2 and 3 reads as the first.
     const int groupe = base.Groupe(verbe);
@@ -138,14 +178,12 @@ void DessinePage(CContexteDessin& dc, const CBaseVerbes& base, int verbe, std::i
         std::string("Verbe du ") + LibelleGroupe(groupe == 2 || groupe == 3 ? groupe : 1);
     dc.Texte(1050, -250, libelle, kPoliceArial8, kNoir, Alignement::CentreLigneDeBase);
 
-    dc.Rectangle(150, -450, 1010, -2600, kNoir, std::nullopt);
-    dc.Rectangle(1015, -450, 1950, -2600, kNoir, std::nullopt);
-    dc.Ligne(585, -450, 585, -2600, kNoir);
-    dc.Ligne(1445, -450, 1445, -2600, kNoir);
-    for (int y = -750; y > -2550; y -= 300) {
-        dc.Ligne(150, y, 1010, y, kNoir);
-        dc.Ligne(1015, y, 1950, y, kNoir);
-    }
+    // One frame, its columns split by single lines.
+    dc.Rectangle(150, -450, 1950, -2600, kNoir, std::nullopt);
+    for (int x : {585, 1010, 1445})
+        dc.Ligne(x, -450, x, -2600, kNoir);
+    for (int y = -750; y > -2550; y -= 300)
+        dc.Ligne(150, y, 1950, y, kNoir);
 
     for (int t = 0; t < kTemps; ++t) {
         Point a = kAncres[t];

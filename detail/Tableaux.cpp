@@ -6,10 +6,13 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/TableauxAccessible.h"
+#include "platform/Contraste.h"
 #include "platform/Messages.h"
 #include "platform/qt/PainterContext.h"
 #include "platform/qt/Texte.h"
@@ -68,12 +71,12 @@ QString CTableaux::NomTemps(int temps) const {
     return VersQString(texte);
 }
 
-QString CTableaux::Ligne(int temps, int personne) const {
+QString CTableaux::Ligne(int temps, int ligne) const {
     char texte[kTaillePhrase] = "";
     if (base && verbe >= 0 && verbe < base->NbVerbes)
-        base->Conjugue(verbe, temps, personne, texte, sizeof texte,
-                       FormesAffichees(*base, verbe, formes), 0);
-    return VersQString(texte).trimmed();
+        LigneAffichee(*base, verbe, temps, ligne, FormesAffichees(*base, verbe, formes), texte,
+                      sizeof texte);
+    return VersQString(texte);
 }
 
 namespace {
@@ -95,9 +98,27 @@ QRect CTableaux::RectangleLigne(int temps, int personne) const {
 
 CTableaux::~CTableaux() = default;
 
+namespace {
+Couleur VersCouleur(const QColor& c) {
+    return Rvb(c.red(), c.green(), c.blue());
+}
+} // namespace
+
+Couleur CTableaux::Fond() const {
+    return VersCouleur(palette().color(QPalette::Button));
+}
+
+Couleur CTableaux::Texte() const {
+    return AssureContraste(VersCouleur(palette().color(QPalette::ButtonText)), Fond());
+}
+
+Couleur CTableaux::Titres() const {
+    // The blue of the tense names, lightened on a dark theme.
+    return AssureContraste(kBleu, Fond());
+}
+
 void CTableaux::Dessine(CContexteDessin& dc) const {
-    QColor bouton = palette().color(QPalette::Button);
-    Couleur fond = Rvb(bouton.red(), bouton.green(), bouton.blue());
+    const Couleur fond = Fond();
     // The cells are laid out in pixels of the unzoomed area.
     const double f = CZoom::Instance().Facteur();
     const int largeur = qRound(width() / f), hauteur = qRound(height() / f);
@@ -105,7 +126,7 @@ void CTableaux::Dessine(CContexteDessin& dc) const {
         dc.Rectangle(0, 0, largeur, hauteur, std::nullopt, fond);
         return;
     }
-    DessineTableaux(dc, *base, verbe, onglet, formes, largeur, hauteur, fond);
+    DessineTableaux(dc, *base, verbe, onglet, formes, largeur, hauteur, fond, Texte(), Titres());
 }
 
 void CTableaux::Redessine() {
@@ -120,6 +141,23 @@ void CTableaux::paintEvent(QPaintEvent*) {
     Dessine(dc);
     if (temoin_)
         Dessine(*temoin_);
+    if (hasFocus()) {
+        peintre.resetTransform();
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &peintre, this);
+    }
+}
+
+void CTableaux::focusInEvent(QFocusEvent* evenement) {
+    QWidget::focusInEvent(evenement);
+    update();
+}
+
+void CTableaux::focusOutEvent(QFocusEvent* evenement) {
+    QWidget::focusOutEvent(evenement);
+    update();
 }
 
 std::unique_ptr<QPrinter> CTableaux::ImprimanteSysteme() {

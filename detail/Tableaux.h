@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/DrawingContext.h"
+
 namespace quorvel {
 
 class CBaseVerbes;
@@ -42,14 +44,22 @@ public:
     void Redessine();
 
     // What the current tab shows, as read: the tenses in order, a tense's
-    // name and its six lines (no marks), and where they stand in the widget
-    // (zoom applied).
+    // name and its six lines (no marks; the imperative's three persons on
+    // the first three), and where they stand in the widget (zoom applied).
     std::vector<int> TempsAffiches() const;
     QString Infinitif() const;
     QString NomTemps(int temps) const;
-    QString Ligne(int temps, int personne) const;
+    QString Ligne(int temps, int ligne) const;
     QRect RectangleTemps(int temps) const;
-    QRect RectangleLigne(int temps, int personne) const;
+    QRect RectangleLigne(int temps, int ligne) const;
+
+    // The colours painted, from the desktop's palette (light or dark
+    // theme): the button face behind, its text colour for the lines and
+    // frames, blue for the tense names; the last two brought to a readable
+    // contrast with the face.
+    Couleur Fond() const;
+    Couleur Texte() const;
+    Couleur Titres() const;
 
     // Prints the current verb on one page: on the printer chosen with
     // ChoixImprimante while the dialog is open, else on the system's default
@@ -77,6 +87,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
+    // The focus frame comes and goes.
+    void focusInEvent(QFocusEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
 
 private:
     int ImprimeSur(QPrinter& imprimante);

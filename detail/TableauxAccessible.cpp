@@ -10,7 +10,8 @@ namespace quorvel {
 
 namespace {
 
-// One line of a tense: index = person row.
+// One line of a tense: index = line (the imperative shows its three rows on
+// lines 0 to 2).
 class CLigneAccessible : public CPartieAccessible {
 public:
     CLigneAccessible(CTableaux* tableaux, QAccessibleInterface* parent, int temps, int personne)

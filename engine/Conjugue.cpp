@@ -330,7 +330,7 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
         if (negative)
             texte.Ajoute(" pas");
         AjouteAutresMots(texte, mots);
-        texte.Ajoute("?", 1);
+        texte.Ajoute(" ?", 2); // French puts a space before "?"
     }
     return texte.Copie(out, taille) ? 1 : 0;
 }

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
+#include "database/BaseVerbes.h"
 #include "pages/NomsAccessibles.h"
 #include "resources/Ids.h"
 #include "search/Couleur.h"
@@ -73,12 +75,20 @@ CConfig::CConfig(QWidget* parent) : CPage(179, parent) {
     for (int id : {IDC_ACCENT, IDC_TOP, IDC_TVERBES, IDC_SMALL_RECHERCHE, IDC_BARRE_TACHE})
         connect(Controle<QCheckBox>(id), &QAbstractButton::clicked, this,
                 [this, id] { OnCommande(id); });
-    // A swatch answers a click; the one in the tab order also the keyboard.
+    // A swatch answers a click, Space or Enter, and its accessible action.
     couleurVarnok_->clic = [this] { OnCommande(IDC_COULEUR_VARNOK); };
     couleurTexte_->clic = [this] { OnCommande(IDC_COULEUR_TEXTE); };
-    couleurVarnok_->installEventFilter(this);
-    couleurTexte_->installEventFilter(this);
     NommeControles(*this);
+}
+
+std::int32_t CConfig::NbInfinitifs(const CBaseVerbes& base) {
+    std::unordered_set<std::string> infinitifs;
+    char infinitif[kTailleInfinitif];
+    for (int v = 0; v < base.NbVerbes; ++v) {
+        base.Infinitif(v, infinitif, sizeof infinitif);
+        infinitifs.insert(infinitif);
+    }
+    return static_cast<std::int32_t>(infinitifs.size());
 }
 
 void CConfig::AppliqueZoom() {
@@ -107,7 +117,7 @@ void CConfig::OnInitDialog() {
     tVerbes_->setChecked(parametres_->TVerbes == 1);
     smallRecherche_->setChecked(parametres_->SmallRecherche == 1);
     barreTache_->setChecked(parametres_->BarreTache == 1);
-    nbVerbes_->setText(QString::asprintf("%05d", NbVerbes));
+    nbVerbes_->setText(QString::number(NbVerbes));
     MontreCouleur(couleurVarnok_, parametres_->CouleurVarnok);
     MontreCouleur(couleurTexte_, parametres_->CouleurTexte);
 }
@@ -115,18 +125,6 @@ void CConfig::OnInitDialog() {
 void CConfig::showEvent(QShowEvent* event) {
     CPage::showEvent(event);
     OnInitDialog();
-}
-
-bool CConfig::eventFilter(QObject* objet, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (objet == couleurVarnok_ || objet == couleurTexte_)) {
-        auto* touche = static_cast<QKeyEvent*>(event);
-        if (touche->key() == Qt::Key_Space || touche->key() == Qt::Key_Return ||
-            touche->key() == Qt::Key_Enter) {
-            OnCommande(objet == couleurVarnok_ ? IDC_COULEUR_VARNOK : IDC_COULEUR_TEXTE);
-            return true;
-        }
-    }
-    return CPage::eventFilter(objet, event);
 }
 
 void CConfig::OnCommande(int id) {

@@ -15,6 +15,7 @@ class QLabel;
 
 namespace quorvel {
 
+class CBaseVerbes;
 class CParametres;
 class CCouleur;
 
@@ -28,8 +29,10 @@ public:
         return 1;
     }
 
-    // Written by start-up before the sheet runs.
+    // Written by start-up before the sheet runs: the number of infinitives
+    // (`NbInfinitifs`), a verb with two conjugations counted once.
     std::int32_t NbVerbes = 0;
+    static std::int32_t NbInfinitifs(const CBaseVerbes& base);
 
     // Sets the controls from the settings; it runs by itself when the page
     // is first shown, and only once: the controls are never reloaded.
@@ -48,7 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     // Opens the colour dialog on the colour of `setting`; a confirmed colour

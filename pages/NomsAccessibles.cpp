@@ -35,12 +35,15 @@ void NommeControles(CPage& page) {
             continue;
         }
         if (w->accessibleName().isEmpty()) {
-            if (etiquette) {
+            if (etiquette && qobject_cast<QLabel*>(w)) {
+                // A value: Qt names a label by its text as it stands, so
+                // the name is left to it.
+                etiquette->setBuddy(w);
+                w->setAccessibleDescription(etiquette->accessibleName());
+            } else if (etiquette) {
                 LieEtiquette(etiquette, w);
             } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
                 w->setAccessibleName(bouton->text());
-            } else if (auto* label = qobject_cast<QLabel*>(w)) {
-                w->setAccessibleName(label->text());
             }
         }
         etiquette = nullptr;

@@ -24,7 +24,7 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kMiseAJourInaccessible = "Impossible d'acc\xE9"
-                                               "der \xE0 la mise \xE0 jour";
+                                               "der \xE0 la mise \xE0 jour.";
 
 } // namespace
 
@@ -35,7 +35,7 @@ CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelec
     miseAJour_ = Controle<QPushButton>(IDC_MISE_A_JOUR);
 
     // Flat buttons keep a thin frame, as flat buttons of dialog templates
-    // have; without it "Cliquez-ici" reads as a plain label.
+    // have; without it "Cliquez ici" reads as a plain label.
     for (int id : {IDC_SITE, IDC_MAIL, IDC_MISE_A_JOUR})
         Controle<QPushButton>(id)->setStyleSheet(QStringLiteral(
             "QPushButton { border: 1px solid palette(dark); background: palette(button); }"

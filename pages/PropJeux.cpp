@@ -1,50 +1,86 @@
 #include "pages/PropJeux.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <ctime>
 #include <random>
+#include <unordered_map>
 
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
+#include "platform/qt/Accessibilite.h"
 #include "platform/qt/Texte.h"
+#include "recognition/VerbesCourants.h"
 #include "resources/Ids.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kIndicatifPresent = 0;
-constexpr int kPremierePersonne = 0;
+// How the question names each person row.
+const char* const kNomsPersonnes[kPersonnes] = {
+    "1\u00E8re pers. du singulier", "2e pers. du singulier", "3e pers. du singulier",
+    "1\u00E8re pers. du pluriel",   "2e pers. du pluriel",   "3e pers. du pluriel",
+};
+// The person list's items: the subject pronouns.
+const char* const kPronoms[kPersonnes] = {"je", "tu", "il", "nous", "vous", "ils"};
 
-// The words of a typed text, cut as recognition cuts them: at each
-// separator, an apostrophe staying at the end of its word ("j'", "m'"),
-// any other separator dropped. Empty words are left out.
-std::vector<std::string> Mots(const std::string& texte) {
-    std::vector<std::string> mots;
-    std::string mot;
-    for (std::size_t i = 0; i < texte.size() && texte[i] != '\0'; ++i) {
-        const char c = texte[i];
-        mot += c;
-        if (!CAnalyseur::EstSeparateur(c) && i + 1 != texte.size())
-            continue;
-        if (CAnalyseur::EstSeparateur(c) && c != '\'')
-            mot.pop_back();
-        if (!mot.empty())
-            mots.push_back(mot);
-        mot.clear();
+// The words of a text as the quiz compares them: in lower case, cut at each
+// separator of typed text (space ! ? . , " and the no-break space), an
+// apostrophe (straight or typographic) staying at the end of its word.
+QStringList Mots(const QString& texte) {
+    QStringList mots;
+    QString mot;
+    for (QChar c : texte.toLower()) {
+        if (c == QChar(0x2019))
+            c = QLatin1Char('\'');
+        const bool separateur = c.isSpace() || QStringLiteral("!?.,\"").contains(c);
+        if (!separateur)
+            mot += c;
+        if (separateur || c == QLatin1Char('\'')) {
+            if (!mot.isEmpty())
+                mots << mot;
+            mot.clear();
+        }
     }
+    if (!mot.isEmpty())
+        mots << mot;
     return mots;
 }
 
-// Lower case of the ASCII letters: enough for the reflexive pronouns.
-std::string MinusculesAscii(std::string mot) {
-    for (char& c : mot)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return mot;
+bool EstQue(const QString& mot) {
+    return mot == QLatin1String("que") || mot == QLatin1String("qu'");
+}
+
+bool EstSujet(const QString& mot) {
+    static const QStringList sujets = {"je", "j'", "tu", "il", "nous", "vous", "ils"};
+    return sujets.contains(mot);
+}
+
+// The typed words `tapes` give the sentence `attendus` when they are the
+// same words, or the same without its "que" and then without its subject
+// pronoun.
+bool MemesMots(QStringList tapes, QStringList attendus) {
+    if (tapes == attendus)
+        return true;
+    if (!attendus.isEmpty() && EstQue(attendus.front())) {
+        attendus.removeFirst();
+        if (!tapes.isEmpty() && EstQue(tapes.front()))
+            tapes.removeFirst();
+    }
+    if (tapes == attendus)
+        return true;
+    if (attendus.size() < 2 || !EstSujet(attendus.front()))
+        return false;
+    attendus.removeFirst();
+    return tapes == attendus;
 }
 
 } // namespace
@@ -65,20 +101,44 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
     question_ = Controle<QLabel>(IDC_JEU_PERSONNE);
     resultat_ = Controle<QLabel>(IDC_JEU_REPONSE);
     score_ = Controle<QLabel>(IDC_JEU_SCORE);
+    choixVerbes_ = Controle<QComboBox>(IDC_JEU_CHOIX_VERBES);
+    choixTemps_ = Controle<QComboBox>(IDC_JEU_CHOIX_TEMPS);
+    choixPersonne_ = Controle<QComboBox>(IDC_JEU_CHOIX_PERSONNE);
 
     connect(solution_, &QPushButton::clicked, this, &CPropJeux::MontreSolution);
     connect(valide_, &QPushButton::clicked, this, &CPropJeux::VerifieReponse);
     connect(suivant_, &QPushButton::clicked, this, &CPropJeux::QuestionSuivante);
     connect(annule_, &QPushButton::clicked, this, &CPropJeux::RemetScore);
-    // Enter in the answer box presses the default button, as in a dialog;
-    // once answered, that button is disabled and Enter does nothing.
-    connect(reponse_, &QLineEdit::returnPressed, valide_, &QPushButton::click);
+    // Enter in the answer box validates, and once answered goes on to the
+    // next question, so that the quiz runs from the keyboard alone.
+    connect(reponse_, &QLineEdit::returnPressed, this, [this] {
+        if (valide_->isEnabled())
+            VerifieReponse();
+        else if (suivant_->isEnabled())
+            QuestionSuivante();
+    });
+
+    // A new choice asks a new question at once; the score stays.
+    question_->setWordWrap(true);
+    choixVerbes_->addItems({QStringLiteral("Verbes courants"), QStringLiteral("Tous les verbes")});
+    choixVerbes_->setAccessibleDescription(QStringLiteral("Verbes"));
+    choixTemps_->setAccessibleDescription(QStringLiteral("Temps"));
+    choixPersonne_->setAccessibleDescription(QStringLiteral("Personne"));
+    for (int p = 0; p < kPersonnes; ++p)
+        choixPersonne_->addItem(QString::fromUtf8(kPronoms[p]));
+    choixPersonne_->addItem(QStringLiteral("toutes"));
+    for (QComboBox* choix : {choixVerbes_, choixTemps_, choixPersonne_})
+        connect(choix, &QComboBox::activated, this, [this] {
+            if (initialisee_)
+                QuestionSuivante();
+        });
 
     AgranditTextes();
 
     // The question names the answer box; the verb asked is its description.
     question_->setBuddy(reponse_);
     reponse_->setAccessibleDescription(verbe_->text());
+    confirme_ = [this] { return Confirme(); };
 }
 
 void CPropJeux::AppliqueZoom() {
@@ -103,17 +163,78 @@ void CPropJeux::AgranditTextes() {
 
 void CPropJeux::SetBase(CBaseVerbes* base) {
     base_ = base;
-    analyseur_.SetBase(base);
+    temps_.clear();
+    premiere_.clear();
+    courants_.clear();
     tirables_.clear();
-    if (!base_)
-        return;
-    // A verb without a first person of the present (impersonal, defective,
-    // without a model) would be a question without a solution.
-    char forme[kTaillePhrase];
-    for (int v = 0; v < base_->NbVerbes; ++v)
-        if (base_->FormeSimple(v, kIndicatifPresent, kPremierePersonne, forme, sizeof forme, 0) &&
-            forme[0] != '\0')
-            tirables_.push_back(v);
+    tirablesFaits_.clear();
+    if (base_) {
+        std::unordered_map<std::string, int> premieres;
+        char infinitif[kTailleInfinitif];
+        for (int v = 0; v < base_->NbVerbes; ++v) {
+            base_->Infinitif(v, infinitif, sizeof infinitif);
+            premiere_.push_back(premieres.emplace(infinitif, v).first->second);
+        }
+        for (std::size_t i = 0; i < kNbVerbesCourants; ++i)
+            if (auto it = premieres.find(kVerbesCourants[i]); it != premieres.end())
+                courants_.push_back(it->second);
+        std::sort(courants_.begin(), courants_.end());
+        for (int t = 0; t < base_->NbTemps; ++t)
+            if (ASujet(t))
+                temps_.push_back(t);
+        const std::size_t n = 2 * static_cast<std::size_t>(base_->NbTemps) * kPersonnes;
+        tirables_.assign(n, {});
+        tirablesFaits_.assign(n, false);
+    }
+    RemplitChoix();
+}
+
+void CPropJeux::RemplitChoix() {
+    choixTemps_->clear();
+    char nom[kTailleNomTemps];
+    for (int t : temps_) {
+        base_->NomTemps(t, nom, sizeof nom);
+        choixTemps_->addItem(VersQString(nom));
+    }
+    choixTemps_->addItem(QStringLiteral("Tous les temps"));
+    // The list drops down as wide as its longest tense name; the box itself
+    // is narrower, the question names the tense in full.
+    int largeur = 0;
+    for (int i = 0; i < choixTemps_->count(); ++i)
+        largeur = std::max(largeur,
+                           choixTemps_->fontMetrics().horizontalAdvance(choixTemps_->itemText(i)));
+    choixTemps_->view()->setMinimumWidth(
+        largeur + 2 * choixTemps_->fontMetrics().averageCharWidth() +
+        choixTemps_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+const std::vector<int>& CPropJeux::VerbesTirables(int temps, int personne) const {
+    static const std::vector<int> aucun;
+    if (!base_ || temps < 0 || temps >= base_->NbTemps || personne < 0 || personne >= kPersonnes)
+        return aucun;
+    const bool tous = choixVerbes_->currentIndex() == 1;
+    const std::size_t cle =
+        (static_cast<std::size_t>(tous) * base_->NbTemps + temps) * kPersonnes + personne;
+    if (!tirablesFaits_[cle]) {
+        tirablesFaits_[cle] = true;
+        // A verb without that form (impersonal, defective, without a model)
+        // would be a question without a solution.
+        char forme[kTaillePhrase];
+        auto aUneForme = [&](int v) {
+            return base_->FormeSimple(v, temps, personne, forme, sizeof forme, 0) &&
+                   forme[0] != '\0';
+        };
+        std::vector<int>& tirables = tirables_[cle];
+        if (tous) {
+            for (int v = 0; v < base_->NbVerbes; ++v)
+                if (premiere_[v] == v && aUneForme(v))
+                    tirables.push_back(v);
+        } else {
+            std::copy_if(courants_.begin(), courants_.end(), std::back_inserter(tirables),
+                         aUneForme);
+        }
+    }
+    return tirables_[cle];
 }
 
 void CPropJeux::OnInitDialog() {
@@ -140,16 +261,31 @@ int CPropJeux::IndexTire(int r, int nb) {
 }
 
 void CPropJeux::NouvelleQuestion() {
-    const int index = IndexTire(generateur_(), static_cast<int>(tirables_.size()));
+    if (!base_ || temps_.empty())
+        return;
+    // The tense and the person first, when the lists leave them to chance.
+    const int choixTemps = choixTemps_->currentIndex();
+    TempsCourant = choixTemps >= 0 && choixTemps < static_cast<int>(temps_.size())
+                       ? temps_[choixTemps]
+                       : temps_[IndexTire(generateur_(), static_cast<int>(temps_.size()))];
+    const int choixPersonne = choixPersonne_->currentIndex();
+    PersonneCourante = choixPersonne >= 0 && choixPersonne < kPersonnes
+                           ? choixPersonne
+                           : IndexTire(generateur_(), kPersonnes);
+    const std::vector<int>& tirables = VerbesTirables();
+    const int index = IndexTire(generateur_(), static_cast<int>(tirables.size()));
     if (index < 0)
         return;
-    VerbeCourant = tirables_[index];
+    VerbeCourant = tirables[index];
 
     char infinitif[kTailleInfinitif];
     base_->Infinitif(VerbeCourant, infinitif, sizeof infinitif);
-    verbe_->setText(QStringLiteral("Verbe :") + VersQString(infinitif));
-    question_->setText(
-        QStringLiteral("Conjugaison : 1\u00E8re pers. du singulier, Indicatif Pr\u00E9sent"));
+    verbe_->setText(QStringLiteral("Verbe : ") + VersQString(infinitif));
+    char temps[kTailleNomTemps];
+    base_->NomTemps(TempsCourant, temps, sizeof temps);
+    question_->setText(QStringLiteral("Conjugaison : ") +
+                       QString::fromUtf8(kNomsPersonnes[PersonneCourante]) + QStringLiteral(", ") +
+                       VersQString(temps));
     reponse_->setAccessibleDescription(verbe_->text());
 }
 
@@ -157,88 +293,104 @@ void CPropJeux::AfficheScore() {
     score_->setText(QString::asprintf("Score : %02d/%02d", NbBonnes, NbQuestions));
 }
 
-std::int32_t CPropJeux::Formes() const {
+std::int32_t CPropJeux::Formes(int verbe) const {
     // A verb that exists only as a pronominal verb is asked with its
     // reflexive pronoun: "je souviens" is not French.
-    return base_ ? FormesAffichees(*base_, VerbeCourant, 0) : 0;
+    return base_ ? FormesAffichees(*base_, verbe, 0) : 0;
+}
+
+std::vector<int> CPropJeux::Orthographes(int verbe) const {
+    std::vector<int> entrees;
+    if (!base_ || verbe < 0 || verbe >= base_->NbVerbes)
+        return entrees;
+    entrees.push_back(verbe);
+    for (int v = 0; v < base_->NbVerbes; ++v)
+        if (v != verbe && premiere_[v] == premiere_[verbe])
+            entrees.push_back(v);
+    return entrees;
+}
+
+std::vector<std::string> CPropJeux::Solutions() const {
+    std::vector<std::string> solutions;
+    char phrase[kTaillePhrase];
+    for (int v : Orthographes(VerbeCourant))
+        if (base_->Conjugue(v, TempsCourant, PersonneCourante, phrase, sizeof phrase, Formes(v),
+                            0) &&
+            phrase[0] != '\0' &&
+            std::find(solutions.begin(), solutions.end(), phrase) == solutions.end())
+            solutions.push_back(phrase);
+    return solutions;
 }
 
 std::string CPropJeux::Solution() const {
-    if (!base_ || VerbeCourant < 0)
-        return {};
-    char phrase[kTaillePhrase];
-    base_->Conjugue(VerbeCourant, kIndicatifPresent, kPremierePersonne, phrase, sizeof phrase,
-                    Formes(), 0);
-    return phrase;
+    const std::vector<std::string> solutions = Solutions();
+    return solutions.empty() ? std::string() : solutions.front();
 }
 
 void CPropJeux::Repond(bool repondu) {
+    // A button about to be disabled hands the keyboard on to "Suivant", not
+    // to the next one in the tab order ("Annuler le score").
+    const QWidget* focus = focusWidget();
+    const bool focusSurUnBouton = focus == solution_ || focus == valide_;
+    suivant_->setEnabled(repondu);
+    if (repondu && focusSurUnBouton)
+        suivant_->setFocus();
     solution_->setEnabled(!repondu);
     valide_->setEnabled(!repondu);
-    suivant_->setEnabled(repondu);
+}
+
+void CPropJeux::MontreVerdict(const QString& verdict) {
+    resultat_->setText(verdict);
+    // A screen reader says it: the label's new name, and the answer box's
+    // description while the answer is on show (the box usually has the
+    // focus, and a reader reads the focused object's new description).
+    QAccessibleEvent nom(resultat_, QAccessible::NameChanged);
+    EnvoieEvenement(nom);
+    QAccessibleEvent alerte(resultat_, QAccessible::Alert);
+    EnvoieEvenement(alerte);
+    reponse_->setAccessibleDescription(verdict);
 }
 
 void CPropJeux::MontreSolution() {
     Repond(true);
-    resultat_->setText(QStringLiteral("R\u00E9ponse : ") + VersQString(Solution()));
+    QStringList solutions;
+    for (const std::string& s : Solutions())
+        solutions << VersQString(s);
+    MontreVerdict(QStringLiteral("R\u00E9ponse : ") + solutions.join(QStringLiteral(" ou ")));
     ++NbQuestions;
     AfficheScore();
 }
 
-bool CPropJeux::ReponseJuste(const std::string& reponse) {
+bool CPropJeux::ReponseJuste(const QString& reponse) const {
     if (!base_ || VerbeCourant < 0)
         return false;
-    // Recognition says whether the answer is in the first person. It
-    // chooses one verb for a form that several verbs share (je suis: être
-    // before suivre), so the verb itself is checked below, on the form.
-    const CLecture lecture = analyseur_.Analyse(reponse);
-    if (!lecture || lecture.personne != kPremierePersonne)
-        return false;
-
-    // Recognition may have folded accents (the `Accent` setting) and takes
-    // any tense; the quiz asks for the present, spelt right. The verb word
-    // is the last typed word that is one of the verb's forms.
-    char present[kTaillePhrase];
-    base_->FormeSimple(VerbeCourant, kIndicatifPresent, kPremierePersonne, present, sizeof present,
-                       0);
-    auto estFormeDuVerbe = [&](const std::string& mot) {
-        char forme[kTaillePhrase];
-        for (int t = 0; t < base_->NbTemps; ++t)
-            for (int r = 0; r < kPersonnes; ++r)
-                if (base_->FormeSimple(VerbeCourant, t, r, forme, sizeof forme, 0) &&
-                    forme[0] != '\0' && mot == forme)
-                    return true;
-        return false;
-    };
-    const std::vector<std::string> mots = Mots(reponse);
-    int verbe = -1;
-    for (int i = static_cast<int>(mots.size()) - 1; i >= 0 && verbe < 0; --i)
-        if (estFormeDuVerbe(mots[i]))
-            verbe = i;
-    if (verbe < 0 || mots[verbe] != present)
-        return false;
-
-    // In the pronominal voice the reflexive pronoun comes right before the
-    // verb word, as in the solution ("me", or "m'" before a vowel).
-    if (Formes() & VOIX_PRONOMINALE) {
-        const std::vector<std::string> attendus = Mots(Solution());
-        if (attendus.size() < 2 || verbe < 1 ||
-            MinusculesAscii(mots[verbe - 1]) != attendus[attendus.size() - 2])
-            return false;
-    }
-    return true;
+    const QStringList tapes = Mots(reponse);
+    char phrase[kTaillePhrase];
+    for (int v : Orthographes(VerbeCourant))
+        for (std::int32_t negative : {0, static_cast<int>(FORME_NEGATIVE)})
+            if (base_->Conjugue(v, TempsCourant, PersonneCourante, phrase, sizeof phrase,
+                                Formes(v) | negative, 0) &&
+                phrase[0] != '\0' && MemesMots(tapes, Mots(VersQString(phrase))))
+                return true;
+    return false;
 }
 
 void CPropJeux::VerifieReponse() {
-    const std::string reponse = VersCp1252(reponse_->text());
-    const bool juste = ReponseJuste(reponse);
+    if (reponse_->text().trimmed().isEmpty()) {
+        reponse_->setFocus();
+        return;
+    }
+    const bool juste = ReponseJuste(reponse_->text());
     Repond(true);
     ++NbQuestions;
     if (juste) {
-        resultat_->setText(QStringLiteral("Correct"));
         ++NbBonnes;
+        MontreVerdict(QStringLiteral("Correct"));
     } else {
-        resultat_->setText(QStringLiteral("Faux : ") + VersQString(Solution()));
+        QStringList solutions;
+        for (const std::string& s : Solutions())
+            solutions << VersQString(s);
+        MontreVerdict(QStringLiteral("Faux : ") + solutions.join(QStringLiteral(" ou ")));
     }
     AfficheScore();
 }
@@ -251,11 +403,31 @@ void CPropJeux::QuestionSuivante() {
     reponse_->selectAll();
 }
 
+bool CPropJeux::Confirme() {
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("Quorvel"),
+                      QString::asprintf("Remettre le score (%02d/%02d) \u00E0 z\u00E9ro ?",
+                                        NbBonnes, NbQuestions),
+                      QMessageBox::NoButton, window());
+    QPushButton* oui =
+        boite.addButton(QStringLiteral("Remettre \u00E0 z\u00E9ro"), QMessageBox::AcceptRole);
+    QPushButton* non = boite.addButton(QStringLiteral("Garder le score"), QMessageBox::RejectRole);
+    // A key pressed by mistake keeps the score.
+    boite.setDefaultButton(non);
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui;
+}
+
 void CPropJeux::RemetScore() {
+    // Nothing to lose at 00/00; otherwise the user says so first.
+    if (NbQuestions > 0 && !(confirme_ && confirme_()))
+        return;
     NbQuestions = 0;
     NbBonnes = 0;
-    NouvelleQuestion();
+    resultat_->setText(QStringLiteral("R\u00E9ponse : ---"));
     AfficheScore();
+    QuestionSuivante();
+    reponse_->clear();
 }
 
 } // namespace quorvel

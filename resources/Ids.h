@@ -36,7 +36,10 @@
     X(IDC_JEU_REPONSE, 1068)                                                                       \
     X(IDC_JEU_PERSONNE, 1069)                                                                      \
     X(IDC_JEU_SUIVANT, 1070)                                                                       \
-    /* 176, "Détail du verbe" (also IDC_TABLEAUX, IDC_NEGATIVE, IDC_INTERROGATIVE) */              \
+    X(IDC_JEU_CHOIX_VERBES, 1080)                                                                  \
+    X(IDC_JEU_CHOIX_TEMPS, 1081)                                                                   \
+    X(IDC_JEU_CHOIX_PERSONNE, 1082)                                                                \
+    /* 176, "Détail du verbe" (also IDC_TABLEAUX, IDC_NEGATIVE, IDC_INTERROGATIVE) */             \
     X(IDC_LISTE_VERBES, 1049)                                                                      \
     X(IDC_ONGLETS, 1051)                                                                           \
     X(IDC_IMPRIMER, 1058)                                                                          \

@@ -295,8 +295,10 @@ void CPropRecherche::OnInitDialog() {
             },
             Qt::QueuedConnection);
     }
-    if (parametres_)
+    if (parametres_) {
         resultat_->couleurTerminaison = parametres_->CouleurVarnok;
+        resultat_->couleurTexte = parametres_->CouleurTexte;
+    }
 }
 
 void CPropRecherche::showEvent(QShowEvent* event) {
@@ -304,8 +306,10 @@ void CPropRecherche::showEvent(QShowEvent* event) {
     if (!initialisee_)
         OnInitDialog();
     // A colour chosen on the Option page shows as soon as the user is back.
-    if (parametres_)
+    if (parametres_) {
         resultat_->couleurTerminaison = parametres_->CouleurVarnok;
+        resultat_->couleurTexte = parametres_->CouleurTexte;
+    }
 }
 
 void CPropRecherche::LanceRecherche() {

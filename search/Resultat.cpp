@@ -9,6 +9,7 @@
 
 #include "database/BaseVerbes.h"
 #include "database/BlockDecoders.h"
+#include "platform/Contraste.h"
 #include "platform/qt/PainterContext.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/Zoom.h"
@@ -114,18 +115,40 @@ int CResultat::LigneAuPoint(int y) {
     return d < 0 || ligne > 5 ? -1 : ligne;
 }
 
+namespace {
+Couleur VersCouleur(const QColor& c) {
+    return Rvb(c.red(), c.green(), c.blue());
+}
+} // namespace
+
+Couleur CResultat::Fond() const {
+    return VersCouleur(palette().color(QPalette::Base));
+}
+
+Couleur CResultat::Texte() const {
+    const Couleur fond = Fond();
+    if (RapportContraste(couleurTexte, fond) >= kContrasteLisible)
+        return couleurTexte;
+    return AssureContraste(VersCouleur(palette().color(QPalette::Text)), fond);
+}
+
+Couleur CResultat::Terminaison() const {
+    return AssureContraste(couleurTerminaison, Fond());
+}
+
 void CResultat::DessineLigneMarquee(CContexteDessin& dc, int x, int y, const char* texte) const {
     // Each letter stands where the letters before it end, measured together
     // so that rounding does not add up along the line.
     char dessine[kTailleLigne];
     std::size_t n = 0;
+    const Couleur couleurMot = Texte(), couleurFin = Terminaison();
     for (const char* c = texte; *c && n < sizeof dessine; ++c) {
-        Couleur couleur = kNoir;
+        Couleur couleur = couleurMot;
         if (*c == kMarqueTerminaison) {
             // A lone mark at the end has no letter to colour.
             if (!*++c)
                 break;
-            couleur = couleurTerminaison;
+            couleur = couleurFin;
         }
         const int avance = n ? dc.LargeurTexte(std::string_view(dessine, n), kPoliceLignes) : 0;
         dc.Texte(x + avance, y, std::string_view(c, 1), kPoliceLignes, couleur,
@@ -135,15 +158,16 @@ void CResultat::DessineLigneMarquee(CContexteDessin& dc, int x, int y, const cha
 }
 
 void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
-    dc.Rectangle(0, 0, largeur, hauteur, kNoir, kBlanc);
+    const Couleur fond = Fond(), texte = Texte();
+    dc.Rectangle(0, 0, largeur, hauteur, texte, fond);
     for (int i = 0; i < 6; ++i) {
         int y = kHautPremiereLigne + kHauteurLigne * i;
         if (i == ligneSelectionnee && lignes_[i][0])
-            dc.Rectangle(0, y, largeur, y + kHauteurLigne, kNoir, kBlanc);
+            dc.Rectangle(0, y, largeur, y + kHauteurLigne, texte, fond);
         DessineLigneMarquee(dc, 2, y, lignes_[i]);
     }
     if (message_[0])
-        dc.Texte(2, kHautPremiereLigne, message_, kPoliceLignes, kNoir, Alignement::HautGauche);
+        dc.Texte(2, kHautPremiereLigne, message_, kPoliceLignes, texte, Alignement::HautGauche);
     // Lines 6 to 8 as they are: an ESC there is a character like any other.
     struct Libelle {
         int ligne, x, y;
@@ -153,7 +177,7 @@ void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
         {6, 2, 0, kPoliceInfinitif}, {7, 150, 0, kPoliceLibelles}, {8, 10, 20, kPoliceLibelles}};
     for (const Libelle& l : libelles)
         if (lignes_[l.ligne][0])
-            dc.Texte(l.x, l.y, lignes_[l.ligne], l.police, kNoir, Alignement::HautGauche);
+            dc.Texte(l.x, l.y, lignes_[l.ligne], l.police, texte, Alignement::HautGauche);
 }
 
 void CResultat::paintEvent(QPaintEvent*) {

@@ -61,8 +61,19 @@ public:
     // The minimum size and the painting follow the zoom.
     void AppliqueZoom();
 
+    // The user's colours (`CouleurVarnok`, `CouleurTexte`).
     Couleur couleurTerminaison = kNoir;
+    Couleur couleurTexte = kNoir;
     int ligneSelectionnee = -1;
+
+    // The colours painted, from the desktop's palette (light or dark theme)
+    // and the user's: the background is the palette's base; the text and
+    // the endings are the user's colours, brought to a readable contrast
+    // with it when they lack it (a black text on a dark theme takes the
+    // palette's text colour instead).
+    Couleur Fond() const;
+    Couleur Texte() const;
+    Couleur Terminaison() const;
     // Called on a right click on a line, and by the menu key or Shift+F10
     // while a line is selected, with the menu's screen position.
     std::function<void(QPoint)> menuDemande;

@@ -96,6 +96,13 @@ public:
             return child(vue->ligneSelectionnee);
         return nullptr;
     }
+    QAccessible::State state() const override {
+        // With a selected line, the line has the focus, not the view too.
+        QAccessible::State etat = QAccessibleWidget::state();
+        if (focusChild())
+            etat.focused = false;
+        return etat;
+    }
 
 private:
     mutable CPartiesAccessibles parties_;

@@ -74,7 +74,7 @@ TEST(ConjugaisonVerbe, PrintsTheHeaderAndTheTwentyOneTenses) {
 TEST(ConjugaisonVerbe, FormFlagsAndOneTense) {
     Resultat r = Lance("--temps 1 --negative --interrogative aimer");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_NE(r.sortie.find("\nIndicatif Passé Composé\n  n'ai-je pas aimé?\n"), std::string::npos)
+    EXPECT_NE(r.sortie.find("\nIndicatif Passé Composé\n  n'ai-je pas aimé ?\n"), std::string::npos)
         << r.sortie;
     EXPECT_EQ(r.sortie.find("Indicatif Présent"), std::string::npos);
 
@@ -224,8 +224,7 @@ TEST(ConjugaisonVerbe, AConjugatedFormStandsForItsVerb) {
     // fails the run.
     Resultat r = Lance("--tsv --temps 0 aimer mange xyzzy");
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs,
-              "mange : forme de manger (Indicatif Présent)\nVerbe inconnu : xyzzy\n");
+    EXPECT_EQ(r.erreurs, "mange : forme de manger (Indicatif Présent)\nVerbe inconnu : xyzzy\n");
     std::vector<std::string> lignes = Lignes(r.sortie);
     ASSERT_EQ(lignes.size(), 12u);
     EXPECT_EQ(Champs(lignes[6])[1], "manger");

@@ -136,7 +136,7 @@ TEST(FrenchData, InvariablePronominalParticiples) {
         {"ressembler", 0, 3, 3, PRO, "nous nous étions ressemblé", "nous nous étions ressemblés"},
         {"téléphoner", 0, 1, 4, PRO | NEG, "vous ne vous êtes pas téléphoné",
          "vous ne vous êtes pas téléphonés"},
-        {"mentir", 0, 1, 5, PRO | INT, "␣se sont-ils menti?", "␣se sont-ils mentis?"},
+        {"mentir", 0, 1, 5, PRO | INT, "␣se sont-ils menti ?", "␣se sont-ils mentis ?"},
         {"arroger", 0, 1, 5, PRO, "ils se sont arrogé", "ils se sont arrogés"},
         {"parler", 0, 1, 2, PRO, "il s'est parlé", ""},
     };
@@ -150,10 +150,10 @@ TEST(FrenchData, ConsonantYAndPuisJe) {
         {"yodler", 0, 0, 0, NEG, "je ne yodle pas", "je n'yodle pas"},
         {"yoyoter", 0, 8, 0, 0, "Que je yoyote", "Que j'yoyote"},
         {"youtser", 0, 1, 0, 0, "j'ai youtsé", "je ai youtsé"},
-        {"pouvoir", 0, 0, 0, INT, "␣puis-je?", "␣peux-je?"},
-        {"pouvoir", 0, 0, 0, INT | NEG, "␣ne puis-je pas?", "␣ne peux-je pas?"},
+        {"pouvoir", 0, 0, 0, INT, "␣puis-je ?", "␣peux-je ?"},
+        {"pouvoir", 0, 0, 0, INT | NEG, "␣ne puis-je pas ?", "␣ne peux-je pas ?"},
         {"pouvoir", 0, 0, 0, 0, "je peux", "je puis"},
-        {"pouvoir", 0, 1, 0, INT, "␣ai-je pu?", ""},
+        {"pouvoir", 0, 1, 0, INT, "␣ai-je pu ?", ""},
     };
     Verifie(std::begin(cas), std::end(cas));
 
@@ -161,7 +161,7 @@ TEST(FrenchData, ConsonantYAndPuisJe) {
     const CBaseVerbes& base = BaseEmbarquee();
     char out[kTaillePhrase];
     base.Conjugue(IndexVerbe(base, "pouvoir"), 0, 0, out, sizeof out, INT, 1);
-    EXPECT_EQ(std::string(out), Attendu("␣p|u|i|s-je?")) << Lisible(out);
+    EXPECT_EQ(std::string(out), Attendu("␣p|u|i|s-je ?")) << Lisible(out);
 }
 
 // Wrong entries fixed: fuir, reparcourir, matir, repartir conjugate as French

@@ -122,26 +122,26 @@ TEST(EngineConjugue, Declarative) {
 
 TEST(EngineConjugue, Interrogative) {
     const CasPhrase cas[] = {
-        {"aimer", 1, 0, kInt, "␣ai-je aimé?"},
-        {"aimer", 1, 2, kInt, "␣a-t-il aimé?"},
-        {"aimer", 1, 2, kNeg | kInt, "␣n'a-t-il pas aimé?"},
-        {"aimer", 0, 0, kInt, "␣aimé-je?"},
-        {"aimer", 0, 0, kNeg | kInt, "␣n'aimé-je pas?"},
-        {"aimer", 0, 2, kInt, "␣aime-t-il?"},
-        {"aimer", 6, 2, kInt, "␣aimera-t-il?"},
-        {"aimer", 4, 2, kInt, "␣aima-t-il?"},
-        {"aimer", 0, 1, kInt, "␣aimes-tu?"},
-        {"aimer", 0, 3, kInt, "␣aimons-nous?"},
-        {"aimer", 0, 4, kInt, "␣aimez-vous?"},
-        {"aimer", 0, 5, kInt, "␣aiment-ils?"},
-        {"aimer", 14, 2, kInt, "␣aimerait-il?"},
-        {"aimer", 16, 2, kInt, "␣eût-il aimé?"},
-        {"finir", 0, 2, kInt, "␣finit-il?"},
-        {"hacher", 0, 0, kNeg | kInt, "␣ne haché-je pas?"},
-        {"habiter", 0, 2, kNeg | kInt, "␣n'habite-t-il pas?"},
-        {"aller", 1, 2, kInt, "␣est-il allé?"},
-        {"pleuvoir", 0, 2, kInt, "␣pleut-il?"},
-        {"placer", 0, 2, kInt, "␣place-t-il?"},
+        {"aimer", 1, 0, kInt, "␣ai-je aimé ?"},
+        {"aimer", 1, 2, kInt, "␣a-t-il aimé ?"},
+        {"aimer", 1, 2, kNeg | kInt, "␣n'a-t-il pas aimé ?"},
+        {"aimer", 0, 0, kInt, "␣aimé-je ?"},
+        {"aimer", 0, 0, kNeg | kInt, "␣n'aimé-je pas ?"},
+        {"aimer", 0, 2, kInt, "␣aime-t-il ?"},
+        {"aimer", 6, 2, kInt, "␣aimera-t-il ?"},
+        {"aimer", 4, 2, kInt, "␣aima-t-il ?"},
+        {"aimer", 0, 1, kInt, "␣aimes-tu ?"},
+        {"aimer", 0, 3, kInt, "␣aimons-nous ?"},
+        {"aimer", 0, 4, kInt, "␣aimez-vous ?"},
+        {"aimer", 0, 5, kInt, "␣aiment-ils ?"},
+        {"aimer", 14, 2, kInt, "␣aimerait-il ?"},
+        {"aimer", 16, 2, kInt, "␣eût-il aimé ?"},
+        {"finir", 0, 2, kInt, "␣finit-il ?"},
+        {"hacher", 0, 0, kNeg | kInt, "␣ne haché-je pas ?"},
+        {"habiter", 0, 2, kNeg | kInt, "␣n'habite-t-il pas ?"},
+        {"aller", 1, 2, kInt, "␣est-il allé ?"},
+        {"pleuvoir", 0, 2, kInt, "␣pleut-il ?"},
+        {"placer", 0, 2, kInt, "␣place-t-il ?"},
         // Ignored in the subjunctive, the imperative, the infinitives and
         // the participles.
         {"aimer", 10, 2, kInt, "Qu'il aimât"},
@@ -155,12 +155,12 @@ TEST(EngineConjugue, Interrogative) {
 TEST(EngineConjugue, EndingMarks) {
     const CasPhrase cas[] = {
         {"aimer", 0, 0, kMarques, "j'aim|e"},
-        {"aimer", 0, 0, kInt | kMarques, "␣aim|é-je?"},
+        {"aimer", 0, 0, kInt | kMarques, "␣aim|é-je ?"},
         {"aimer", 1, 0, kMarques, "j'ai aim|é"}, // the auxiliary never carries marks
         {"avoir", 0, 0, kMarques, "j'a|i"},
         {"être", 0, 3, kNeg | kMarques, "nous ne s|o|m|m|e|s pas"},
         {"lever", 0, 0, kMarques, "je l|èv|e"},
-        {"rendre", 0, 2, kInt | kMarques, "␣rend-il?"},
+        {"rendre", 0, 2, kInt | kMarques, "␣rend-il ?"},
         {"laver", 12, 0, kPro | kMarques, "␣lav|e-toi"},
         {"aimer", 0, 3, kPassive | kMarques, "nous sommes aim|é|s"},
         {"aimer", 1, 0, kPassive | kMarques, "j'ai été aim|é"},
@@ -172,9 +172,9 @@ TEST(EngineConjugue, PronominalVoice) {
     const CasPhrase cas[] = {
         {"laver", 0, 0, kPro, "je me lave"},
         {"laver", 1, 0, kPro, "je me suis lavé"},
-        {"laver", 0, 1, kPro | kNeg | kInt, "␣ne te laves-tu pas?"},
-        {"laver", 1, 2, kPro | kInt, "␣s'est-il lavé?"},
-        {"laver", 1, 2, kPro | kNeg | kInt, "␣ne s'est-il pas lavé?"},
+        {"laver", 0, 1, kPro | kNeg | kInt, "␣ne te laves-tu pas ?"},
+        {"laver", 1, 2, kPro | kInt, "␣s'est-il lavé ?"},
+        {"laver", 1, 2, kPro | kNeg | kInt, "␣ne s'est-il pas lavé ?"},
         {"habiller", 0, 0, kPro, "je m'habille"},
         {"aller", 1, 3, kPro, "nous nous sommes allés"},
         {"amuser", 0, 2, kPro | kNeg, "il ne s'amuse pas"},
@@ -216,7 +216,7 @@ TEST(EngineConjugue, PronominalParticipleAgreesWithPluralSubject) {
         {"laver", 3, 3, kPro, "nous nous étions lavés"},
         {"laver", 11, 5, kPro, "Qu'ils se fussent lavés"},
         {"laver", 16, 4, kPro | kNeg, "vous ne vous fussiez pas lavés"},
-        {"laver", 1, 3, kPro | kInt, "␣nous sommes-nous lavés?"},
+        {"laver", 1, 3, kPro | kInt, "␣nous sommes-nous lavés ?"},
         {"amuser", 1, 3, kPro | kNeg, "nous ne nous sommes pas amusés"},
         {"lever", 5, 5, kPro, "ils se furent levés"},
         {"finir", 1, 3, 0, "nous avons fini"},
@@ -263,12 +263,12 @@ TEST(EngineConjugue, PronominalInfinitivesAndParticiples) {
 
 TEST(EngineConjugue, InversionAfterFinalC) {
     const CasPhrase cas[] = {
-        {"vaincre", 0, 2, kInt, "␣vainc-il?"},
-        {"convaincre", 0, 2, kInt, "␣convainc-il?"},
-        {"convaincre", 0, 2, kNeg | kInt, "␣ne convainc-il pas?"},
-        {"aimer", 0, 2, kInt, "␣aime-t-il?"},
-        {"aimer", 1, 2, kInt, "␣a-t-il aimé?"},
-        {"vaincre", 6, 2, kInt, "␣vaincra-t-il?"},
+        {"vaincre", 0, 2, kInt, "␣vainc-il ?"},
+        {"convaincre", 0, 2, kInt, "␣convainc-il ?"},
+        {"convaincre", 0, 2, kNeg | kInt, "␣ne convainc-il pas ?"},
+        {"aimer", 0, 2, kInt, "␣aime-t-il ?"},
+        {"aimer", 1, 2, kInt, "␣a-t-il aimé ?"},
+        {"vaincre", 6, 2, kInt, "␣vaincra-t-il ?"},
     };
     VERIFIE(cas);
 }
@@ -302,10 +302,10 @@ TEST(EngineConjugue, PassiveVoice) {
         {"aimer", 20, 0, kPassive, "␣aimé"},
         {"aimer", 20, 3, kPassive, "␣aimées"},
         {"aimer", 0, 0, kPassive | kNeg, "je ne suis pas aimé"},
-        {"aimer", 0, 0, kPassive | kInt, "␣suis-je aimé?"},
-        {"aimer", 0, 2, kPassive | kInt, "␣est-il aimé?"},
-        {"aimer", 1, 2, kPassive | kNeg | kInt, "␣n'a-t-il pas été aimé?"},
-        {"aimer", 1, 3, kPassive | kInt, "␣avons-nous été aimés?"},
+        {"aimer", 0, 0, kPassive | kInt, "␣suis-je aimé ?"},
+        {"aimer", 0, 2, kPassive | kInt, "␣est-il aimé ?"},
+        {"aimer", 1, 2, kPassive | kNeg | kInt, "␣n'a-t-il pas été aimé ?"},
+        {"aimer", 1, 3, kPassive | kInt, "␣avons-nous été aimés ?"},
         {"abandonner", 4, 5, kPassive, "ils furent abandonnés"},
         // Both voices asked for: the pronominal wins when the verb admits it.
         {"aimer", 0, 0, kPassive | kPro, "je m'aime"},
@@ -388,7 +388,7 @@ TEST(EngineConjugue, RefusedArgumentsGiveTheEmptyText) {
 TEST(EngineConjugue, NeverWritesPastTheBuffer) {
     const CBaseFixture& f = FixtureStandard();
     int aimer = f.Index("aimer");
-    const std::string attendu = Attendu("␣n'a-t-il pas été aimé?");
+    const std::string attendu = Attendu("␣n'a-t-il pas été aimé ?");
     char out[64];
     for (std::size_t taille = 0; taille <= attendu.size() + 1; ++taille) {
         std::memset(out, 'Z', sizeof out);

@@ -9,7 +9,7 @@ the sentences of `conjugaison --tsv` make five classes of typed texts:
   que           que and a subjunctive                    que je mange, qu'il finît
   auxiliaire    an auxiliary and a participle            j'ai mangé, tu eus reçu
   pronominal    the pronominal voice (verbs that have it) je me lave, lave-toi
-  inversion     the interrogative form                   mange-t-il?, ai-je mangé?
+  inversion     the interrogative form                   mange-t-il ?, ai-je mangé ?
 
 Each text is read by `conjugaison --analyse -`, with accents folded and with
 --accents. A text is read right when the verb is the typed one, the person is

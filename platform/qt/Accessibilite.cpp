@@ -1,7 +1,10 @@
 #include "platform/qt/Accessibilite.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTabBar>
 
 namespace quorvel {
 
@@ -89,7 +92,166 @@ QAccessibleInterface* FabriqueRadio(const QString& classe, QObject* objet) {
     return nullptr;
 }
 
+class CCaseAccessible : public QAccessibleWidget {
+public:
+    explicit CCaseAccessible(CCaseACocher* caseACocher)
+        : QAccessibleWidget(caseACocher, QAccessible::CheckBox) {}
+
+    QCheckBox* Case() const { return static_cast<QCheckBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && Case()->accessibleName().isEmpty())
+            return Case()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.checkable = true;
+        etat.checked = Case()->isChecked();
+        return etat;
+    }
+    QStringList actionNames() const override {
+        QStringList noms = QAccessibleWidget::actionNames();
+        if (Case()->isEnabled())
+            noms = QStringList{toggleAction(), pressAction()} + noms;
+        return noms;
+    }
+    void doAction(const QString& action) override {
+        if ((action == pressAction() || action == toggleAction()) && Case()->isEnabled())
+            Case()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* FabriqueCase(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(CCaseACocher::staticMetaObject.className()))
+        if (auto* c = qobject_cast<CCaseACocher*>(objet))
+            return new CCaseAccessible(c);
+    return nullptr;
+}
+
 } // namespace
+
+namespace {
+
+// One tab of a tab bar: index = the tab's.
+class COngletAccessible : public CPartieAccessible, public QAccessibleActionInterface {
+public:
+    using CPartieAccessible::CPartieAccessible;
+
+    QTabBar* Barre() const { return static_cast<QTabBar*>(Vue()); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (!Barre() || Index() >= Barre()->count())
+            return {};
+        if (t == QAccessible::Name)
+            return Barre()->tabText(Index()).remove(QLatin1Char('&'));
+        if (t == QAccessible::Description)
+            return Barre()->tabToolTip(Index());
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State etat;
+        QTabBar* barre = Barre();
+        if (!barre || Index() >= barre->count()) {
+            etat.invalid = true;
+            return etat;
+        }
+        etat.selectable = true;
+        etat.focusable = barre->focusPolicy() != Qt::NoFocus;
+        etat.selected = barre->currentIndex() == Index();
+        etat.focused = etat.selected && barre->hasFocus();
+        etat.disabled = !barre->isTabEnabled(Index());
+        etat.invisible = !barre->isVisible() || !barre->isTabVisible(Index());
+        return etat;
+    }
+    QRect rect() const override { return Barre() ? SurEcran(Barre()->tabRect(Index())) : QRect(); }
+
+    QStringList actionNames() const override {
+        return state().disabled ? QStringList() : QStringList{pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Barre() && Barre()->isTabEnabled(Index()))
+            Barre()->setCurrentIndex(Index());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+class CBarreOngletsAccessible : public QAccessibleWidget {
+public:
+    explicit CBarreOngletsAccessible(QTabBar* barre)
+        : QAccessibleWidget(barre, QAccessible::PageTabList) {}
+
+    QTabBar* Barre() const { return static_cast<QTabBar*>(widget()); }
+    int childCount() const override { return Barre()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= Barre()->count())
+            return nullptr;
+        auto* moi = const_cast<CBarreOngletsAccessible*>(this);
+        return onglets_.Partie(
+            index, [moi, index] { return new COngletAccessible(moi->Barre(), moi, index); });
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        return onglets_.Index(enfant);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Barre()->tabAt(Barre()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Barre()->hasFocus() ? child(Barre()->currentIndex()) : nullptr;
+    }
+    QAccessible::State state() const override {
+        // The current tab has the focus, not the bar around it.
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.focused = false;
+        return etat;
+    }
+
+private:
+    mutable CPartiesAccessibles onglets_;
+};
+
+// The viewport of a text box: the box has the focus, not its viewport.
+class CVueDefilementAccessible : public QAccessibleWidget {
+public:
+    explicit CVueDefilementAccessible(QWidget* vue) : QAccessibleWidget(vue, QAccessible::Client) {}
+    QAccessible::State state() const override {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.focused = false;
+        return etat;
+    }
+};
+
+QAccessibleInterface* FabriqueCommune(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String("QTabBar"))
+        if (auto* barre = qobject_cast<QTabBar*>(objet))
+            return new CBarreOngletsAccessible(barre);
+    if (classe == QLatin1String("QWidget") &&
+        objet->objectName() == QLatin1String("qt_scrollarea_viewport")) {
+        auto* vue = static_cast<QWidget*>(objet);
+        QObject* parent = vue->parent();
+        if (qobject_cast<QAbstractScrollArea*>(parent) && !qobject_cast<QAbstractItemView*>(parent))
+            return new CVueDefilementAccessible(vue);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstalleAccessibiliteCommune() {
+    static const bool installe = (QAccessible::installFactory(FabriqueCommune), true);
+    (void)installe;
+}
+
+CCaseACocher::CCaseACocher(const QString& texte, QWidget* parent) : QCheckBox(texte, parent) {
+    static const bool installe = (QAccessible::installFactory(FabriqueCase), true);
+    (void)installe;
+}
 
 CBoutonRadio::CBoutonRadio(const QString& texte, QWidget* parent) : QRadioButton(texte, parent) {
     static const bool installe = (QAccessible::installFactory(FabriqueRadio), true);

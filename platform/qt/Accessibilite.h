@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCheckBox>
 #include <QHash>
 #include <QPointer>
 #include <QRadioButton>
@@ -92,6 +93,24 @@ class CBoutonRadio : public QRadioButton {
 public:
     CBoutonRadio(const QString& texte, QWidget* parent);
 };
+
+// A check box of a dialog template. The pages act on its `clicked` signal;
+// Qt's own interface toggles a check box without a click, so that a screen
+// reader's toggle would change the box and nothing else. Its interface
+// clicks it, for the press and the toggle actions alike.
+class CCaseACocher : public QCheckBox {
+    Q_OBJECT
+public:
+    CCaseACocher(const QString& texte, QWidget* parent);
+};
+
+// Qt's own interfaces let two objects say they have the focus at once: the
+// current tab of a tab bar whether the bar has the focus or not, and the
+// viewport of a text box beside the box. These replace them so that one
+// object has the focus: the tabs, read by their text, current (selected)
+// and pressed through their action, focused only with their bar; the
+// viewports never. Installed once, by the dialog-template builder.
+void InstalleAccessibiliteCommune();
 
 // The accessible name of a field from its label ("Je recherche :" -> "Je
 // recherche"), and the label tied to the field as its buddy.

@@ -109,7 +109,7 @@ QWidget* CreeControle(const ControleModele& c, QWidget* parent, const QRect& rec
         switch (st & BS_TYPEMASK) {
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
-            return new QCheckBox(texte, parent);
+            return new CCaseACocher(texte, parent);
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON: {
             // The template's groups decide, below.
@@ -285,6 +285,7 @@ void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CCont
 
 void CConstructeurDialogue::Construit(const ModeleDialogue& modele, QWidget* parent,
                                       CControles& controles) const {
+    InstalleAccessibiliteCommune();
     const QFont police = PoliceDialogue(modele.police, modele.points);
     parent->setFont(police);
     const UnitesDialogue base = BaseUnites(modele);

@@ -227,9 +227,14 @@ TEST_F(DlgDetail, NegativeEtInterrogativeRedessinentChaqueTemps) {
             for (int t = 0; t < 21; ++t) {
                 if (!OngletMontreTemps(onglet, t))
                     continue;
-                for (int p = 0; p < 6; ++p)
-                    EXPECT_EQ(tableaux.at(NomTemps(t)).at(p), Forme(aimer, t, p, etape.formes))
-                        << "onglet " << onglet << " temps " << t << " personne " << p;
+                // The imperative's persons (rows 0, 3 and 4) on its first
+                // three lines.
+                const bool imperatif = t == 12 || t == 13;
+                const int rangs[6] = {0, imperatif ? 3 : 1, imperatif ? 4 : 2, 3, 4, 5};
+                for (int l = 0; l < 6; ++l)
+                    EXPECT_EQ(tableaux.at(NomTemps(t)).at(l),
+                              imperatif && l >= 3 ? "" : Forme(aimer, t, rangs[l], etape.formes))
+                        << "onglet " << onglet << " temps " << t << " ligne " << l;
             }
         }
         Onglets()->setCurrentIndex(0);
@@ -238,8 +243,8 @@ TEST_F(DlgDetail, NegativeEtInterrogativeRedessinentChaqueTemps) {
     Case(IDC_NEGATIVE)->click();
     Case(IDC_INTERROGATIVE)->click();
     auto tableaux = Tableaux();
-    EXPECT_EQ(tableaux.at("Indicatif Passé Composé")[2], "n'a-t-il pas aimé?");
-    EXPECT_EQ(tableaux.at("Indicatif Présent")[0], "n'aimé-je pas?");
+    EXPECT_EQ(tableaux.at("Indicatif Passé Composé")[2], "n'a-t-il pas aimé ?");
+    EXPECT_EQ(tableaux.at("Indicatif Présent")[0], "n'aimé-je pas ?");
     Case(IDC_NEGATIVE)->click();
     Case(IDC_INTERROGATIVE)->click();
     EXPECT_EQ(Tableaux().at("Indicatif Présent")[0], "j'aime");

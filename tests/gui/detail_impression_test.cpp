@@ -72,7 +72,7 @@ TEST(PageImprimee, DeuxGrillesEtVingtEtUnTempsALeurAncre) {
     auto caseDe = [](int x, int y) {
         const int colonne = x > 150 && x < 585     ? 0
                             : x > 585 && x < 1010  ? 1
-                            : x > 1015 && x < 1445 ? 2
+                            : x > 1010 && x < 1445 ? 2
                             : x > 1445 && x < 1950 ? 3
                                                    : -1;
         if (colonne < 0 || y >= -450 || y <= -2600)
@@ -100,25 +100,77 @@ TEST(PageImprimee, DeuxGrillesEtVingtEtUnTempsALeurAncre) {
         if (t.y1 > -450 || t.y1 < -2600)
             continue;
         EXPECT_GE(t.x1, 150);
-        if (t.x1 >= 1015) {
+        if (t.x1 >= 1010) {
             EXPECT_GT(t.y1, -1950) << Utf8(t.texte);
         }
         if (t.x1 >= 1445) {
             EXPECT_GT(t.y1, -1050) << Utf8(t.texte);
         }
     }
-    // Seven rows per grid: six inner lines each, and the two column lines.
+    // One frame of seven rows: six lines across both grids, and single
+    // column lines (no double rule between the grids).
     std::vector<TraceDessin> lignes = dc.DuGenre(TraceDessin::LIGNE);
-    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
-                            [](const TraceDessin& l) { return l.y1 == l.y2 && l.x1 == 150; }),
+    EXPECT_EQ(std::count_if(
+                  lignes.begin(), lignes.end(),
+                  [](const TraceDessin& l) { return l.y1 == l.y2 && l.x1 == 150 && l.x2 == 1950; }),
               6);
-    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
-                            [](const TraceDessin& l) { return l.y1 == l.y2 && l.x1 == 1015; }),
-              6);
-    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
-                            [](const TraceDessin& l) { return l.x1 == l.x2; }),
-              2);
-    EXPECT_EQ(dc.DuGenre(TraceDessin::RECTANGLE).size(), 2u);
+    std::vector<int> colonnes;
+    for (const TraceDessin& l : lignes)
+        if (l.x1 == l.x2)
+            colonnes.push_back(l.x1);
+    EXPECT_EQ(colonnes, (std::vector<int>{585, 1010, 1445}));
+    ASSERT_EQ(dc.DuGenre(TraceDessin::RECTANGLE).size(), 1u);
+    const TraceDessin cadre = dc.DuGenre(TraceDessin::RECTANGLE)[0];
+    EXPECT_EQ(std::tie(cadre.x1, cadre.x2), std::make_tuple(150, 1950));
+    // Every text in the grids starts 1 mm right of the line before it, and
+    // with a letter, not a space.
+    for (const TraceDessin& t : textes) {
+        if (t.y1 > -450 || t.y1 < -2600)
+            continue;
+        int ligne = 150;
+        for (int x : colonnes)
+            if (x <= t.x1)
+                ligne = x;
+        EXPECT_GE(t.x1 - ligne, 10) << Utf8(t.texte);
+        EXPECT_TRUE(t.texte.empty() || t.texte.front() != ' ') << Utf8(t.texte);
+    }
+}
+
+// The title says "se" (or "s'") when the page shows the pronominal voice,
+// and the imperative's three persons stand on its first three lines.
+TEST(PageImprimee, TitreDuVerbePronominalEtLignesDeLImperatif) {
+    const struct {
+        const char* verbe;
+        std::int32_t formes;
+        const char* titre;
+        const char* imperatif[3];
+    } cas[] = {
+        {"aimer", 0, "aimer", {"aime", "aimons", "aimez"}},
+        {"souvenir", 0, "se souvenir", {"souviens-toi", "souvenons-nous", "souvenez-vous"}},
+        {"abstenir", 0, "s'abstenir", {"abstiens-toi", "abstenons-nous", "abstenez-vous"}},
+        {"laver", VOIX_PRONOMINALE, "se laver", {"lave-toi", "lavons-nous", "lavez-vous"}},
+        {"laver", FORME_NEGATIVE, "laver", {"ne lave pas", "ne lavons pas", "ne lavez pas"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.titre);
+        CContexteEnregistre dc;
+        DessinePage(dc, Base(), Verbe(c.verbe), c.formes);
+        std::vector<TraceDessin> textes = dc.DuGenre(TraceDessin::TEXTE);
+        ASSERT_FALSE(textes.empty());
+        EXPECT_EQ(Utf8(textes[0].texte), c.titre);
+        const Point a = AncrePage(kTempsImperatifPresent);
+        for (int ligne = 0; ligne < 6; ++ligne) {
+            auto t = std::find_if(textes.begin(), textes.end(), [&](const TraceDessin& t) {
+                return t.x1 == a.x && t.y1 == a.y - 55 - 35 * ligne;
+            });
+            if (ligne < 3) {
+                ASSERT_NE(t, textes.end()) << ligne;
+                EXPECT_EQ(Utf8(t->texte), c.imperatif[ligne]) << ligne;
+            } else if (t != textes.end()) {
+                EXPECT_EQ(t->texte, "") << ligne;
+            }
+        }
+    }
 }
 
 class Impression : public ::testing::Test {

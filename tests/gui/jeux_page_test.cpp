@@ -3,19 +3,26 @@
 // check of an answer and the draw itself.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <map>
 
 #include "app/DlgSheet.h"
-#include "settings/Parametres.h"
 #include "database/BaseVerbes.h"
 #include "pages/PropJeux.h"
 #include "platform/qt/Texte.h"
+#include "settings/Parametres.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace quorvel;
@@ -42,6 +49,10 @@ protected:
             int r = tirages.front();
             tirages.pop_front();
             return r;
+        });
+        page.SetConfirmation([this] {
+            ++confirmations;
+            return confirme;
         });
     }
 
@@ -96,6 +107,10 @@ protected:
         QTest::keyClick(Reponse(), Qt::Key_Return);
     }
 
+    // Whether the user confirms a reset of the score, and how many times
+    // they were asked.
+    bool confirme = true;
+    int confirmations = 0;
     std::deque<int> tirages;
     CPropJeux page;
 };
@@ -106,7 +121,7 @@ TEST_F(PageJeux, PremierAffichageEtDeuxSolutionsDeSuite) {
     Demande({"manger", "finir", "aller"});
     page.show();
 
-    EXPECT_EQ(LabelVerbe(), "Verbe :manger");
+    EXPECT_EQ(LabelVerbe(), "Verbe : manger");
     EXPECT_EQ(LabelQuestion(), kQuestion);
     // The template's texts, until the first answer.
     EXPECT_EQ(LabelScore(), "Score : 00/00");
@@ -117,44 +132,132 @@ TEST_F(PageJeux, PremierAffichageEtDeuxSolutionsDeSuite) {
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(Reponse());
     ASSERT_NE(acces, nullptr);
     EXPECT_EQ(acces->text(QAccessible::Name), kQuestion);
-    EXPECT_EQ(acces->text(QAccessible::Description), "Verbe :manger");
+    EXPECT_EQ(acces->text(QAccessible::Description), "Verbe : manger");
 
     QTest::mouseClick(Solution(), Qt::LeftButton);
     EXPECT_EQ(LabelReponse(), "Réponse : je mange");
     EXPECT_EQ(LabelScore(), "Score : 00/01");
     AttendEtat(true);
-    // Enter does nothing once answered.
-    QTest::keyClick(Reponse(), Qt::Key_Return);
-    EXPECT_EQ(LabelScore(), "Score : 00/01");
 
     QTest::mouseClick(Suivant(), Qt::LeftButton);
     AttendEtat(false);
-    EXPECT_EQ(LabelVerbe(), "Verbe :finir");
+    EXPECT_EQ(LabelVerbe(), "Verbe : finir");
     EXPECT_EQ(LabelReponse(), "Réponse : je mange");
     QTest::mouseClick(Solution(), Qt::LeftButton);
     EXPECT_EQ(LabelReponse(), "Réponse : je finis");
     EXPECT_EQ(LabelScore(), "Score : 00/02");
     QTest::mouseClick(Suivant(), Qt::LeftButton);
-    EXPECT_EQ(LabelVerbe(), "Verbe :aller");
+    EXPECT_EQ(LabelVerbe(), "Verbe : aller");
     EXPECT_EQ(page.NbQuestions, 2);
     EXPECT_EQ(page.NbBonnes, 0);
 }
 
-TEST_F(PageJeux, UneBonneReponsePuisAnnulerLeScore) {
-    Demande({"manger", "finir"});
+TEST_F(PageJeux, AnnulerLeScoreDemandeConfirmationPuisPoseUneQuestionARepondre) {
+    Demande({"manger", "finir", "aller"});
     page.show();
-    Repond("je mange");
+    // Nothing to lose at 00/00: no question, a new verb.
+    QTest::mouseClick(Annule(), Qt::LeftButton);
+    EXPECT_EQ(confirmations, 0);
+    EXPECT_EQ(LabelVerbe(), "Verbe : finir");
+
+    Repond("je finis");
     EXPECT_EQ(LabelReponse(), "Correct");
     EXPECT_EQ(LabelScore(), "Score : 01/01");
     AttendEtat(true);
 
-    // A new verb in the answered state, which stays.
+    // The user keeps the score: nothing changes.
+    confirme = false;
     QTest::mouseClick(Annule(), Qt::LeftButton);
-    EXPECT_EQ(LabelScore(), "Score : 00/00");
-    EXPECT_EQ(LabelVerbe(), "Verbe :finir");
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(LabelScore(), "Score : 01/01");
+    EXPECT_EQ(LabelReponse(), "Correct");
+    EXPECT_EQ(LabelVerbe(), "Verbe : finir");
     AttendEtat(true);
+
+    // Confirmed: a new question that can be answered, the old verdict and
+    // answer gone.
+    confirme = true;
+    QTest::mouseClick(Annule(), Qt::LeftButton);
+    EXPECT_EQ(confirmations, 2);
+    EXPECT_EQ(LabelScore(), "Score : 00/00");
+    EXPECT_EQ(LabelReponse(), "Réponse : ---");
+    EXPECT_EQ(LabelVerbe(), "Verbe : aller");
+    EXPECT_EQ(Reponse()->text(), "");
+    EXPECT_EQ(page.focusWidget(), Reponse());
+    AttendEtat(false);
     EXPECT_EQ(page.NbQuestions, 0);
     EXPECT_EQ(page.NbBonnes, 0);
+    Repond("je vais");
+    EXPECT_EQ(LabelReponse(), "Correct");
+    EXPECT_EQ(LabelScore(), "Score : 01/01");
+}
+
+// The page's own confirmation is a message box whose default button keeps
+// the score.
+TEST(PageJeuxConfirmation, LaBoiteGardeLeScoreParDefaut) {
+    CPropJeux page;
+    page.SetBase(&Base());
+    page.show();
+    page.Controle<QLineEdit>(1041)->setText(VersQString(page.Solution()));
+    page.VerifieReponse();
+    ASSERT_EQ(page.NbQuestions, 1);
+
+    // Enter presses the default button.
+    QString texte;
+    QTimer::singleShot(0, [&texte] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        texte = boite->text();
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+    QTest::mouseClick(page.Controle<QPushButton>(1042), Qt::LeftButton);
+    EXPECT_EQ(texte, "Remettre le score (01/01) à zéro ?");
+    EXPECT_EQ(page.NbQuestions, 1);
+
+    // The other button resets it.
+    QTimer::singleShot(0, [] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        for (QAbstractButton* b : boite->buttons())
+            if (boite->buttonRole(b) == QMessageBox::AcceptRole)
+                b->click();
+    });
+    QTest::mouseClick(page.Controle<QPushButton>(1042), Qt::LeftButton);
+    EXPECT_EQ(page.NbQuestions, 0);
+}
+
+// From the keyboard: Enter validates, Enter again goes on; Space on "La
+// solution ?" leaves the focus on "Suivant", so a second Space goes on
+// instead of resetting the score; an empty answer is not counted.
+TEST_F(PageJeux, AuClavier) {
+    Demande({"manger", "finir", "aller", "avoir"});
+    page.show();
+    QTest::keyClick(Reponse(), Qt::Key_Return); // nothing typed yet
+    EXPECT_EQ(LabelScore(), "Score : 00/00");
+    EXPECT_EQ(LabelReponse(), "Réponse : ---");
+    AttendEtat(false);
+
+    Repond("je mange");
+    EXPECT_EQ(LabelScore(), "Score : 01/01");
+    QTest::keyClick(Reponse(), Qt::Key_Return);
+    EXPECT_EQ(LabelVerbe(), "Verbe : finir");
+    AttendEtat(false);
+    EXPECT_EQ(LabelScore(), "Score : 01/01");
+
+    Repond("   ");
+    EXPECT_EQ(LabelScore(), "Score : 01/01");
+    AttendEtat(false);
+
+    Solution()->setFocus();
+    QTest::keyClick(Solution(), Qt::Key_Space);
+    EXPECT_EQ(LabelReponse(), "Réponse : je finis");
+    EXPECT_EQ(LabelScore(), "Score : 01/02");
+    ASSERT_EQ(page.focusWidget(), Suivant());
+    QTest::keyClick(Suivant(), Qt::Key_Space);
+    EXPECT_EQ(confirmations, 0);
+    EXPECT_EQ(LabelScore(), "Score : 01/02");
+    EXPECT_EQ(LabelVerbe(), "Verbe : aller");
+    EXPECT_EQ(page.focusWidget(), Reponse());
 }
 
 TEST_F(PageJeux, LaReponseTapeeEtSonVerdictRestentApresSuivant) {
@@ -165,7 +268,7 @@ TEST_F(PageJeux, LaReponseTapeeEtSonVerdictRestentApresSuivant) {
     QTest::mouseClick(Suivant(), Qt::LeftButton);
     EXPECT_EQ(Reponse()->text(), "je mangeais");
     EXPECT_EQ(LabelReponse(), "Faux : je mange");
-    EXPECT_EQ(LabelVerbe(), "Verbe :finir");
+    EXPECT_EQ(LabelVerbe(), "Verbe : finir");
     // Back in the answer box, ready to type over the last answer.
     EXPECT_EQ(page.focusWidget(), Reponse());
     EXPECT_EQ(Reponse()->selectedText(), "je mangeais");
@@ -178,69 +281,140 @@ TEST_F(PageJeux, LaReponseTapeeEtSonVerdictRestentApresSuivant) {
     EXPECT_EQ(LabelScore(), "Score : 01/02");
 }
 
-// Each answer to a question on one verb, with accents folded (the default
-// setting) and compared exactly.
+// Each answer to a question on one verb, tense and person, compared word
+// for word in any case, accents included.
 TEST_F(PageJeux, VerdictDesReponses) {
     const struct {
         const char* verbe;
+        int temps;
+        int personne;
         const char* reponse;
         bool juste;
     } cas[] = {
-        {"manger", "je mange", true},
-        {"manger", "mange", true}, // the form alone is the first person
-        {"manger", "Je mange.", true},
-        {"manger", "je ne mange pas", true},
-        {"manger", "tu manges", false},
-        {"manger", "il mange", false},
-        {"manger", "je Mange", false},
-        {"manger", "", false},
-        {"manger", "xyz", false},
-        {"finir", "je finis", true},
-        {"avoir", "j'ai", true},
-        {"être", "je suis", true},
-        {"aller", "je vais", true},
-        // A form that another verb shares, and recognition gives to the
-        // other (je suis: être first), is still this verb's present.
-        {"suivre", "je suis", true},
-        {"vivre", "je vis", true}, // also voir's passé simple
-        {"suivre", "tu suis", false},
-        {"suivre", "je suivais", false},
-        // Only the present: another tense is wrong, even with "je".
-        {"manger", "je mangeais", false},
-        {"manger", "j'ai mangé", false},
-        {"manger", "je mangerai", false},
-        {"manger", "je mange mangeais", false},
-        {"finir", "je finirai", false},
+        {"manger", 0, 0, "je mange", true},
+        {"manger", 0, 0, "mange", true}, // the subject pronoun may be left out
+        {"manger", 0, 0, "Je mange.", true},
+        {"manger", 0, 0, "  je   mange  ", true},
+        {"manger", 0, 0, "je ne mange pas", true},
+        {"manger", 0, 0, "tu manges", false},
+        {"manger", 0, 0, "il mange", false},
+        {"manger", 0, 0, "je Mange", true},
+        {"goutter", 0, 0, "JE GOUTTE", true},
+        {"céder", 0, 0, "JE CÈDE", true},
+        {"manger", 0, 0, "xyz", false},
+        {"finir", 0, 0, "je finis", true},
+        {"avoir", 0, 0, "j'ai", true},
+        {"avoir", 0, 0, "j’ai", true},
+        {"avoir", 0, 0, "je ai", false},
+        {"être", 0, 0, "je suis", true},
+        {"aller", 0, 0, "je vais", true},
+        // A form that another verb shares is this verb's present too.
+        {"suivre", 0, 0, "je suis", true},
+        {"vivre", 0, 0, "je vis", true},
+        {"suivre", 0, 0, "tu suis", false},
+        {"suivre", 0, 0, "je suivais", false},
+        // Only the tense asked.
+        {"manger", 0, 0, "je mangeais", false},
+        {"manger", 0, 0, "j'ai mangé", false},
+        {"manger", 0, 0, "je mangerai", false},
+        {"manger", 0, 0, "je mange mangeais", false},
+        {"manger", 0, 0, "que je mange", false},
+        {"finir", 0, 0, "je finirai", false},
         // Spelling counts, accents included.
-        {"céder", "je cède", true},
-        {"céder", "je cede", false},
-        {"céder", "je céde", false},
+        {"céder", 0, 0, "je cède", true},
+        {"céder", 0, 0, "je cede", false},
+        {"céder", 0, 0, "je céde", false},
+        // Both spellings of a verb that has two.
+        {"sous-payer", 0, 0, "je sous-paie", true},
+        {"sous-payer", 0, 0, "je sous-paye", true},
+        {"payer", 0, 5, "ils paient", true},
+        {"payer", 0, 5, "ils payent", true},
+        {"payer", 0, 5, "ils paint", false},
         // A verb that exists only as a pronominal verb, with its reflexive
         // pronoun.
-        {"souvenir", "je me souviens", true},
-        {"souvenir", "Je me souviens", true},
-        {"souvenir", "je ne me souviens pas", true},
-        {"souvenir", "je souviens", false},
-        {"souvenir", "je te souviens", false},
-        {"abstenir", "je m'abstiens", true},
-        {"abstenir", "je abstiens", false},
+        {"souvenir", 0, 0, "je me souviens", true},
+        {"souvenir", 0, 0, "Je me souviens", true},
+        {"souvenir", 0, 0, "me souviens", true},
+        {"souvenir", 0, 0, "je ne me souviens pas", true},
+        {"souvenir", 0, 0, "je souviens", false},
+        {"souvenir", 0, 0, "je te souviens", false},
+        {"abstenir", 0, 0, "je m'abstiens", true},
+        {"abstenir", 0, 0, "je abstiens", false},
+        {"souvenir", 3, 3, "nous nous étions souvenus", true},
+        // Other tenses and persons.
+        {"manger", 8, 0, "que je mange", true},
+        {"manger", 8, 0, "je mange", true}, // "que" may be left out too
+        {"manger", 8, 2, "qu'il mange", true},
+        {"manger", 1, 2, "il a mangé", true},
+        {"manger", 1, 2, "a mangé", true},
+        {"manger", 1, 2, "il n'a pas mangé", true},
+        {"manger", 1, 2, "il mange", false},
+        {"aller", 1, 3, "nous sommes allés", true},
+        {"aller", 1, 3, "nous avons allé", false},
+        {"finir", 4, 5, "ils finirent", true},
+        {"finir", 14, 4, "vous finiriez", true},
+        {"finir", 14, 4, "vous finirez", false},
     };
-    {
-        for (const auto& c : cas) {
-            SCOPED_TRACE(std::string(c.verbe) + " / " + c.reponse);
-            CPropJeux jeu;
-            jeu.SetBase(&Base());
-            jeu.VerbeCourant = Verbe(c.verbe);
-            ASSERT_GE(jeu.VerbeCourant, 0);
-            jeu.Controle<QLineEdit>(1041)->setText(QString::fromUtf8(c.reponse));
-            jeu.VerifieReponse();
-            const QString attendu =
-                c.juste ? QString("Correct") : "Faux : " + VersQString(jeu.Solution());
-            EXPECT_EQ(jeu.Controle<QLabel>(1068)->text(), attendu);
-            EXPECT_EQ(jeu.NbBonnes, c.juste ? 1 : 0);
-            EXPECT_EQ(jeu.NbQuestions, 1);
-        }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.verbe) + " / " + c.reponse);
+        CPropJeux jeu;
+        jeu.SetBase(&Base());
+        jeu.VerbeCourant = Verbe(c.verbe);
+        jeu.TempsCourant = c.temps;
+        jeu.PersonneCourante = c.personne;
+        ASSERT_GE(jeu.VerbeCourant, 0);
+        jeu.Controle<QLineEdit>(1041)->setText(QString::fromUtf8(c.reponse));
+        jeu.VerifieReponse();
+        QStringList solutions;
+        for (const std::string& s : jeu.Solutions())
+            solutions << VersQString(s);
+        const QString attendu = c.juste ? QString("Correct") : "Faux : " + solutions.join(" ou ");
+        EXPECT_EQ(jeu.Controle<QLabel>(1068)->text(), attendu);
+        EXPECT_EQ(jeu.NbBonnes, c.juste ? 1 : 0);
+        EXPECT_EQ(jeu.NbQuestions, 1);
     }
+}
+
+// Every verb whose two conjugations spell the first person of the present
+// two ways (43 in the base): either spelling, asked on either entry, is right.
+TEST_F(PageJeux, LesDeuxOrthographesDeChaqueVerbeSontJustes) {
+    std::map<std::string, std::vector<int>> entrees;
+    for (int v = 0; v < Base().NbVerbes; ++v)
+        entrees[Base().Verbes[v].Infinitif].push_back(v);
+    int verbes = 0;
+    for (const auto& [infinitif, liste] : entrees) {
+        if (liste.size() < 2)
+            continue;
+        CPropJeux jeu;
+        jeu.SetBase(&Base());
+        jeu.VerbeCourant = liste[0];
+        const std::vector<std::string> solutions = jeu.Solutions();
+        if (solutions.size() < 2)
+            continue;
+        ++verbes;
+        for (int v : liste)
+            for (const std::string& solution : solutions) {
+                jeu.VerbeCourant = v;
+                jeu.Controle<QLineEdit>(1041)->setText(VersQString(solution));
+                jeu.VerifieReponse();
+                EXPECT_EQ(jeu.Controle<QLabel>(1068)->text(), "Correct") << solution;
+            }
+    }
+    EXPECT_EQ(verbes, 43);
+}
+
+// A verb with two spellings: the solution shows both, the draw takes it once.
+TEST_F(PageJeux, UnVerbeADeuxOrthographes) {
+    const int payer = Verbe("payer");
+    ASSERT_STREQ(Base().Verbes[payer + 1].Infinitif, "payer");
+    page.VerbeCourant = payer;
+    const std::vector<std::string> solutions = page.Solutions();
+    ASSERT_EQ(solutions.size(), 2u);
+    EXPECT_EQ(VersQString(solutions[0]) + " / " + VersQString(solutions[1]), "je paie / je paye");
+    page.ChoixVerbes()->setCurrentIndex(1);
+    const std::vector<int>& tirables = page.VerbesTirables();
+    EXPECT_EQ(std::count(tirables.begin(), tirables.end(), payer), 1);
+    EXPECT_EQ(std::count(tirables.begin(), tirables.end(), payer + 1), 0);
 }
 
 TEST_F(PageJeux, UnVerbePronominalEstDemandeAvecSonPronom) {
@@ -251,13 +425,14 @@ TEST_F(PageJeux, UnVerbePronominalEstDemandeAvecSonPronom) {
     QTest::mouseClick(Suivant(), Qt::LeftButton);
     Repond("je souviens");
     EXPECT_EQ(LabelReponse(), "Faux : je me souviens");
-    Repond("je me souviens"); // validate is disabled: Enter changes nothing
+    Repond("je me souviens"); // answered: Enter goes on, nothing counted
     EXPECT_EQ(LabelScore(), "Score : 00/02");
 }
 
 // Only verbs with a first person of the present are drawn, so that no
 // question is without a solution.
 TEST_F(PageJeux, OnNeTireQueDesVerbesQuiOntUnePremierePersonne) {
+    page.ChoixVerbes()->setCurrentIndex(1); // every verb
     const std::vector<int>& tirables = page.VerbesTirables();
     for (const char* absent : {"falloir", "pleuvoir", "échoir", "neiger"}) {
         ASSERT_GE(Verbe(absent), 0) << absent;
@@ -273,8 +448,64 @@ TEST_F(PageJeux, OnNeTireQueDesVerbesQuiOntUnePremierePersonne) {
     }
 }
 
+// The lists: common verbs by default; a tense and a person chosen, or left
+// to chance (then drawn before the verb).
+TEST_F(PageJeux, LesListesChoisissentLesVerbesLeTempsEtLaPersonne) {
+    EXPECT_EQ(page.ChoixVerbes()->currentText(), "Verbes courants");
+    EXPECT_EQ(page.ChoixTemps()->currentText(), "Indicatif Présent");
+    EXPECT_EQ(page.ChoixPersonne()->currentText(), "je");
+    const std::vector<int>& courants = page.VerbesTirables();
+    auto tire = [&](const char* v) {
+        return std::count(courants.begin(), courants.end(), Verbe(v)) == 1;
+    };
+    EXPECT_TRUE(tire("manger") && tire("être") && tire("souvenir"));
+    EXPECT_FALSE(tire("décadrer") || tire("chlinguer") || tire("moulurer"));
+    EXPECT_FALSE(tire("falloir")); // no first person
+    EXPECT_GT(courants.size(), 500u);
+    EXPECT_LT(courants.size(), 1000u);
+    // The tenses offered: six persons each, the imperative left out.
+    EXPECT_EQ(page.TempsProposes(),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16}));
+    EXPECT_EQ(page.ChoixTemps()->count(), 16);
+    EXPECT_EQ(page.ChoixTemps()->itemText(15), "Tous les temps");
+    EXPECT_EQ(page.ChoixPersonne()->itemText(6), "toutes");
+
+    const int n = static_cast<int>(page.TempsProposes().size());
+    const struct {
+        int temps;    // item of the tense list
+        int personne; // item of the person list
+        std::vector<int> tirages;
+        const char* question;
+        const char* solution;
+    } cas[] = {
+        {2, 3, {0}, "Conjugaison : 1ère pers. du pluriel, Indicatif Imparfait", "nous avions"},
+        {8, 5, {0}, "Conjugaison : 3e pers. du pluriel, Subjonctif Présent", "Qu'ils aient"},
+        // Any tense and person: the first ones, then the last ones.
+        {n, 6, {0, 0, 0}, "Conjugaison : 1ère pers. du singulier, Indicatif Présent", "j'ai"},
+        {n,
+         6,
+         {32767, 32767, 0},
+         "Conjugaison : 3e pers. du pluriel, Conditionnel Passé 2ème Forme",
+         "ils eussent eu"},
+    };
+    page.show();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.question);
+        page.ChoixTemps()->setCurrentIndex(c.temps);
+        page.ChoixPersonne()->setCurrentIndex(c.personne);
+        tirages.assign(c.tirages.begin(), c.tirages.end());
+        // A choice made by the user asks a new question at once.
+        emit page.ChoixPersonne()->activated(c.personne);
+        EXPECT_TRUE(tirages.empty());
+        EXPECT_EQ(LabelVerbe(), "Verbe : avoir");
+        EXPECT_EQ(LabelQuestion(), QString::fromUtf8(c.question));
+        EXPECT_EQ(VersQString(page.Solution()), QString::fromUtf8(c.solution));
+    }
+}
+
 // floor(r x n / 32767) over the drawable verbs, the last one for r = 32767.
 TEST_F(PageJeux, BornesDuTirage) {
+    page.ChoixVerbes()->setCurrentIndex(1); // every verb
     const std::vector<int>& tirables = page.VerbesTirables();
     const int n = static_cast<int>(tirables.size());
     const struct {
@@ -294,7 +525,7 @@ TEST_F(PageJeux, BornesDuTirage) {
         EXPECT_EQ(page.VerbeCourant, tirables[c.index]) << c.r;
         char infinitif[kTailleInfinitif];
         Base().Infinitif(page.VerbeCourant, infinitif, sizeof infinitif);
-        EXPECT_EQ(LabelVerbe(), "Verbe :" + VersQString(infinitif));
+        EXPECT_EQ(LabelVerbe(), "Verbe : " + VersQString(infinitif));
     }
     // The first and the last verb of the list.
     EXPECT_EQ(tirables.front(), Verbe("avoir"));
@@ -321,6 +552,7 @@ TEST_F(PageJeux, ApresUneBonneEtUneMauvaiseReponseChaqueTexteTientDansSonControl
         QWidget& page;
         ~Rend() { page.setParent(nullptr); }
     } rend{page};
+    page.ChoixVerbes()->setCurrentIndex(1); // every verb
     Demande({"souvenir", "déchiqueter", "manger"});
     feuille.show();
     Repond("je me souviens");
@@ -339,6 +571,21 @@ TEST_F(PageJeux, ApresUneBonneEtUneMauvaiseReponseChaqueTexteTientDansSonControl
         EXPECT_LE(bouton->sizeHint().height(), bouton->height() + 2)
             << bouton->text().toStdString();
     }
+    // The lists show their items whole (the tense list the present; it
+    // drops down wider).
+    for (QComboBox* liste : {page.ChoixVerbes(), page.ChoixTemps(), page.ChoixPersonne()}) {
+        for (int i = 0; i < (liste == page.ChoixTemps() ? 1 : liste->count()); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(liste);
+            option.currentText = liste->itemText(i);
+            const QSize besoin = liste->style()->sizeFromContents(
+                QStyle::CT_ComboBox, &option,
+                liste->fontMetrics().size(Qt::TextSingleLine, option.currentText), liste);
+            EXPECT_LE(besoin.width(), liste->width()) << option.currentText.toStdString();
+        }
+    }
+    EXPECT_GE(page.ChoixTemps()->view()->minimumWidth(),
+              page.ChoixTemps()->fontMetrics().horizontalAdvance("Subjonctif Plus-que-parfait"));
     // The typed line shows whole in the answer box.
     EXPECT_TRUE(
         Reponse()->rect().contains(Reponse()->inputMethodQuery(Qt::ImCursorRectangle).toRect()));

@@ -26,7 +26,7 @@ TEST(ModeleDialogue, LesModelesDuProgrammeSeChargent) {
         std::size_t controles;
     } const cas[] = {
         {102, "Rechercher", 220, 142, 16}, {161, "Information", 207, 126, 9},
-        {172, "Jouer", 207, 126, 9},       {176, "Détail du verbe", 402, 306, 15},
+        {172, "Jouer", 220, 130, 12},      {176, "Détail du verbe", 402, 306, 15},
         {179, "Option", 207, 126, 11},
     };
     for (const auto& c : cas) {

@@ -3,6 +3,7 @@
 // and a capture of the page to look at.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -50,11 +51,11 @@ QColor RepondAuDialogue(const std::function<void()>& clic,
     return initiale;
 }
 
-TEST(PageOption, NombreDeVerbesSurCinqChiffres) {
+TEST(PageOption, NombreDeVerbesSansZeroEnTete) {
     const struct {
         int nombre;
         const char* texte;
-    } cas[] = {{7086, "07086"}, {123, "00123"}, {0, "00000"}, {123456, "123456"}};
+    } cas[] = {{7086, "7086"}, {123, "123"}, {0, "0"}, {123456, "123456"}};
     for (const auto& c : cas) {
         Option o;
         o.page.NbVerbes = c.nombre;
@@ -203,9 +204,14 @@ TEST(PageOption, LeNuancierDansLOrdreDesTabulationsSOuvreAuClavier) {
 // field is the field's buddy.
 TEST(PageOption, ChaqueControleEstNomme) {
     Option o;
+    o.page.NbVerbes = 7086;
+    o.page.show();
     for (QWidget* w : o.page.ControlesDansLOrdre())
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
-    EXPECT_EQ(o.NbVerbes()->accessibleName(), "Nombre de verbes dans la base");
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            << w->objectName().toStdString();
+    // A value reads as itself, its caption as its description.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(o.NbVerbes())->text(QAccessible::Name), "7086");
+    EXPECT_EQ(o.NbVerbes()->accessibleDescription(), "Nombre de verbes dans la base");
     EXPECT_EQ(o.page.Controle(1078)->accessibleName(), "Couleur du texte");
     for (QLabel* label : o.page.findChildren<QLabel*>()) {
         if (label->text() == "Couleur des terminaisons :") {

@@ -3,6 +3,8 @@
 // 127.0.0.1 that the test runs in the same event loop.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -78,7 +80,7 @@ TEST(PageInformation, TexteEtVersion) {
     EXPECT_TRUE(lignes.contains("    " + QString::fromUtf8(kAdresseMail)));
     // The history: one entry per release from the newest, each a title
     // underlined with asterisks, then lines that begin with "-".
-    qsizetype h = lignes.indexOf("Historique des versions:");
+    qsizetype h = lignes.indexOf("Historique des versions :");
     ASSERT_GE(h, 0);
     QStringList titres;
     for (qsizetype n = h + 1; n < lignes.size(); ++n) {
@@ -121,10 +123,14 @@ TEST(PageInformation, PageWebEtMail) {
 
 TEST(PageInformation, ChaqueControleEstNomme) {
     Information i;
+    i.page.show();
     for (QWidget* w : i.page.ControlesDansLOrdre())
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            << w->objectName().toStdString();
     EXPECT_EQ(i.Bouton(1035)->accessibleName(), QString::fromUtf8("Recherche de mise à jour"));
-    EXPECT_EQ(i.Version()->accessibleName(), "Version Actuelle");
+    // The version reads as itself, its caption as its description.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(i.Version())->text(QAccessible::Name), "4.0.0");
+    EXPECT_EQ(i.Version()->accessibleDescription(), "Version Actuelle");
 }
 
 // Each text fits its control; QUORVEL_CAPTURES=folder keeps a picture of
@@ -225,7 +231,7 @@ void EcritCopie(const QByteArray& texte) {
 enum class Icone { Aucune, Information, Erreur };
 
 constexpr const char* kInaccessible = "Impossible d'acc\xE9"
-                                      "der \xE0 la mise \xE0 jour";
+                                      "der \xE0 la mise \xE0 jour.";
 
 TEST(MiseAJour, CasDuServeur) {
     using Reponse = std::function<void(QTcpSocket*)>;

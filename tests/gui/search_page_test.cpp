@@ -202,15 +202,15 @@ TEST_F(PageRecherche, InterrogativeGardeSaCocheDUneRechercheALAutre) {
     Tape("je mangeais");
     QTest::mouseClick(Interrogative(), Qt::LeftButton);
     EXPECT_EQ(Coches().left(2), "-I");
-    EXPECT_EQ(Ligne(0), " mangeais-je?");
-    EXPECT_EQ(Ligne(2), " mangeait-il?");
+    EXPECT_EQ(Ligne(0), " mangeais-je ?");
+    EXPECT_EQ(Ligne(2), " mangeait-il ?");
 
     Remplace("tu finissais");
     EXPECT_EQ(Coches().left(2), "-I");
-    EXPECT_EQ(Ligne(1), " finissais-tu?");
+    EXPECT_EQ(Ligne(1), " finissais-tu ?");
     Remplace("je ne finissais pas");
     EXPECT_EQ(Coches().left(2), "NI");
-    EXPECT_EQ(Ligne(1), " ne finissais-tu pas?");
+    EXPECT_EQ(Ligne(1), " ne finissais-tu pas ?");
 }
 
 TEST_F(PageRecherche, LesVoixSuiventLeVerbe) {
@@ -261,10 +261,10 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
         {"elles ne se sont pas lavées", "N---R", 1, 5, "elles ne se sont pas lavées"},
         {"se souvenir", "----R", 0, 0, "je me souviens"}, // a pronominal-only verb
         {"je lave", "--A--", 0, 0, "je lave"},
-        {"mange-t-il", "-IA--", 0, 2, " mange-t-il?"},
-        {"tu te laves ?", "-I--R", 0, 1, " te laves-tu?"},
-        {"je mange", "-IA--", 0, 0, " mangé-je?"},
-        {"je me dors", "-IA--", 0, 0, " dors-je?"}, // dormir has no pronominal voice
+        {"mange-t-il", "-IA--", 0, 2, " mange-t-il ?"},
+        {"tu te laves ?", "-I--R", 0, 1, " te laves-tu ?"},
+        {"je mange", "-IA--", 0, 0, " mangé-je ?"},
+        {"je me dors", "-IA--", 0, 0, " dors-je ?"}, // dormir has no pronominal voice
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -368,7 +368,7 @@ TEST_F(PageRecherche, LesCopiesMettentLeTexteNuDansLePressePapiers) {
     // An interrogative sentence, copied without the view's leading space.
     Remplace("je mangeais");
     QTest::mouseClick(Interrogative(), Qt::LeftButton);
-    EXPECT_EQ(Copie(2, 32774), "mangeait-il?");
+    EXPECT_EQ(Copie(2, 32774), "mangeait-il ?");
 }
 
 TEST_F(PageRecherche, SansLigneSelectionneeNiMenuNiCopie) {

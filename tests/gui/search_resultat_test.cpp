@@ -50,7 +50,9 @@ TEST(ResultatDessin, LesLettresMarqueesPrennentLaCouleurDesTerminaisons) {
     for (std::size_t i = 0; i < lettres.size(); ++i) {
         lu += lettres[i].texte;
         EXPECT_EQ(lettres[i].x1, 2 + static_cast<int>(i) * CContexteEnregistre::kLargeurCaractere);
-        EXPECT_EQ(lettres[i].couleur, i < 8 ? kNoir : kRouge) << i << " " << lettres[i].texte;
+        // Red reads at 4.0:1 on white: a shade darker (search/README.md).
+        EXPECT_EQ(lettres[i].couleur, i < 8 ? kNoir : vue.Terminaison())
+            << i << " " << lettres[i].texte;
         EXPECT_EQ(lettres[i].alignement, Alignement::HautGauche);
     }
     EXPECT_EQ(lu, "nous mangeons");
