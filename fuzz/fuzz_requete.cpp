@@ -13,11 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto requete = LitRequete(std::string_view(reinterpret_cast<const char*>(donnees), taille));
     if (!requete)
         return 0;
-    const std::string canonique = std::to_string(requete->message) + " " +
-                                  std::to_string(requete->w) + " " + std::to_string(requete->l);
+    const std::string canonique =
+        requete->texte ? EcritRequete(requete->message, *requete->texte)
+                       : std::to_string(requete->message) + " " + std::to_string(requete->w) +
+                             " " + std::to_string(requete->l);
     auto relue = LitRequete(canonique);
     if (!relue || relue->message != requete->message || relue->w != requete->w ||
-        relue->l != requete->l)
+        relue->l != requete->l || relue->texte != requete->texte)
         std::abort();
     return 0;
 }

@@ -30,7 +30,53 @@ bool LitNombre(std::string_view texte, long long& valeur) {
     return true;
 }
 
+// The text between the double quotes that open `texte`, unescaped; the
+// quotes must close it, only blanks after them.
+std::optional<std::string> LitTexte(std::string_view texte) {
+    std::string resultat;
+    std::size_t i = 1;
+    for (; i < texte.size() && texte[i] != '"'; ++i) {
+        char c = texte[i];
+        if (c == '\0' || c == '\n')
+            return std::nullopt;
+        if (c == '\\') {
+            if (++i == texte.size())
+                return std::nullopt;
+            switch (texte[i]) {
+            case '\\': c = '\\'; break;
+            case '"': c = '"'; break;
+            case 'n': c = '\n'; break;
+            case 'r': c = '\r'; break;
+            case 't': c = '\t'; break;
+            default: return std::nullopt;
+            }
+        }
+        resultat += c;
+    }
+    if (i == texte.size())
+        return std::nullopt; // not closed
+    for (++i; i < texte.size(); ++i)
+        if (!EstBlanc(texte[i]))
+            return std::nullopt;
+    return resultat;
+}
+
 } // namespace
+
+std::string EcritRequete(int message, std::string_view texte) {
+    std::string ligne = std::to_string(message) + " \"";
+    for (char c : texte) {
+        switch (c) {
+        case '\\': ligne += "\\\\"; break;
+        case '"': ligne += "\\\""; break;
+        case '\n': ligne += "\\n"; break;
+        case '\r': ligne += "\\r"; break;
+        case '\t': ligne += "\\t"; break;
+        default: ligne += c; break;
+        }
+    }
+    return ligne + '"';
+}
 
 std::optional<RequeteCanal> LitRequete(std::string_view ligne) {
     long long valeurs[3] = {0, 0, 0};
@@ -41,6 +87,13 @@ std::optional<RequeteCanal> LitRequete(std::string_view ligne) {
             ++i;
         if (i == ligne.size())
             break;
+        if (n == 1 && ligne[i] == '"') {
+            // The message's text.
+            auto texte = LitTexte(ligne.substr(i));
+            if (!texte || valeurs[0] < 0 || valeurs[0] > 0xFFFF)
+                return std::nullopt;
+            return RequeteCanal{static_cast<int>(valeurs[0]), 0, 0, std::move(*texte)};
+        }
         std::size_t fin = i;
         while (fin < ligne.size() && !EstBlanc(ligne[fin]))
             ++fin;
@@ -51,7 +104,7 @@ std::optional<RequeteCanal> LitRequete(std::string_view ligne) {
     }
     if (n == 0 || valeurs[0] < 0 || valeurs[0] > 0xFFFF)
         return std::nullopt;
-    return RequeteCanal{static_cast<int>(valeurs[0]), valeurs[1], valeurs[2]};
+    return RequeteCanal{static_cast<int>(valeurs[0]), valeurs[1], valeurs[2], std::nullopt};
 }
 
 } // namespace quorvel

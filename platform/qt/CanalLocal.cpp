@@ -17,7 +17,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr qint64 kLongueurMax = 128;
+// Long enough for a request with a text (a typed form), short enough that a
+// peer that sends no line is soon let go.
+constexpr qint64 kLongueurMax = 1024;
 
 // Creates `dossier` with mode 0700 if needed; false when it exists but
 // belongs to someone else or is not a plain folder.
@@ -46,6 +48,32 @@ QString CheminCanalLocal() {
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         return QStringLiteral("/tmp/quorvel-%1/canal").arg(getuid());
     return base + QStringLiteral("/quorvel/canal");
+}
+
+bool EnvoieRequeteCanal(const QString& chemin, const QByteArray& ligne, long long* reponse,
+                        int delaiMs) {
+    if (ligne.size() >= kLongueurMax || ligne.contains('\n'))
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(chemin);
+    if (!socket.waitForConnected(delaiMs))
+        return false;
+    socket.write(ligne + '\n');
+    if (!socket.waitForBytesWritten(delaiMs))
+        return false;
+    QByteArray recu;
+    while (!recu.contains('\n')) {
+        if (!socket.waitForReadyRead(delaiMs))
+            return false;
+        recu += socket.readAll();
+    }
+    bool nombre = false;
+    const long long valeur = recu.left(recu.indexOf('\n')).toLongLong(&nombre);
+    if (!nombre)
+        return false;
+    if (reponse)
+        *reponse = valeur;
+    return true;
 }
 
 CCanalLocal::CCanalLocal(Traitement traitement, QObject* parent)
@@ -181,7 +209,11 @@ void CCanalLocal::Lit(QLocalSocket* socket) {
         // and is not idle meanwhile.
         inactif->stop();
         client->setProperty("occupe", true);
-        long long resultat = traitement_(requete->message, requete->w, requete->l);
+        long long resultat = 0;
+        if (!requete->texte)
+            resultat = traitement_(requete->message, requete->w, requete->l);
+        else if (traitementTexte_)
+            resultat = traitementTexte_(requete->message, QString::fromStdString(*requete->texte));
         if (!client)
             return; // the client went away meanwhile
         client->setProperty("occupe", false);

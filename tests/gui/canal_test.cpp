@@ -12,6 +12,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -30,6 +32,7 @@ TEST(Canal, LignesDeRequete) {
         bool valide;
         int message = 0;
         long long w = 0, l = 0;
+        std::optional<std::string> texte = std::nullopt;
     } cas[] = {
         {"2026", true, 2026},
         {"  2025\t 1  -2 \r", true, 2025, 1, -2},
@@ -45,6 +48,19 @@ TEST(Canal, LignesDeRequete) {
         {"1 9223372036854775808", false},
         {"1 -", false},
         {std::string("2026\0", 5), false},
+        // A text in place of the numbers.
+        {"2027 \"je mange\"", true, 2027, 0, 0, "je mange"},
+        {"2027 \"\"  ", true, 2027, 0, 0, ""},
+        {"2027\t\"a\\\\b\\\"c\\nd\\re\\tf\"", true, 2027, 0, 0, "a\\b\"c\nd\re\tf"},
+        {"2027 \"que nous soyons\xC3\xA9\"", true, 2027, 0, 0, "que nous soyons\xC3\xA9"},
+        {"2027 \"ouvert", false},
+        {"2027 \"a\" 1", false},
+        {"2027 1 \"a\"", false},
+        {"2027 \"a\\x\"", false},
+        {"2027 \"a\\", false},
+        {std::string("2027 \"a\0b\"", 10), false},
+        {"\"a\"", false},
+        {"65536 \"a\"", false},
     };
     for (const Cas& c : cas) {
         auto r = LitRequete(c.ligne);
@@ -53,7 +69,15 @@ TEST(Canal, LignesDeRequete) {
             EXPECT_EQ(r->message, c.message) << c.ligne;
             EXPECT_EQ(r->w, c.w) << c.ligne;
             EXPECT_EQ(r->l, c.l) << c.ligne;
+            EXPECT_EQ(r->texte, c.texte) << c.ligne;
         }
+    }
+    // Whatever the text holds, the line written for it reads back as it.
+    for (const std::string texte : {"", "je mange", "\"\\\n\r\t\"", "\\n", "a\"b"}) {
+        auto r = LitRequete(EcritRequete(2027, texte));
+        ASSERT_TRUE(r && r->texte) << texte;
+        EXPECT_EQ(*r->texte, texte);
+        EXPECT_EQ(r->message, 2027);
     }
 }
 
