@@ -11,6 +11,7 @@
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
 #include "platform/Messages.h"
+#include "platform/RequeteCanal.h"
 #include "platform/qt/CanalLocal.h"
 #include "platform/qt/FinSession.h"
 #include "platform/qt/IconeNotification.h"
@@ -56,7 +57,7 @@ bool CApplication::InitInstance(const QStringList& arguments) {
         codeSortie_ = ExecuteReconstruction() ? 0 : 1;
         return false;
     }
-    ExecuteInteractif();
+    ExecuteInteractif(arguments.join(QLatin1Char(' ')));
     return false;
 }
 
@@ -72,7 +73,22 @@ QString CApplication::CheminCanal() {
     return CheminCanalLocal();
 }
 
-void CApplication::ExecuteInteractif() {
+bool CApplication::ConfieAuProgrammeOuvert(const QString& texte) {
+    const QByteArray ligne =
+        texte.isEmpty()
+            ? QByteArray::number(WM_MONTRE_FEUILLE)
+            : QByteArray::fromStdString(EcritRequete(WM_MONTRE_FEUILLE, texte.toStdString()));
+    return EnvoieRequeteCanal(CheminCanal(), ligne);
+}
+
+void CApplication::ExecuteInteractif(const QString& texte) {
+    // One run per user: a second launch shows the first and ends before it
+    // has read anything, so it can never save settings over the first's.
+    if (ConfieAuProgrammeOuvert(texte)) {
+        Etape("programmeOuvert");
+        return;
+    }
+
     // A load that fails is said; the run then ends with no window and the
     // settings untouched.
     auto base = std::make_unique<CBaseVerbes>();
@@ -124,14 +140,16 @@ void CApplication::ExecuteInteractif() {
     feuille->AddPage(prop2);
     feuille->AddPage(jeux);
     feuille->SetIconeNotification(CreeIconeNotification());
+    feuille->ChargeGeometrie();
 
+    bool autreRun = false;
     {
         // Requests from other programs, for the length of the run. One box
         // "demande" at a time: a request that comes while it is open gets
         // its answer at once, without a box.
         bool demandeOuverte = false;
         CCanalLocal canal([&](int message, long long w, long long l) -> long long {
-            if (message == WM_CACHE_FEUILLE)
+            if (message == WM_CACHE_FEUILLE || message == WM_MONTRE_FEUILLE)
                 return feuille->Message(message, w, l);
             if (message == WM_DEMANDE && !demandeOuverte) {
                 demandeOuverte = true;
@@ -141,7 +159,22 @@ void CApplication::ExecuteInteractif() {
             }
             return 0;
         });
-        canal.Ecoute(CheminCanal());
+        // A second launch hands its text over.
+        canal.SetTraitementTexte([&](int message, const QString& recu) -> long long {
+            if (message != WM_MONTRE_FEUILLE)
+                return 0;
+            feuille->Message(message, 0, 0);
+            recherche->Cherche(recu);
+            return 0;
+        });
+        // Another run that started at the same moment got the channel first:
+        // this one gives way to it.
+        if (!canal.Ecoute(CheminCanal()) && ConfieAuProgrammeOuvert(texte)) {
+            Etape("programmeOuvert");
+            autreRun = true;
+        }
+        if (!texte.isEmpty())
+            recherche->Cherche(texte);
 
         // Logout, shutdown, Ctrl+C: the run ends the normal way.
         CFinSession finSession;
@@ -157,22 +190,28 @@ void CApplication::ExecuteInteractif() {
         // The session manager may end the process without a signal after
         // this request, so the settings are saved now.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, feuille.get(),
-                         [&parametres](QSessionManager&) {
+                         [&parametres, &feuille](QSessionManager&) {
                              parametres->Sauvegarder();
                              CZoom::Instance().Sauvegarde();
+                             feuille->SauvegardeGeometrie();
                          });
 #endif
 
-        Etape("DoModal");
-        ExecuteFeuille(*feuille);
+        if (!autreRun) {
+            Etape("DoModal");
+            ExecuteFeuille(*feuille);
+        }
     }
 
     Etape("finPages");
     feuille.reset();
 
-    Etape("Sauvegarder");
-    parametres->Sauvegarder();
-    CZoom::Instance().Sauvegarde();
+    if (!autreRun) {
+        Etape("Sauvegarder");
+        parametres->Sauvegarder();
+        CZoom::Instance().Sauvegarde();
+        feuille->SauvegardeGeometrie();
+    }
 
     Etape("fin");
     courant.reset();

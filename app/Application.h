@@ -27,8 +27,11 @@ public:
     CApplication& operator=(const CApplication&) = delete;
 
     // `arguments`: the command line without the program's name. Exactly
-    // "/cmd" runs the rebuild; anything else an interactive run. Returns
-    // false, always: the process ends when it returns.
+    // "/cmd" runs the rebuild; anything else an interactive run, whose
+    // words, joined by blanks, are the search page's text. When the program
+    // already runs for this user, that run is shown in front with the text
+    // and this one ends at once. Returns false, always: the process ends
+    // when it returns.
     bool InitInstance(const QStringList& arguments);
 
     // The process's exit status after `InitInstance`: 1 when the rebuild
@@ -45,7 +48,11 @@ protected:
     virtual QString CheminCanal();
 
 private:
-    void ExecuteInteractif();
+    void ExecuteInteractif(const QString& texte);
+    // Hands the run over to the program already running for this user: it
+    // comes in front, with `texte` on its search page. False when none
+    // answers.
+    bool ConfieAuProgrammeOuvert(const QString& texte);
 
     int codeSortie_ = 0;
 };

@@ -1,7 +1,13 @@
 #include "app/DlgSheet.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QScrollArea>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,13 +15,20 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/qt/Clavier.h"
 #include "platform/qt/IconeNotification.h"
 #include "platform/qt/Page.h"
 #include "platform/qt/Zoom.h"
 #include "resources/Icones.h"
 #include "settings/Parametres.h"
+#include "settings/Registre.h"
 
 namespace quorvel {
+
+const char* const kValeurX = "X";
+const char* const kValeurY = "Y";
+const char* const kValeurLargeur = "Largeur";
+const char* const kValeurHauteur = "Hauteur";
 
 namespace {
 
@@ -34,23 +47,79 @@ CDlgSheet::CDlgSheet(const QString& titre, QWidget* parent, int pageInitiale)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      onglets_(new QTabWidget(this)), disposition_(new QVBoxLayout(this)),
+      onglets_(new QTabWidget), defilement_(new QScrollArea(this)),
+      disposition_(new QVBoxLayout(this)),
       pageInitiale_(pageInitiale), iconeFenetre_(IconeProgramme(IDI_PROGRAMME)) {
     static const bool accessible = (QAccessible::installFactory(AccessibiliteFeuille), true);
     (void)accessible;
     setWindowTitle(titre);
     setObjectName(QStringLiteral("CDlgSheet"));
-    // No button row: the window ends right below the pages.
-    disposition_->addWidget(onglets_);
-    disposition_->setSizeConstraint(QLayout::SetFixedSize);
+    // No button row: the window ends right below the pages. A window made
+    // larger gives its room to the pages; one that the screen cannot hold
+    // whole scrolls them.
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    defilement_->setWidget(onglets_);
+    disposition_->addWidget(defilement_);
     AppliqueZoom();
     CZoom::Instance().InstalleRaccourcis(this);
+    InstalleRaccourcis();
     connect(&CZoom::Instance(), &CZoom::change, this, &CDlgSheet::AppliqueZoom);
 }
 
 CDlgSheet::~CDlgSheet() {
     if (icone_)
         icone_->Supprime();
+}
+
+void CDlgSheet::InstalleRaccourcis() {
+    const struct {
+        QKeySequence touches;
+        void (CDlgSheet::*action)();
+    } raccourcis[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), nullptr},
+        {QKeySequence(Qt::Key_Escape), nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), &CDlgSheet::FocaliseRecherche},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), &CDlgSheet::FocaliseRecherche},
+        {QKeySequence(Qt::Key_F1), nullptr},
+    };
+    for (const auto& r : raccourcis) {
+        auto* raccourci = new QShortcut(r.touches, this);
+        if (r.action)
+            connect(raccourci, &QShortcut::activated, this, r.action);
+        else if (r.touches == QKeySequence(Qt::CTRL | Qt::Key_Q))
+            // Quit, whatever the option of the close command says.
+            connect(raccourci, &QShortcut::activated, this, [this] { Termine(); });
+        else if (r.touches == QKeySequence(Qt::CTRL | Qt::Key_W))
+            // As the close box.
+            connect(raccourci, &QShortcut::activated, this, &QWidget::close);
+        else if (r.touches == QKeySequence(Qt::Key_Escape))
+            // Out of the way, into the notification area; never the end of
+            // the run.
+            connect(raccourci, &QShortcut::activated, this, [this] {
+                if (FermeVersLaBarre())
+                    hide();
+            });
+        else
+            connect(raccourci, &QShortcut::activated, this, [this] { AfficheAide(this); });
+    }
+}
+
+void CDlgSheet::FocaliseRecherche() {
+    for (int i = 0; i < onglets_->count(); ++i) {
+        auto* page = qobject_cast<CPage*>(onglets_->widget(i));
+        QWidget* champ = page ? page->ChampRecherche() : nullptr;
+        if (!champ)
+            continue;
+        onglets_->setCurrentIndex(i);
+        champ->setFocus(Qt::ShortcutFocusReason);
+        if (auto* texte = qobject_cast<QPlainTextEdit*>(champ))
+            texte->selectAll();
+        else if (auto* ligne = qobject_cast<QLineEdit*>(champ))
+            ligne->selectAll();
+        return;
+    }
 }
 
 bool CDlgSheet::SetParametres(CParametres* parametres) {
@@ -69,10 +138,14 @@ void CDlgSheet::SetIconeNotification(std::unique_ptr<CIconeNotification> icone) 
 
 void CDlgSheet::AddPage(CPage* page) {
     // The pages share the area of the largest template.
-    page->setMinimumSize(page->TailleModele());
+    page->setMinimumSize(page->sizeHint());
     onglets_->addTab(page, page->Legende());
     connect(page, &CPage::demandePremierPlan, this, &CDlgSheet::MetAuPremierPlan,
             Qt::UniqueConnection);
+    connect(page, &CPage::demandeIconeNotification, this, &CDlgSheet::MontreIcone,
+            Qt::UniqueConnection);
+    // Alt+letters for the page's controls.
+    AttribueMnemoniques(page->ControlesDansLOrdre());
     if (onglets_->count() == 1)
         AppliqueZoom(); // the tabs take the first page's font
 }
@@ -86,27 +159,130 @@ void CDlgSheet::AppliqueZoom() {
             if (i == 0)
                 setFont(PoliceDialogue(page->Modele().police, page->Modele().points));
             page->AppliqueZoom();
-            page->setMinimumSize(page->TailleModele());
+            page->setMinimumSize(page->sizeHint());
         }
     }
     if (onglets_->count() == 0)
         setFont(PoliceDialogue("MS Sans Serif", 8));
     disposition_->activate();
-    adjustSize();
+    resize(TailleVoulue());
+    GardeSurEcran();
+}
+
+QSize CDlgSheet::TailleVoulue() const {
+    const QMargins marges = disposition_->contentsMargins();
+    return onglets_->sizeHint().expandedTo(onglets_->minimumSizeHint()) +
+           QSize(marges.left() + marges.right(), marges.top() + marges.bottom());
+}
+
+namespace {
+
+// What the window manager adds around a window: the frame once there is
+// one, else room for a title bar and borders.
+QMargins Cadre(const QWidget* fenetre) {
+    if (fenetre->isVisible()) {
+        const QRect cadre = fenetre->frameGeometry(), interieur = fenetre->geometry();
+        if (cadre != interieur)
+            return {interieur.left() - cadre.left(), interieur.top() - cadre.top(),
+                    cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom()};
+    }
+    const int titre = fenetre->fontMetrics().height() * 2;
+    return {4, titre, 4, 4};
+}
+
+QScreen* EcranDuPointeur() {
+    if (QScreen* ecran = QGuiApplication::screenAt(QCursor::pos()))
+        return ecran;
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void CDlgSheet::GardeSurEcran() {
+    QScreen* ecran = isVisible() || geometrieChargee_.isValid() ? screen() : EcranDuPointeur();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry().marginsRemoved(Cadre(this));
+    if (zone.isEmpty())
+        return;
+    QRect rect = geometry();
+    rect.setSize(rect.size().boundedTo(zone.size()));
+    if (rect.right() > zone.right())
+        rect.moveRight(zone.right());
+    if (rect.bottom() > zone.bottom())
+        rect.moveBottom(zone.bottom());
+    if (rect.left() < zone.left())
+        rect.moveLeft(zone.left());
+    if (rect.top() < zone.top())
+        rect.moveTop(zone.top());
+    setGeometry(rect);
+}
+
+void CDlgSheet::ChargeGeometrie() {
+    geometrieChargee_ = {};
+    CCleRegistre cle;
+    if (!cle.Ouvre(kCleAffichage))
+        return;
+    std::int32_t valeurs[4] = {};
+    const char* noms[4] = {kValeurX, kValeurY, kValeurLargeur, kValeurHauteur};
+    for (int i = 0; i < 4; ++i) {
+        std::size_t taille = sizeof valeurs[i];
+        if (!cle.LitValeur(noms[i], &valeurs[i], &taille) || taille != sizeof valeurs[i])
+            return;
+    }
+    const QRect rect(valeurs[0], valeurs[1], valeurs[2], valeurs[3]);
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    // Only where a screen of the moment shows it: a screen unplugged since
+    // would leave the window out of reach.
+    for (QScreen* ecran : QGuiApplication::screens())
+        if (ecran->availableGeometry().contains(rect.center())) {
+            geometrieChargee_ = rect;
+            return;
+        }
+}
+
+bool CDlgSheet::SauvegardeGeometrie() const {
+    CCleRegistre cle;
+    if (!cle.Cree(kCleAffichage))
+        return false;
+    const QRect rect = geometry();
+    const std::int32_t valeurs[4] = {rect.x(), rect.y(), rect.width(), rect.height()};
+    const char* noms[4] = {kValeurX, kValeurY, kValeurLargeur, kValeurHauteur};
+    for (int i = 0; i < 4; ++i)
+        cle.EcritValeur(noms[i], REG_DWORD, &valeurs[i], sizeof valeurs[i]);
+    return cle.Ferme();
 }
 
 void CDlgSheet::InitDialog() {
     setWindowIcon(iconeFenetre_);
     if (onglets_->count() > 0)
         onglets_->setCurrentIndex(qBound(0, pageInitiale_, onglets_->count() - 1));
-    adjustSize();
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        QRect zone = ecran->availableGeometry();
+    if (geometrieChargee_.isValid()) {
+        // Where the user left it, as far as its screen holds it.
+        setGeometry(geometrieChargee_);
+        if (QScreen* ecran = QGuiApplication::screenAt(geometrieChargee_.center()))
+            setScreen(ecran);
+    } else if (QScreen* ecran = EcranDuPointeur()) {
+        // In the middle of the screen the user is looking at: the one with
+        // the pointer.
+        setScreen(ecran);
+        const QRect zone = ecran->availableGeometry().marginsRemoved(Cadre(this));
+        resize(TailleVoulue().boundedTo(zone.size()));
         move(zone.center() - QPoint(width() / 2, height() / 2));
     }
-    // The icon is added whatever the settings say.
-    if (icone_)
-        icone_->Ajoute(IconeProgramme(IDI_NOTIFICATION), QStringLiteral("Conjugaison"));
+    GardeSurEcran();
+    MontreIcone();
+}
+
+void CDlgSheet::MontreIcone() {
+    // Only when "Accès rapide dans la barre des tâches" asks for it.
+    if (!icone_)
+        return;
+    if (parametres_ && parametres_->BarreTache == 1)
+        icone_->Ajoute(IconeProgramme(IDI_NOTIFICATION), QStringLiteral("Quorvel"));
+    else
+        icone_->Supprime();
 }
 
 int CDlgSheet::DoModal() {
@@ -135,7 +311,16 @@ bool CDlgSheet::IconePresente() const {
     return icone_ && icone_->Visible();
 }
 
+bool CDlgSheet::FermeVersLaBarre() const {
+    return parametres_ && parametres_->BarreTache == 1 && IconePresente();
+}
+
 long long CDlgSheet::Message(int message, long long, long long) {
+    if (message == WM_MONTRE_FEUILLE) {
+        if (onglets_->count() > 0)
+            onglets_->setCurrentIndex(0);
+        MontreDevant();
+    }
     if (message == WM_CACHE_FEUILLE) {
         // Without a notification icon a hidden sheet could never come back:
         // it goes to the taskbar instead.
@@ -145,6 +330,20 @@ long long CDlgSheet::Message(int message, long long, long long) {
             showMinimized();
     }
     return 0;
+}
+
+void CDlgSheet::MontreDevant() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // A dialog open over the sheet (the tables, a message box) is what the
+    // user is working in: it comes in front too.
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) {
+        modale->raise();
+        modale->activateWindow();
+    }
 }
 
 void CDlgSheet::MetAuPremierPlan(bool dessus) {
@@ -164,8 +363,15 @@ void CDlgSheet::MetAuPremierPlan(bool dessus) {
     fenetre->setFlags(drapeaux);
 }
 
+void CDlgSheet::showEvent(QShowEvent* evenement) {
+    QWidget::showEvent(evenement);
+    // The option may have changed while the window was hidden.
+    if (EnCours())
+        MontreIcone();
+}
+
 void CDlgSheet::closeEvent(QCloseEvent* evenement) {
-    if (parametres_ && parametres_->BarreTache == 1 && IconePresente()) {
+    if (FermeVersLaBarre()) {
         evenement->ignore();
         hide();
         return;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QEventLoop;
+class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -22,7 +23,16 @@ class CIconeNotification;
 // Private messages of the sheet (window messages on the original platform).
 constexpr int WM_ICONE_NOTIFICATION = 2024; // mouse events on the notification icon
 constexpr int WM_CACHE_FEUILLE = 2025;      // any program may send it: hide the sheet
+// Shows the sheet in front of the other windows, on its first page; a second
+// launch of the program sends it, with its text for the search page.
+constexpr int WM_MONTRE_FEUILLE = 2027;
 constexpr int ID_ICONE_NOTIFICATION = 2024;
+
+// The values of the window's place and size, under the key of the zoom.
+extern const char* const kValeurX;
+extern const char* const kValeurY;
+extern const char* const kValeurLargeur;
+extern const char* const kValeurHauteur;
 
 class CDlgSheet : public QWidget {
     Q_OBJECT
@@ -47,26 +57,60 @@ public:
     void Termine(int resultat = 2);
     bool EnCours() const { return boucle_ && !fini_; }
 
-    // A message from another program: 2025 hides the sheet.
+    // A message from another program: 2025 hides the sheet, 2027 shows it
+    // in front on its first page.
     long long Message(int message, long long w, long long l);
+    // Shows the sheet (or the dialog open over it) in front of the other
+    // windows, restored if it was minimised.
+    void MontreDevant();
+
+    // Shows the notification icon when "Accès rapide dans la barre des
+    // tâches" is ticked, removes it otherwise; the Option page's box calls
+    // it through its signal.
+    void MontreIcone();
 
     // Always on top (the search and Option pages switch it), without
     // moving, resizing or hiding the window.
     void MetAuPremierPlan(bool dessus);
 
     // Lays the sheet and its pages out again at the zoom of the moment;
-    // runs by itself when the zoom changes.
+    // runs by itself when the zoom changes. The window takes the size the
+    // pages need, but no more than its screen has room for: the pages then
+    // scroll.
     void AppliqueZoom();
+
+    // The window's place and size (frame excluded), read at start and
+    // written at the end of the run (key Software\Quorvel\Affichage, values
+    // "X", "Y", "Largeur", "Hauteur"). A place that no screen shows any more
+    // is not used: the window then opens in the middle of the screen that
+    // has the pointer.
+    void ChargeGeometrie();
+    bool SauvegardeGeometrie() const;
+    // The size the pages need, margins included.
+    QSize TailleVoulue() const;
+
+    // Ctrl+L, Ctrl+F: the first page with a search field comes forward,
+    // the field takes the focus with its text selected.
+    void FocaliseRecherche();
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
 
 private:
     void InitDialog();
     bool IconePresente() const;
+    // Whether the close command hides the sheet: the option is on and the
+    // notification icon is there to bring it back.
+    bool FermeVersLaBarre() const;
+    void InstalleRaccourcis();
+    // Fits the window within the available area of its screen.
+    void GardeSurEcran();
 
     QTabWidget* onglets_;
+    QScrollArea* defilement_;
     QVBoxLayout* disposition_;
+    QRect geometrieChargee_;
     int pageInitiale_;
     QIcon iconeFenetre_;
     std::unique_ptr<CIconeNotification> icone_;

@@ -7,6 +7,10 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTabWidget>
@@ -16,6 +20,7 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
 #include "platform/qt/Accessibilite.h"
+#include "platform/qt/Clavier.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
 #include "platform/qt/Zoom.h"
@@ -38,13 +43,27 @@ CDlgDetail::CDlgDetail(QWidget* parent)
     setWindowTitle(QString::fromStdString(modele_.legende));
     setModal(true);
 
+    // The controls stand in an area that scrolls when the screen cannot
+    // hold the dialog whole (a small screen, a large zoom).
+    contenu_ = new QWidget;
+    contenu_->setObjectName(QStringLiteral("contenu"));
+    defilement_ = new QScrollArea(this);
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    defilement_->setWidget(contenu_);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(defilement_);
+
     CConstructeurDialogue constructeur;
     constructeur.Remplace(IDC_TABLEAUX, [this](const ControleModele&, QWidget* parent) {
         tableaux_ = new CTableaux(parent);
         return tableaux_;
     });
-    constructeur.Construit(modele_, this, controles_);
-    Dispose();
+    constructeur.Construit(modele_, contenu_, controles_);
+    setFont(contenu_->font());
+    contenu_->installEventFilter(this);
+    Redimensionne();
 
     interrogative_ = controles_.Controle<QCheckBox>(IDC_INTERROGATIVE);
     negative_ = controles_.Controle<QCheckBox>(IDC_NEGATIVE);
@@ -73,7 +92,7 @@ CDlgDetail::CDlgDetail(QWidget* parent)
     connect(interrogative_, &QCheckBox::clicked, this,
             [this] { ChangeForme(interrogative_, FORME_INTERROGATIVE); });
     if (auto* imprimer = controles_.Controle<QPushButton>(IDC_IMPRIMER))
-        connect(imprimer, &QPushButton::clicked, this, [this] { tableaux_->Imprime(); });
+        connect(imprimer, &QPushButton::clicked, this, [this] { tableaux_->ImprimeAvecApercu(); });
     if (auto* choix = controles_.Controle<QPushButton>(IDC_CHOIX_IMPRIMANTE))
         connect(choix, &QPushButton::clicked, this, [this] { tableaux_->ChoixImprimante(); });
 
@@ -88,25 +107,95 @@ CDlgDetail::CDlgDetail(QWidget* parent)
         r->setAccessibleDescription(QStringLiteral("Auxiliaire"));
 
     CZoom::Instance().InstalleRaccourcis(this);
-    connect(&CZoom::Instance(), &CZoom::change, this, [this] {
-        DisposeControles(modele_, this, controles_);
-        Dispose();
-    });
+    connect(&CZoom::Instance(), &CZoom::change, this, &CDlgDetail::Redimensionne);
+    InstalleRaccourcis();
+    AttribueMnemoniques(controles_.Ordre());
 }
 
-void CDlgDetail::Dispose() {
-    QSize taille = TailleEnPixels(modele_);
+void CDlgDetail::InstalleRaccourcis() {
+    auto raccourci = [this](QKeySequence touches, auto action) {
+        connect(new QShortcut(touches, this), &QShortcut::activated, this, action);
+    };
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { tableaux_->ImprimeAvecApercu(); });
+    // The tabs, from wherever the focus is (the tables are not inside the
+    // tab control).
+    auto onglet = [this](int pas) {
+        const int n = onglets_->count();
+        if (n > 0)
+            onglets_->setCurrentIndex((onglets_->currentIndex() + pas + n) % n);
+    };
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_Tab), [onglet] { onglet(1); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [onglet] { onglet(1); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [onglet] { onglet(-1); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [onglet] { onglet(-1); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [onglet] { onglet(-1); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { reject(); });
+    raccourci(QKeySequence(Qt::Key_F1), [this] { AfficheAide(this); });
+}
+
+namespace {
+
+// A larger dialog gives its room to the tables and the verb list; what
+// stands below the list (the sentence forms, the print buttons) keeps to
+// the bottom.
+Ancrages AncragesDetail(const ModeleDialogue& modele) {
+    Ancrages ancrages;
+    const ControleModele* liste = modele.Controle(IDC_LISTE_VERBES);
+    const int basListe = liste ? liste->y + liste->hauteur : modele.hauteur;
+    for (std::size_t i = 0; i < modele.controles.size(); ++i) {
+        const ControleModele& c = modele.controles[i];
+        const int index = static_cast<int>(i);
+        if (c.id == IDC_LISTE_VERBES)
+            ancrages.insert(index, kAncreBas);
+        else if (c.id == IDC_ONGLETS || c.id == IDC_TABLEAUX)
+            ancrages.insert(index, kAncreDroite | kAncreBas);
+        else if (c.y >= basListe)
+            ancrages.insert(index, kSuitLaHauteur);
+    }
+    return ancrages;
+}
+
+} // namespace
+
+QSize CDlgDetail::TailleVoulue() const {
+    const QSize taille = TailleEnPixels(modele_);
     // The cells are placed in pixels (times the zoom); a dialog font smaller
     // than the one the template was drawn with would cut off the last row.
     // The table area, its tabs and the dialog grow by what is missing.
+    const ControleModele* c = modele_.Controle(IDC_TABLEAUX);
+    if (!c)
+        return taille;
+    const QSize zone = EnPixels(BaseUnites(modele_), c->x, c->y, c->largeur, c->hauteur).size();
     const double f = CZoom::Instance().Facteur();
-    const int manqueX = std::max(0, qRound(kLargeurTableaux * f) - tableaux_->width());
-    const int manqueY = std::max(0, qRound(kHauteurTableaux * f) - tableaux_->height());
-    if (QWidget* onglets = controles_.Controle(IDC_ONGLETS)) {
-        for (QWidget* w : {onglets, static_cast<QWidget*>(tableaux_)})
-            w->resize(w->width() + manqueX, w->height() + manqueY);
+    return taille + QSize(std::max(0, qRound(kLargeurTableaux * f) - zone.width()),
+                          std::max(0, qRound(kHauteurTableaux * f) - zone.height()));
+}
+
+void CDlgDetail::Dispose() {
+    static const Ancrages ancrages = AncragesDetail(modele_);
+    DisposeControles(modele_, contenu_, controles_, ancrages,
+                     contenu_->size() - TailleEnPixels(modele_));
+}
+
+void CDlgDetail::Redimensionne() {
+    setFont(PoliceDialogue(modele_.police, modele_.points));
+    const QSize voulue = TailleVoulue();
+    contenu_->setMinimumSize(voulue);
+    QSize taille = voulue;
+    QScreen* ecran = screen();
+    if (isVisible() ? ecran : (ecran = parentWidget() ? parentWidget()->screen() : screen())) {
+        // Room for the title bar and the borders that the window manager adds.
+        const int titre = fontMetrics().height() * 2;
+        taille = taille.boundedTo(ecran->availableGeometry().size() - QSize(8, titre + 4));
     }
-    setFixedSize(taille.width() + manqueX, taille.height() + manqueY);
+    resize(taille);
+    Dispose();
+}
+
+bool CDlgDetail::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == contenu_ && evenement->type() == QEvent::Resize)
+        Dispose();
+    return QDialog::eventFilter(objet, evenement);
 }
 
 CDlgDetail::~CDlgDetail() = default;

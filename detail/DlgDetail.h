@@ -15,6 +15,7 @@
 class QCheckBox;
 class QListWidget;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace quorvel {
@@ -53,15 +54,29 @@ public:
     CTableaux* Tableaux() const { return tableaux_; }
     int Onglet() const { return onglet_; }
 
+    // The controls' area: the size the controls need at the zoom of the
+    // moment (the dialog scrolls it when the screen has less room).
+    QWidget* Contenu() const { return contenu_; }
+
 protected:
     // Each opening starts on the current conjugation: its verb selected and
     // its forms checked, on tab 0.
     void showEvent(QShowEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    // Fits the dialog and the table area to the controls' rectangles at the
-    // zoom of the moment.
+    // The least size of the controls' area at the zoom of the moment: the
+    // template's, and more when the table area needs more for its cells.
+    QSize TailleVoulue() const;
+    // Places the controls in the area as large as it is: the table area and
+    // the verb list take what the template does not need.
     void Dispose();
+    // After a change of zoom: the area's new least size, and the dialog at
+    // that size as far as its screen holds it.
+    void Redimensionne();
+    // Ctrl+P prints, Ctrl+Tab and Ctrl+PgDown the next tab, Ctrl+Shift+Tab
+    // and Ctrl+PgUp the previous, Ctrl+W closes, F1 the help.
+    void InstalleRaccourcis();
     bool OnInitDialog();
     void ChangeVerbe(int position);
     void ChangeOnglet(int index);
@@ -87,6 +102,8 @@ private:
 
     ModeleDialogue modele_;
     CControles controles_;
+    QScrollArea* defilement_ = nullptr;
+    QWidget* contenu_ = nullptr;
 };
 
 } // namespace quorvel

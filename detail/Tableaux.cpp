@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QStyle>
@@ -24,7 +25,9 @@ const char* const kNomDocument = "Impression d'une conjugaison";
 
 namespace {
 
-const char* const kAucuneImprimante = "Aucune imprimante disponible.";
+const char* const kAucuneImprimante =
+    "Aucune imprimante disponible. Pour enregistrer la page dans un fichier PDF, "
+    "choisissez \xAB Choix Imprimante \xBB puis l'impression dans un fichier.";
 const char* const kEchecImpression = "L'impression a \xE9"
                                      "chou\xE9.";
 
@@ -167,20 +170,44 @@ std::unique_ptr<QPrinter> CTableaux::ImprimanteSysteme() {
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-int CTableaux::Imprime() {
+QPrinter* CTableaux::Cible(std::unique_ptr<QPrinter>& parDefaut) {
     if (!base || verbe < 0 || verbe >= base->NbVerbes)
-        return 0;
+        return nullptr;
+    if (choisie_)
+        return choisie_.get();
+    parDefaut = parDefaut_ ? parDefaut_() : nullptr;
+    if (!parDefaut)
+        AfficheErreur(kAucuneImprimante);
+    return parDefaut.get();
+}
+
+int CTableaux::Imprime() {
     std::unique_ptr<QPrinter> parDefaut;
-    QPrinter* imprimante = choisie_.get();
-    if (!imprimante) {
-        parDefaut = parDefaut_ ? parDefaut_() : nullptr;
-        if (!parDefaut) {
-            AfficheErreur(kAucuneImprimante);
-            return 0;
-        }
-        imprimante = parDefaut.get();
-    }
+    QPrinter* imprimante = Cible(parDefaut);
+    if (!imprimante)
+        return 0;
     if (!ImprimeSur(*imprimante)) {
+        AfficheErreur(kEchecImpression);
+        return 0;
+    }
+    return 1;
+}
+
+int CTableaux::ImprimeAvecApercu() {
+    std::unique_ptr<QPrinter> parDefaut;
+    QPrinter* imprimante = Cible(parDefaut);
+    if (!imprimante)
+        return 0;
+    QPrintPreviewDialog apercu(imprimante, this);
+    apercu.setWindowTitle(QStringLiteral("Aper\u00E7u avant impression"));
+    // The preview draws the page, and its print button prints it, through
+    // the same request; the last one is the print's.
+    int resultat = 0;
+    connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
+            [this, &resultat](QPrinter* cible) { resultat = ImprimeSur(*cible); });
+    if (apercu.exec() != QDialog::Accepted)
+        return 0;
+    if (!resultat) {
         AfficheErreur(kEchecImpression);
         return 0;
     }
@@ -223,8 +250,10 @@ int CTableaux::ChoixImprimante() {
         char infinitif[kTailleInfinitif] = "";
         if (base)
             base->Infinitif(verbe, infinitif, sizeof infinitif);
+        // The documents folder when it exists, else the home folder: a PDF
+        // offered in a missing folder could not be written.
         QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (dossier.isEmpty())
+        if (dossier.isEmpty() || !QDir(dossier).exists())
             dossier = QDir::homePath();
         QString nom = infinitif[0] ? VersQString(infinitif) : QStringLiteral("conjugaison");
         essai = ImprimantePdf(QDir(dossier).filePath(nom + QStringLiteral(".pdf")));

@@ -66,6 +66,9 @@ public:
     // printer. Tells the user when there is no printer or printing fails.
     // Returns 1 when the page was printed.
     int Imprime();
+    // The same, after a preview of the page in which the user chooses to
+    // print it or not. Returns 1 when the page was printed.
+    int ImprimeAvecApercu();
     // Shows the print dialog; an accepted choice (a printer, or a PDF file)
     // is kept for the following prints. Returns 1 when the user accepted.
     int ChoixImprimante();
@@ -93,6 +96,9 @@ protected:
 
 private:
     int ImprimeSur(QPrinter& imprimante);
+    // The printer of the next print: the one chosen, else the default
+    // printer (kept in `parDefaut`); null, the user told, when there is none.
+    QPrinter* Cible(std::unique_ptr<QPrinter>& parDefaut);
 
     std::unique_ptr<QPrinter> choisie_;
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;

@@ -146,6 +146,7 @@ void CConfig::OnCommande(int id) {
         break;
     case IDC_BARRE_TACHE:
         parametres_->BarreTache = barreTache_->isChecked() ? 1 : 0;
+        emit demandeIconeNotification();
         break;
     case IDC_COULEUR_VARNOK:
         ChoisitCouleur(couleurVarnok_, parametres_->CouleurVarnok);

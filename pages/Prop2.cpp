@@ -30,6 +30,8 @@ constexpr const char* kMiseAJourInaccessible = "Impossible d'acc\xE9"
 
 CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelechargement(this)) {
     ConstruitControles();
+    // A larger window gives its room to the information text.
+    SetAncrages({{8, kAncreDroite | kAncreBas}});
     version_ = Controle<QLabel>(IDC_VERSION);
     information_ = Controle<QTextEdit>(IDC_INFORMATION);
     miseAJour_ = Controle<QPushButton>(IDC_MISE_A_JOUR);

@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QRadioButton>
 #include <algorithm>
 #include <cstring>
@@ -168,6 +171,27 @@ CPropRecherche::CPropRecherche(QWidget* parent)
         return resultat_;
     });
     ConstruitControles(constructeur);
+    // A larger window gives its room to the search text, the tense list and
+    // the result view; the controls right of the view keep to the right
+    // edge, those below it to the bottom.
+    if (const ControleModele* vue = Modele().Controle(IDC_RESULTAT)) {
+        Ancrages ancrages;
+        for (std::size_t i = 0; i < Modele().controles.size(); ++i) {
+            const ControleModele& c = Modele().controles[i];
+            std::uint8_t bords = 0;
+            if (c.id == IDC_RESULTAT)
+                bords = kAncreDroite | kAncreBas;
+            else if (c.id == IDC_TEXTE || c.id == IDC_LISTE_TEMPS)
+                bords = kAncreDroite;
+            if (c.id != IDC_RESULTAT && c.x >= vue->x + vue->largeur)
+                bords |= kSuitLaLargeur;
+            if (c.id != IDC_RESULTAT && c.y >= vue->y + vue->hauteur)
+                bords |= kSuitLaHauteur;
+            if (bords)
+                ancrages.insert(static_cast<int>(i), bords);
+        }
+        SetAncrages(std::move(ancrages));
+    }
 
     listeTemps_ = Controle<QComboBox>(IDC_LISTE_TEMPS);
     texte_ = Controle<QPlainTextEdit>(IDC_TEXTE);
@@ -194,6 +218,8 @@ CPropRecherche::CPropRecherche(QWidget* parent)
              negative_, interrogative_, active_, passive_, pronominale_, feminin_,
              auxiliaireAvoir_, auxiliaireEtre_})
         connect(bouton, &QAbstractButton::clicked, this, [this] { AfficheConjugaison(); });
+    for (QRadioButton* bouton : {active_, passive_, pronominale_})
+        connect(bouton, &QAbstractButton::toggled, this, [this] { FocusDesVoix(); });
     connect(tableaux_, &QPushButton::clicked, this, &CPropRecherche::OuvreDetail);
     resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
     resultat_->copieDemandee = [this] { CopiePhrase(); };
@@ -249,15 +275,17 @@ void CPropRecherche::DescendRangeeDuBas() {
 }
 
 QSize CPropRecherche::sizeHint() const {
-    // The same margin below and right of the view as the template leaves.
+    // The same margin below and right of the view as the template leaves,
+    // around the least the view needs.
     const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
-    const QRect prevue =
-        vue ? EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur)
-            : resultat_->geometry();
     const QSize modele = TailleModele();
-    const QRect reelle = resultat_->geometry();
-    return modele.expandedTo(QSize(modele.width() + reelle.right() - prevue.right(),
-                                   modele.height() + reelle.bottom() - prevue.bottom()));
+    if (!vue)
+        return modele;
+    const QSize prevue =
+        EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur).size();
+    const QSize minimum = resultat_->minimumSize();
+    return modele + QSize(std::max(0, minimum.width() - prevue.width()),
+                          std::max(0, minimum.height() - prevue.height()));
 }
 
 long long CPropRecherche::Demande() {
@@ -369,6 +397,22 @@ void CPropRecherche::LanceRecherche() {
     AfficheConjugaison();
 }
 
+void CPropRecherche::Cherche(const QString& texte) {
+    if (!initialisee_)
+        OnInitDialog();
+    texte_->setPlainText(texte);
+    FocaliseSaisie();
+}
+
+QWidget* CPropRecherche::ChampRecherche() const {
+    return texte_;
+}
+
+void CPropRecherche::FocaliseSaisie() {
+    texte_->setFocus(Qt::ShortcutFocusReason);
+    texte_->selectAll();
+}
+
 void CPropRecherche::ChoisitVoix(int verbe, bool pronominaleTapee) {
     // A text read as pronominal checks "Pronominale" when the verb has that
     // voice; otherwise the first voice of active, passive, pronominal that
@@ -430,6 +474,21 @@ void CPropRecherche::CocheVoix(QRadioButton* voix) {
         bouton->setChecked(bouton == voix);
     if (groupe)
         groupe->setExclusive(exclusif);
+    FocusDesVoix();
+}
+
+void CPropRecherche::FocusDesVoix() {
+    // Tab enters the voices on the checked one (the first enabled when none
+    // is), as in any group of radio buttons; the arrows move within it.
+    QRadioButton* entree = nullptr;
+    for (QRadioButton* bouton : {active_, passive_, pronominale_})
+        if (bouton->isChecked())
+            entree = bouton;
+    for (QRadioButton* bouton : {active_, passive_, pronominale_})
+        if (!entree && bouton->isEnabled())
+            entree = bouton;
+    for (QRadioButton* bouton : {active_, passive_, pronominale_})
+        bouton->setFocusPolicy(bouton == entree ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 std::int32_t CPropRecherche::FormesCochees() const {
@@ -510,8 +569,15 @@ void CPropRecherche::OuvreMenu(const QPoint& ecran) {
     if (!popup)
         return;
     QMenu menu(this);
-    for (const ElementMenu& element : popup->elements)
-        menu.addAction(QString::fromUtf8(element.texte))->setData(element.id);
+    for (const ElementMenu& element : popup->elements) {
+        QAction* action = menu.addAction(QString::fromUtf8(element.texte));
+        action->setData(element.id);
+        // The result view's own key for the sentence, shown beside it.
+        if (element.id == ID_COPIER_PHRASE) {
+            action->setShortcut(QKeySequence::Copy);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+    }
     if (int commande = SuitMenu(menu, ecran))
         OnCommande(commande);
 }
@@ -590,6 +656,14 @@ void CPropRecherche::OuvreDetail() {
     ChoisitAuxiliaire(verbe, 0);
     feminin_->setEnabled(true);
     listeTemps_->setCurrentIndex(courant_->temps());
+    // The field names the verb shown; writing it there is no new search.
+    {
+        char infinitif[kTailleInfinitif];
+        base_->Infinitif(verbe, infinitif, sizeof infinitif);
+        const QSignalBlocker bloque(texte_);
+        texte_->setPlainText(VersQString(infinitif));
+        texte_->moveCursor(QTextCursor::End);
+    }
     AfficheConjugaison();
 }
 

@@ -57,6 +57,12 @@ public:
 
     // Recognises the whole text of the edit box and shows the result.
     void LanceRecherche();
+    // Puts `texte` in the edit box, which searches it, and gives the edit
+    // box the focus (a second launch's text, Ctrl+L).
+    void Cherche(const QString& texte);
+    // The edit box with the focus and its text selected, ready for a new
+    // text.
+    void FocaliseSaisie();
     // Fills the result view for the current verb and tense and the form
     // buttons, then selects the current person.
     void AfficheConjugaison();
@@ -74,6 +80,7 @@ public:
     std::int32_t FormesCochees() const;
 
     CResultat* Resultat() const { return resultat_; }
+    QWidget* ChampRecherche() const override;
 
     // The result view follows the zoom before the controls are placed.
     void AppliqueZoom() override;
@@ -96,6 +103,8 @@ private:
     void OuvreDetail();
     // Checks `voix` alone among the three voice buttons (none for nullptr).
     void CocheVoix(QRadioButton* voix);
+    // The voice that Tab enters the group on.
+    void FocusDesVoix();
     // Enables the voices of the current verb and checks one: "Pronominale"
     // for a text read as pronominal, else the first the verb has.
     void ChoisitVoix(int verbe, bool pronominaleTapee);

@@ -1,5 +1,6 @@
 #include "platform/qt/IconeNotification.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -16,10 +17,13 @@ bool CIconeNotificationQt::Ajoute(const QIcon& icone, const QString& bulle) {
     if (!icone_) {
         icone_ = new QSystemTrayIcon(this);
         menu_ = new QMenu;
-        connect(menu_->addAction(QStringLiteral("Afficher")), &QAction::triggered, this,
+        connect(menu_->addAction(QStringLiteral("&Afficher")), &QAction::triggered, this,
                 &CIconeNotification::afficheDemande);
-        connect(menu_->addAction(QStringLiteral("Quitter")), &QAction::triggered, this,
-                &CIconeNotification::quitteDemande);
+        QAction* quitter = menu_->addAction(QStringLiteral("&Quitter"));
+        // The sheet's key, shown beside the command.
+        quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        quitter->setShortcutContext(Qt::WidgetShortcut);
+        connect(quitter, &QAction::triggered, this, &CIconeNotification::quitteDemande);
         icone_->setContextMenu(menu_);
         connect(icone_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason raison) {

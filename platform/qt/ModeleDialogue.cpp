@@ -267,18 +267,31 @@ QSize TailleEnPixels(const ModeleDialogue& modele) {
     return EnPixels(base, 0, 0, modele.largeur, modele.hauteur).size();
 }
 
-void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles) {
+void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles,
+                      const Ancrages& ancrages, QSize croissance) {
     const QFont police = PoliceDialogue(modele.police, modele.points);
-    parent->setFont(police);
+    if (parent->font() != police)
+        parent->setFont(police);
     const UnitesDialogue base = BaseUnites(modele);
     const std::vector<QWidget*>& ordre = controles.Ordre();
+    const int dx = std::max(0, croissance.width());
+    const int dy = std::max(0, croissance.height());
     for (std::size_t i = 0; i < ordre.size() && i < modele.controles.size(); ++i) {
         const ControleModele& c = modele.controles[i];
-        const QRect rect = EnPixels(base, c.x, c.y, c.largeur, c.hauteur);
+        QRect rect = EnPixels(base, c.x, c.y, c.largeur, c.hauteur);
+        if (const std::uint8_t bords = ancrages.value(static_cast<int>(i), 0)) {
+            rect.adjust((bords & kAncreGauche) ? dx : 0, (bords & kAncreHaut) ? dy : 0,
+                        (bords & kAncreDroite) ? dx : 0, (bords & kAncreBas) ? dy : 0);
+        }
         auto* bouton = qobject_cast<QPushButton*>(ordre[i]);
-        if (bouton && (c.style & BS_MULTILINE))
-            bouton->setText(
-                Coupe(QString::fromStdString(c.texte), QFontMetrics(police), rect.width() - 6));
+        if (bouton && (c.style & BS_MULTILINE)) {
+            // The caption as it stands (with its mnemonic), wrapped anew.
+            QString legende = bouton->text();
+            legende.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (legende.isEmpty())
+                legende = QString::fromStdString(c.texte);
+            bouton->setText(Coupe(legende, QFontMetrics(police), rect.width() - 6));
+        }
         Place(ordre[i], rect, police);
     }
 }

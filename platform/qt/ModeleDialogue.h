@@ -53,10 +53,28 @@ private:
     std::vector<QWidget*> ordre_;
 };
 
+// The edges of a control that follow its window when the window is larger
+// than the template: a control anchored right moves right with the window's
+// growth, one anchored left and right stretches with it.
+enum BordAncre : std::uint8_t {
+    kAncreGauche = 1,
+    kAncreDroite = 2,
+    kAncreHaut = 4,
+    kAncreBas = 8,
+    kSuitLaLargeur = kAncreGauche | kAncreDroite,   // moves right
+    kSuitLaHauteur = kAncreHaut | kAncreBas,        // moves down
+};
+// Template index of a control (its place in the template) -> its anchored
+// edges; the others keep their place at the top left.
+using Ancrages = QHash<int, std::uint8_t>;
+
 // Lays the controls built from `modele` out again at the dialog font of the
-// moment (after a change of zoom): the parent's font, each control's
-// rectangle, the wrapping of multi-line button captions.
-void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles);
+// moment (after a change of zoom, or of the window's size): the parent's
+// font, each control's rectangle, the wrapping of multi-line button
+// captions. `croissance`: how much larger than the template the parent is,
+// shared out by `ancrages`.
+void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles,
+                      const Ancrages& ancrages = {}, QSize croissance = {});
 
 class CConstructeurDialogue {
 public:

@@ -12,8 +12,18 @@ CPage::CPage(int idModele, QWidget* parent) : QWidget(parent) {
 }
 
 void CPage::AppliqueZoom() {
-    DisposeControles(modele_, this, controles_);
+    Dispose();
     updateGeometry();
+}
+
+void CPage::Dispose() {
+    DisposeControles(modele_, this, controles_, ancrages_, size() - sizeHint());
+}
+
+void CPage::resizeEvent(QResizeEvent* evenement) {
+    QWidget::resizeEvent(evenement);
+    if (!ancrages_.isEmpty())
+        Dispose();
 }
 
 void CPage::ConstruitControles(const CConstructeurDialogue& constructeur) {

@@ -19,6 +19,8 @@ public:
     QString Legende() const { return QString::fromStdString(modele_.legende); }
     // The template's size in pixels, from its font.
     QSize TailleModele() const { return TailleEnPixels(modele_); }
+    // The size the page needs: its template's, unless a page needs more.
+    QSize sizeHint() const override { return TailleModele(); }
     const ModeleDialogue& Modele() const { return modele_; }
 
     QWidget* Controle(int id) const { return controles_.Controle(id); }
@@ -30,12 +32,27 @@ public:
     // when the zoom changes); a page with views of its own extends it.
     virtual void AppliqueZoom();
 
+    // The page's search field, which Ctrl+L and Ctrl+F reach; none by
+    // default.
+    virtual QWidget* ChampRecherche() const { return nullptr; }
+
+    // Which controls follow the page when it is larger than it needs to be
+    // (the window was made larger): by template index.
+    void SetAncrages(Ancrages ancrages) { ancrages_ = std::move(ancrages); }
+
 signals:
     // The page asks for the window that holds it to stay above the others
     // (or no longer); the sheet answers it.
     void demandePremierPlan(bool dessus = true);
+    // The page changed the option of the notification icon; the sheet shows
+    // or removes it.
+    void demandeIconeNotification();
 
 protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+    // Places the controls for the page's size of the moment.
+    void Dispose();
+
     // Creates the template's controls; `constructeur` may put widgets of the
     // page's own in place of placeholders.
     void ConstruitControles(const CConstructeurDialogue& constructeur = {});
@@ -43,6 +60,7 @@ protected:
 private:
     ModeleDialogue modele_;
     CControles controles_;
+    Ancrages ancrages_;
 };
 
 } // namespace quorvel

@@ -18,12 +18,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,7 +228,8 @@ TEST_F(Demarrage, LaFeuilleATitreEtOngletsPuisLesReglagesSontSauves) {
     EXPECT_EQ(courant, 0);
     EXPECT_TRUE(visible);
     EXPECT_FALSE(rangee);
-    EXPECT_EQ(bulle, "Conjugaison");
+    // "Accès rapide dans la barre des tâches" is off: no icon.
+    EXPECT_EQ(bulle, "");
     EXPECT_TRUE(messages.textes.empty());
     QByteArray texte = LitReglages();
     EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
@@ -260,6 +264,105 @@ TEST_F(Demarrage, CommandeDeFermeture) {
         EXPECT_EQ(finie, !c.cachee) << c.barreTache << c.zone;
         EXPECT_EQ(cachee, c.cachee) << c.barreTache << c.zone;
         EXPECT_TRUE(ReglagesEcrits());
+    }
+}
+
+// The notification icon is there exactly while "Accès rapide dans la barre
+// des tâches" is ticked, as the Option page's box changes it.
+TEST_F(Demarrage, LIconeSuitLOptionDeLaBarreDesTaches) {
+    EcritReglages("[Software\\Quorvel]\n\"BarreTache\"=dword:00000001\n");
+    std::vector<bool> presente;
+    QString bulle;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            presente.push_back(application.icone->ajoutee);
+            bulle = application.icone->bulle;
+            f.Onglets()->setCurrentIndex(1);
+            auto* boite = f.Onglets()->widget(1)->findChild<QCheckBox*>("controle1058");
+            boite->click();
+            presente.push_back(application.icone->ajoutee);
+            // Without the icon the close box ends the run.
+            f.close();
+            presente.push_back(f.EnCours());
+            if (f.EnCours())
+                f.Termine();
+        });
+    };
+    application.InitInstance({});
+    EXPECT_EQ(presente, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(bulle, "Quorvel");
+}
+
+// The sheet's keys, typed into the search field as the user would.
+TEST_F(Demarrage, CtrlLEtF1) {
+    bool saisieFocalisee = false, texteSelectionne = false, aide = false;
+    int onglet = -1;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto* saisie = f.findChild<QPlainTextEdit*>(QStringLiteral("controle%1").arg(IDC_TEXTE));
+            saisie->setPlainText("manger");
+            f.Onglets()->setCurrentIndex(2);
+            // From another page: the search field, its text selected.
+            QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
+            onglet = f.Onglets()->currentIndex();
+            saisieFocalisee = saisie->hasFocus();
+            texteSelectionne = saisie->textCursor().selectedText() == "manger";
+            QTest::keyClick(saisie, Qt::Key_F1);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "aide" && w->isVisible()) {
+                    aide = w->findChild<QTextBrowser*>()->toPlainText().contains("Ctrl+L");
+                    w->close();
+                }
+            f.Termine();
+        });
+    };
+    application.InitInstance({});
+    EXPECT_EQ(onglet, 0);
+    EXPECT_TRUE(saisieFocalisee);
+    EXPECT_TRUE(texteSelectionne);
+    EXPECT_TRUE(aide);
+}
+
+// Escape and Ctrl+W put the window away into the notification area when
+// the option asks for it; Ctrl+W then ends the run as the close box does,
+// Escape never; Ctrl+Q ends it whatever the option.
+TEST_F(Demarrage, FermerAuClavier) {
+    const struct {
+        QKeyCombination touches;
+        int barreTache;
+        bool enCours, visible;
+    } cas[] = {
+        {QKeyCombination(Qt::Key_Escape), 1, true, false},
+        {QKeyCombination(Qt::Key_Escape), 0, true, true},
+        {Qt::CTRL | Qt::Key_W, 1, true, false},
+        {Qt::CTRL | Qt::Key_W, 0, false, false}, // the run ends
+        {Qt::CTRL | Qt::Key_Q, 1, false, false},
+    };
+    for (const auto& c : cas) {
+        EcritReglages(QByteArray("[Software\\Quorvel]\n\"BarreTache\"=dword:0000000") +
+                      QByteArray::number(c.barreTache) + "\n");
+        CApplicationEssai essai;
+        bool enCours = false, visible = false;
+        essai.pendant = [&](CDlgSheet& f) {
+            QTimer::singleShot(0, &f, [&] {
+                f.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                auto* saisie =
+                    f.findChild<QPlainTextEdit*>(QStringLiteral("controle%1").arg(IDC_TEXTE));
+                QTest::keyClick(saisie, c.touches.key(), c.touches.keyboardModifiers());
+                enCours = f.EnCours();
+                visible = f.isVisible();
+                if (f.EnCours())
+                    f.Termine();
+            });
+        };
+        essai.InitInstance({});
+        EXPECT_EQ(enCours, c.enCours) << c.barreTache << " " << c.touches.key();
+        if (c.enCours) {
+            EXPECT_EQ(visible, c.visible) << c.barreTache << " " << c.touches.key();
+        }
     }
 }
 
@@ -403,6 +506,8 @@ TEST_F(Demarrage, SigtermFinitLeProgrammeNormalement) {
 }
 
 TEST_F(Demarrage, RequetesDAutresProgrammesParLeCanalLocal) {
+    // With the notification icon, which brings a hidden sheet back.
+    EcritReglages("[Software\\Quorvel]\n\"BarreTache\"=dword:00000001\n");
     QDir(dossier.path()).mkpath("run");
     application.canal = dossier.path() + "/run/quorvel/canal";
     QList<QByteArray> reponses;
@@ -434,6 +539,88 @@ TEST_F(Demarrage, RequetesDAutresProgrammesParLeCanalLocal) {
     EXPECT_EQ(modeDossier, 0700u);
     // The socket goes with the run.
     EXPECT_FALSE(QFile::exists(application.canal));
+}
+
+// A second launch of the program, hidden sheet or not: the running sheet
+// comes back on its search page with the second launch's words as its
+// text, and the second process ends at once without touching the settings.
+TEST_F(Demarrage, UnSecondLancementMontreLePremierAvecSonTexte) {
+    QDir(dossier.path()).mkpath("run");
+    application.canal = dossier.path() + "/run/quorvel/canal";
+    const QString reglagesSecond = dossier.path() + "/second";
+    struct Resultat {
+        int statut = -1;
+        bool visible = false;
+        int onglet = -1;
+        QString texte;
+    };
+    std::vector<Resultat> resultats;
+    application.pendant = [&](CDlgSheet& f) {
+        auto* texte = f.findChild<QPlainTextEdit*>(QStringLiteral("controle%1").arg(IDC_TEXTE));
+        ASSERT_NE(texte, nullptr);
+        // Launches `arguments` once the sheet runs, hidden and on another
+        // page; then the next case, then the end.
+        struct Lancement {
+            QStringList arguments;
+            bool cachee;
+        };
+        static const std::vector<Lancement> lancements = {
+            {{"je", "mange"}, true}, {{}, false}, {{"finir"}, false}};
+        auto lance = std::make_shared<std::function<void(std::size_t)>>();
+        *lance = [&, texte, lance](std::size_t i) {
+            if (i == lancements.size()) {
+                f.Termine();
+                return;
+            }
+            f.Onglets()->setCurrentIndex(1);
+            f.setVisible(!lancements[i].cachee);
+            auto* second = new QProcess(&f);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_RUNTIME_DIR", dossier.path() + "/run");
+            env.insert("XDG_CONFIG_HOME", reglagesSecond);
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            second->setProcessEnvironment(env);
+            QObject::connect(second, &QProcess::finished, &f, [&, second, texte, lance, i](int statut) {
+                resultats.push_back({statut, f.isVisible(), f.Onglets()->currentIndex(),
+                                     texte->toPlainText()});
+                second->deleteLater();
+                (*lance)(i + 1);
+            });
+            second->start(QUORVEL_PATH, lancements[i].arguments);
+        };
+        QTimer::singleShot(0, &f, [lance] { (*lance)(0); });
+    };
+    application.InitInstance({});
+
+    ASSERT_EQ(resultats.size(), 3u);
+    const Resultat attendus[] = {{0, true, 0, "je mange"}, {0, true, 0, "je mange"},
+                                 {0, true, 0, "finir"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(resultats[i].statut, attendus[i].statut) << i;
+        EXPECT_EQ(resultats[i].visible, attendus[i].visible) << i;
+        EXPECT_EQ(resultats[i].onglet, attendus[i].onglet) << i;
+        EXPECT_EQ(resultats[i].texte, attendus[i].texte) << i;
+    }
+    EXPECT_FALSE(QDir(reglagesSecond).exists());
+    EXPECT_TRUE(RunInteractiveOrdonnee(application.etapes));
+}
+
+// The words of the command line are the search page's first text.
+TEST_F(Demarrage, LesMotsDeLaLigneDeCommandeSontLaRecherche) {
+    QString texte;
+    int verbe = -1;
+    application.pendant = [&](CDlgSheet& f) {
+        QTimer::singleShot(0, &f, [&] {
+            auto* page = qobject_cast<CPropRecherche*>(f.Onglets()->widget(0));
+            texte = page->findChild<QPlainTextEdit*>(QStringLiteral("controle%1").arg(IDC_TEXTE))
+                        ->toPlainText();
+            verbe = page->VerbeCourant().verbe();
+            f.Termine();
+        });
+    };
+    application.InitInstance({"nous", "finissons"});
+    EXPECT_EQ(texte, "nous finissons");
+    EXPECT_GE(verbe, 0);
 }
 
 // Real message boxes: a request "demande" opens one; while it is open, more

@@ -16,6 +16,7 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
+#include "platform/qt/Clavier.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
 #include "support/ContexteEnregistre.h"
@@ -104,8 +105,9 @@ TEST_F(DlgDetail, SansVerbeReconnuOuvreSurLePremierVerbe) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Onglets()->tabText(i).toStdString(), onglets[i]);
     EXPECT_EQ(Onglets()->currentIndex(), 0);
-    EXPECT_EQ(dlg.Controle<QPushButton>(IDC_IMPRIMER)->text(), "Imprimer");
-    EXPECT_EQ(dlg.Controle<QPushButton>(IDC_CHOIX_IMPRIMANTE)->text(), "Choix Imprimante");
+    EXPECT_EQ(SansMnemonique(dlg.Controle<QPushButton>(IDC_IMPRIMER)->text()), "Imprimer");
+    EXPECT_EQ(SansMnemonique(dlg.Controle<QPushButton>(IDC_CHOIX_IMPRIMANTE)->text()),
+              "Choix Imprimante");
 }
 
 TEST_F(DlgDetail, UnVerbeChoisiResteLeVerbeCourantApresLaFermeture) {
@@ -255,9 +257,9 @@ TEST_F(DlgDetail, PronominaleEstDesactiveeEtUnVerbeSansVoixActiveSeMontrePronomi
     QCheckBox* pronominale = Case(IDC_PRONOMINALE);
     EXPECT_TRUE(pronominale->isVisible());
     EXPECT_FALSE(pronominale->isEnabled());
-    EXPECT_EQ(pronominale->text(), "Pronominale");
-    EXPECT_EQ(Case(IDC_NEGATIVE)->text(), "Négative");
-    EXPECT_EQ(Case(IDC_INTERROGATIVE)->text(), "Interrogative");
+    EXPECT_EQ(SansMnemonique(pronominale->text()), "Pronominale");
+    EXPECT_EQ(SansMnemonique(Case(IDC_NEGATIVE)->text()), "Négative");
+    EXPECT_EQ(SansMnemonique(Case(IDC_INTERROGATIVE)->text()), "Interrogative");
     pronominale->click();
     EXPECT_FALSE(pronominale->isChecked());
     EXPECT_EQ(dlg.Tableaux()->formes & VOIX_PRONOMINALE, 0);

@@ -8,6 +8,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -188,7 +193,16 @@ protected:
         dlg.show();
         QApplication::processEvents();
     }
-    void Imprimer() { dlg.Controle<QPushButton>(IDC_IMPRIMER)->click(); }
+    // The button shows the preview; the user prints from it.
+    void Imprimer() {
+        QTimer::singleShot(0, [] {
+            if (auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                apercu->findChild<QPrintPreviewWidget*>()->print();
+                apercu->accept();
+            }
+        });
+        dlg.Controle<QPushButton>(IDC_IMPRIMER)->click();
+    }
     QString Pdf(const char* nom) const { return dossier.filePath(QString(nom) + ".pdf"); }
     // The page's text lines, one per drawn text.
     static QStringList Lignes(const QString& pdf) {
@@ -283,7 +297,9 @@ TEST_F(Impression, SansImprimanteOuEnEchecLUtilisateurEstPrevenu) {
     Ouvre("aimer");
     Imprimer();
     ASSERT_EQ(messages.textes.size(), 1u);
-    EXPECT_EQ(Utf8(messages.textes[0]), "Aucune imprimante disponible.");
+    EXPECT_EQ(Utf8(messages.textes[0]),
+              "Aucune imprimante disponible. Pour enregistrer la page dans un fichier PDF, "
+              "choisissez « Choix Imprimante » puis l'impression dans un fichier.");
 
     messages.textes.clear();
     dlg.Tableaux()->SetFichierPdf(dossier.filePath("absent/dossier/page.pdf"));
@@ -327,6 +343,63 @@ TEST_F(Impression, LImprimanteChoisieSertAuxImpressionsSuivantes) {
     RepondAuDialogue(false);
     EXPECT_EQ(dlg.Tableaux()->ChoixImprimante(), 0);
     EXPECT_EQ(dlg.Tableaux()->ImprimanteChoisie()->outputFileName(), second);
+}
+
+// The preview comes first: cancelled, nothing is printed; Ctrl+P opens it
+// too, and printing from it writes the page.
+TEST_F(Impression, LApercuPrecedeLImpression) {
+    Ouvre("aimer");
+    const QString pdf = Pdf("apercu");
+    dlg.Tableaux()->SetFichierPdf(pdf);
+    int pages = -1;
+    QTimer::singleShot(0, [&pages] {
+        auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(apercu, nullptr);
+        pages = apercu->findChild<QPrintPreviewWidget*>()->pageCount();
+        apercu->reject();
+    });
+    EXPECT_EQ(dlg.Tableaux()->ImprimeAvecApercu(), 0);
+    EXPECT_EQ(pages, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTimer::singleShot(0, [] {
+        auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(apercu, nullptr);
+        apercu->findChild<QPrintPreviewWidget*>()->print();
+        apercu->accept();
+    });
+    QTest::keyClick(&dlg, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(messages.textes.empty());
+}
+
+// Without a printer the PDF offered lies in a folder that exists: the
+// documents folder, else the home folder.
+TEST_F(Impression, LeFichierPdfProposeEstDansUnDossierQuiExiste) {
+    Ouvre("aimer");
+    QTemporaryDir maison;
+    const QByteArray avantHome = qgetenv("HOME"), avantDocs = qgetenv("XDG_DOCUMENTS_DIR");
+    qputenv("HOME", maison.path().toUtf8());
+    for (bool documents : {false, true}) {
+        const QString dossierDocs = maison.filePath("Documents");
+        if (documents)
+            QDir().mkpath(dossierDocs);
+        QString propose;
+        QTimer::singleShot(0, [&propose] {
+            auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogue, nullptr);
+            propose = dialogue->printer()->outputFileName();
+            dialogue->reject();
+        });
+        dlg.Tableaux()->ChoixImprimante();
+        EXPECT_EQ(QFileInfo(propose).absolutePath(), documents ? dossierDocs : maison.path());
+        EXPECT_EQ(QFileInfo(propose).fileName(), "aimer.pdf");
+    }
+    qputenv("HOME", avantHome);
+    qputenv("XDG_DOCUMENTS_DIR", avantDocs);
 }
 
 } // namespace

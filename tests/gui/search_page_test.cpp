@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <map>
 
 #include "app/DlgSheet.h"
+#include "platform/qt/Clavier.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "support/ContexteEnregistre.h"
@@ -451,6 +453,8 @@ TEST_F(PageRecherche, UnVerbeChoisiDansLeDetailEstMontreAvecSesVoix) {
     EXPECT_EQ(Ligne(0), "je ne me souviens pas");
     EXPECT_EQ(Ligne(6), "souvenir");
     EXPECT_EQ(Vue().ligneSelectionnee, 0);
+    // The field names the verb shown.
+    EXPECT_EQ(Saisie()->toPlainText(), "souvenir");
 
     // Back to a verb with every voice: "Active" again.
     choisit("laver");
@@ -464,6 +468,26 @@ TEST_F(PageRecherche, UnVerbeChoisiDansLeDetailEstMontreAvecSesVoix) {
     EXPECT_TRUE(ListeTemps()->isEnabled());
     EXPECT_EQ(ListeTemps()->currentIndex(), 0);
     EXPECT_EQ(Ligne(0), "je ne finis pas");
+    EXPECT_EQ(Saisie()->toPlainText(), "finir");
+}
+
+// Tab enters the voices on the checked one, whichever it is.
+TEST_F(PageRecherche, TabEntreDansLesVoixSurCelleQuiEstCochee) {
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const struct {
+        const char* texte;
+        int voix;
+    } cas[] = {{"je mange", 1075}, {"je me souviens", 1077}, {"je lave", 1075},
+               {"je me lave", 1077}};
+    for (const auto& c : cas) {
+        Remplace(c.texte);
+        ASSERT_TRUE(Voix(c.voix)->isChecked()) << c.texte;
+        Interrogative()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Interrogative(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Voix(c.voix)) << c.texte;
+    }
 }
 
 TEST_F(PageRecherche, LaCouleurDesTerminaisonsSeRelitQuandLaPageRevient) {
@@ -519,7 +543,8 @@ void ChaqueTexteTient(Recherche<>& r, int zoom) {
         int ecart = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
                                              : QStyle::PM_CheckBoxLabelSpacing,
                                        nullptr, bouton);
-        EXPECT_LE(marque + ecart + bouton->fontMetrics().horizontalAdvance(bouton->text()),
+        EXPECT_LE(marque + ecart +
+                      bouton->fontMetrics().horizontalAdvance(SansMnemonique(bouton->text())),
                   bouton->width())
             << id;
         EXPECT_LE(bouton->fontMetrics().height(), bouton->height() + 2) << id;
@@ -572,11 +597,18 @@ TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControleAToutZo
         if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
             feuille.grab().save(QString(chemin).replace(".png", QString("-%1.png").arg(zoom)));
         ChaqueTexteTient(r, zoom);
-        EXPECT_EQ(feuille.sizeHint(), feuille.size()) << zoom; // fixed to its layout
-        if (tailles.count(zoom)) {
-            EXPECT_EQ(feuille.size(), tailles[zoom]) << "back to " << zoom;
+        // The window takes the size its pages need, as far as the screen
+        // holds it; beyond, it stays on the screen and the pages scroll.
+        const QRect zone = feuille.screen()->availableGeometry();
+        EXPECT_TRUE(zone.contains(feuille.geometry())) << zoom;
+        if (feuille.TailleVoulue().width() < zone.width() - 8 &&
+            feuille.TailleVoulue().height() < zone.height() - 2 * feuille.fontMetrics().height() - 4) {
+            EXPECT_EQ(feuille.TailleVoulue(), feuille.size()) << zoom;
         }
-        tailles[zoom] = feuille.size();
+        if (tailles.count(zoom)) {
+            EXPECT_EQ(feuille.TailleVoulue(), tailles[zoom]) << "back to " << zoom;
+        }
+        tailles[zoom] = feuille.TailleVoulue();
         pages[zoom] = r.page.size();
     }
     // Fonts and dialog units grow together: the page is twice the size at

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -69,14 +70,19 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
     detail.SetVerbeCourant(courant);
     detail.show();
     QApplication::processEvents();
-    const QSize cent = detail.size();
+    // The controls' area: the dialog itself is no larger than its screen,
+    // and scrolls the area when it must.
+    const QSize cent = detail.Contenu()->size();
 
     detail.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&detail));
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(&detail, Qt::Key_Plus, Qt::ControlModifier);
     ASSERT_EQ(CZoom::Instance().Pourcent(), 200);
-    const QSize deux = detail.size();
+    const QSize deux = detail.Contenu()->size();
+    const QRect ecran = detail.screen()->availableGeometry();
+    EXPECT_LE(detail.frameGeometry().width(), ecran.width());
+    EXPECT_LE(detail.frameGeometry().height(), ecran.height());
     // QUORVEL_CAPTURE=file.png keeps a picture of it (file-detail-200.png).
     if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
         detail.grab().save(QString(chemin).replace(".png", "-detail-200.png"));
@@ -89,7 +95,7 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
     EXPECT_GE(tableaux->height(), 2 * kHauteurTableaux);
     QWidget* onglets = detail.Controle(IDC_ONGLETS);
     EXPECT_TRUE(onglets->geometry().contains(tableaux->geometry()));
-    EXPECT_TRUE(detail.rect().contains(onglets->geometry()));
+    EXPECT_TRUE(detail.Contenu()->rect().contains(onglets->geometry()));
     // Each tense's box is where the painting puts it, twice as far.
     EXPECT_EQ(tableaux->RectangleTemps(7), QRect(2 * 215, 2 * 340, 2 * 210, 2 * 92));
     std::printf("detail: 100 %% %dx%d, 200 %% %dx%d\n", cent.width(), cent.height(), deux.width(),
