@@ -2,6 +2,7 @@
 // first painted, prints the time since the process started and its resident
 // memory, saves a picture of the screen, and ends the run. Not a test: run it
 // on a display, e.g.  xvfb-run -a build/tests/gui/quorvel_mesure capture.png
+// [words of a first search...]
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
     quorvel::CMessagesBoite boites;
     quorvel::CMessagesInstalles installes(boites);
     CApplicationMesuree application(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
-    application.InitInstance({});
+    // The words after the picture's name are the program's own arguments
+    // (a first search).
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    application.InitInstance(arguments);
     return 0;
 }
