@@ -61,7 +61,8 @@ std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
     return 0;
 }
 
-EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionProgramme) {
+EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionProgramme,
+                                std::string* versionServeur) {
     EtatMiseAJour etat = EtatMiseAJour::SansLigneVersion;
     std::string ligne;
     while (std::getline(fichier, ligne)) {
@@ -73,6 +74,8 @@ EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionP
         std::optional<int> ordre = CompareVersions(serveur, versionProgramme);
         bool plusRecente = ordre ? *ordre > 0 : serveur != versionProgramme;
         etat = plusRecente ? EtatMiseAJour::Disponible : EtatMiseAJour::AJour;
+        if (versionServeur)
+            *versionServeur = serveur;
     }
     return etat;
 }

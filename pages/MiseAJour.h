@@ -19,6 +19,7 @@
 #include <chrono>
 #include <istream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QNetworkReply;
@@ -31,8 +32,11 @@ enum class EtatMiseAJour {
     Disponible,       // a newer version, or another text
 };
 
-// Reads the version file from `fichier` (any line ends: LF, CRLF).
-EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionProgramme);
+// Reads the version file from `fichier` (any line ends: LF, CRLF);
+// `versionServeur`, when given, receives the version that the last version
+// line carries.
+EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionProgramme,
+                                std::string* versionServeur = nullptr);
 
 // -1, 0 or 1 as `a` is older than, the same as or newer than `b`, when both
 // are dotted numbers ("4", "4.0.1"; missing numbers count as 0); nothing

@@ -28,6 +28,15 @@ constexpr const char* kMiseAJourInaccessible = "Impossible d'acc\xE9"
 
 } // namespace
 
+std::string MessageMiseAJour(const std::string& version) {
+    // The server's text, as far as a message can hold it.
+    const std::string montree = version.size() > 40 ? version.substr(0, 40) + "..." : version;
+    return std::string(Chaine(IDS_MAJ_DISPO)) + "\nVersion disponible : " + montree +
+           " (vous avez la version " + Chaine(IDS_VERSION) +
+           ").\n\nOuvrir la page du site pour la t\xE9l\xE9"
+           "charger ?";
+}
+
 CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelechargement(this)) {
     ConstruitControles();
     // A larger window gives its room to the information text.
@@ -72,8 +81,17 @@ void CProp2::showEvent(QShowEvent* event) {
 }
 
 void CProp2::OuvrePageWeb() {
-    // Whether a browser started is not known, nor reported.
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kPageWeb)));
+    Ouvre(QUrl(QString::fromUtf8(kPageWeb)));
+}
+
+void CProp2::Ouvre(const QUrl& adresse) {
+    // Whether a browser or a mail program started is not known; that none
+    // could be asked (no xdg-open) is said.
+    if (!QDesktopServices::openUrl(adresse))
+        AfficheMessage(SaisieCp1252(
+            QStringLiteral("Impossible d'ouvrir %1 : aucun programme n'est install\u00E9 pour "
+                           "l'ouvrir (xdg-open, du paquet xdg-utils).")
+                .arg(adresse.toString())));
 }
 
 QUrl CProp2::AdresseMail() {
@@ -87,7 +105,7 @@ QUrl CProp2::AdresseMail() {
 }
 
 void CProp2::EnvoieMail() {
-    QDesktopServices::openUrl(AdresseMail());
+    Ouvre(AdresseMail());
 }
 
 QUrl CProp2::AdresseMiseAJour() {
@@ -128,12 +146,14 @@ void CProp2::Annonce(bool telecharge) {
     if (!copie.is_open()) {
         AfficheMessage(kMiseAJourInaccessible);
     } else {
-        switch (LitFichierVersion(copie, Chaine(IDS_VERSION))) {
+        std::string version;
+        switch (LitFichierVersion(copie, Chaine(IDS_VERSION), &version)) {
         case EtatMiseAJour::AJour:
             AfficheInformation(Chaine(IDS_MAJ_AJOUR));
             break;
         case EtatMiseAJour::Disponible:
-            AfficheInformation(Chaine(IDS_MAJ_DISPO));
+            if (PoseQuestion(MessageMiseAJour(version)))
+                OuvrePageWeb();
             break;
         case EtatMiseAJour::SansLigneVersion:
             AfficheErreur(Chaine(IDS_MAJ_ILLISIBLE));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <string>
 
 #include "platform/qt/Page.h"
 
@@ -17,6 +18,10 @@ class QTextEdit;
 namespace quorvel {
 
 class CTelechargement;
+
+// The message that announces the server's version `version` (cp1252) and
+// asks whether to open the site's page to fetch it.
+std::string MessageMiseAJour(const std::string& version);
 
 class CProp2 : public CPage {
     Q_OBJECT
@@ -29,6 +34,8 @@ public:
 
     // The three buttons.
     void OuvrePageWeb();
+    // Opens `adresse` with the user's programs; says so when none can.
+    void Ouvre(const QUrl& adresse);
     void EnvoieMail();
     // Starts the update check; its message follows when the download is
     // over, then `rechercheTerminee`.

@@ -35,6 +35,10 @@ void AfficheInformation(const std::string& texteCp1252) {
     g_messages->AfficheInformation(texteCp1252);
 }
 
+bool PoseQuestion(const std::string& texteCp1252) {
+    return g_messages->Question(texteCp1252);
+}
+
 void AfficheChaine(int id) {
     AfficheMessage(Chaine(id));
 }

@@ -19,6 +19,12 @@ public:
     virtual void AfficheErreur(const std::string& texteCp1252) { Affiche(texteCp1252); }
     // The same for news that deserves the information icon.
     virtual void AfficheInformation(const std::string& texteCp1252) { Affiche(texteCp1252); }
+    // A piece of news that ends with a question, answered yes or no; true
+    // for yes. A sink that cannot ask shows it as news and answers no.
+    virtual bool Question(const std::string& texteCp1252) {
+        AfficheInformation(texteCp1252);
+        return false;
+    }
 };
 
 // Writes each message, converted to UTF-8, as one line on stderr.
@@ -39,6 +45,14 @@ public:
         textes.push_back(texteCp1252);
         informations.push_back(texteCp1252);
     }
+    // Counted as news; answered `reponse`.
+    bool Question(const std::string& texteCp1252) override {
+        AfficheInformation(texteCp1252);
+        questions.push_back(texteCp1252);
+        return reponse;
+    }
+    bool reponse = false;
+    std::vector<std::string> questions;    // the questions asked
     std::vector<std::string> textes;       // every message, in order
     std::vector<std::string> erreurs;      // those shown with the error icon
     std::vector<std::string> informations; // those shown with the information icon
@@ -56,6 +70,9 @@ void AfficheErreur(const std::string& texteCp1252);
 
 // Shows a piece of news (cp1252) with the information icon.
 void AfficheInformation(const std::string& texteCp1252);
+
+// Asks a yes/no question (cp1252) through the installed sink; true for yes.
+bool PoseQuestion(const std::string& texteCp1252);
 
 // Shows string `id` of the string table through the installed sink.
 void AfficheChaine(int id);

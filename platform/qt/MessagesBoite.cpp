@@ -9,11 +9,14 @@ namespace quorvel {
 
 namespace {
 
-void Boite(const std::string& texte, QMessageBox::Icon icone) {
+int Boite(const std::string& texte, QMessageBox::Icon icone,
+          QMessageBox::StandardButtons boutons = QMessageBox::Ok) {
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox boite(icone, QStringLiteral("Quorvel"), VersQString(texte), QMessageBox::Ok,
+    QMessageBox boite(icone, QStringLiteral("Quorvel"), VersQString(texte), boutons,
                       parent && parent->isVisible() ? parent : nullptr);
-    boite.exec();
+    if (boutons & QMessageBox::Yes)
+        boite.setDefaultButton(QMessageBox::Yes);
+    return boite.exec();
 }
 
 } // namespace
@@ -28,6 +31,15 @@ void CMessagesBoite::AfficheErreur(const std::string& texteCp1252) {
 
 void CMessagesBoite::AfficheInformation(const std::string& texteCp1252) {
     Boite(texteCp1252, QMessageBox::Information);
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+bool CMessagesBoite::Question(const std::string& texteCp1252) {
+    return Boite(texteCp1252, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 } // namespace quorvel

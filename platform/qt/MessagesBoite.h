@@ -1,5 +1,6 @@
-// The desktop program's message sink: a message box with an OK button, modal
-// over the active window, that returns when the user acknowledges it.
+// The desktop program's message sink: a message box with an OK button (Yes
+// and No for a question), modal over the active window, that returns when
+// the user answers it.
 #pragma once
 
 #include "platform/Messages.h"
@@ -11,6 +12,8 @@ public:
     void Affiche(const std::string& texteCp1252) override;
     void AfficheErreur(const std::string& texteCp1252) override;
     void AfficheInformation(const std::string& texteCp1252) override;
+    // Yes and No buttons, Yes the default.
+    bool Question(const std::string& texteCp1252) override;
 };
 
 } // namespace quorvel

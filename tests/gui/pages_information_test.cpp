@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -35,6 +36,10 @@
 using namespace quorvel;
 
 namespace {
+
+std::string Utf8(const std::string& cp1252) {
+    return VersQString(cp1252).toStdString();
+}
 
 // Keeps the addresses that the page asks the desktop to open.
 class COuvertures : public QObject {
@@ -119,6 +124,24 @@ TEST(PageInformation, PageWebEtMail) {
     EXPECT_EQ(ouvertures.adresses[0], QUrl(QString::fromUtf8(kPageWeb)));
     EXPECT_EQ(ouvertures.adresses[1].toEncoded(),
               QByteArray("mailto:") + kAdresseMail + "?subject=Logiciel%20de%20Conjugaison");
+}
+
+// Without a program to open addresses (no xdg-open), the buttons say so.
+TEST(PageInformation, SansProgrammePourOuvrirLesBoutonsLeDisent) {
+    QTemporaryDir vide;
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", vide.path().toUtf8());
+    Information i;
+    i.page.show();
+    QTest::mouseClick(i.Bouton(1033), Qt::LeftButton);
+    QTest::mouseClick(i.Bouton(1034), Qt::LeftButton);
+    qputenv("PATH", chemin);
+    ASSERT_EQ(i.messages.textes.size(), 2u);
+    EXPECT_EQ(Utf8(i.messages.textes[0]),
+              "Impossible d'ouvrir " + std::string(kPageWeb) +
+                  " : aucun programme n'est installé pour l'ouvrir (xdg-open, du paquet "
+                  "xdg-utils).");
+    EXPECT_NE(i.messages.textes[1].find("mailto:"), std::string::npos);
 }
 
 TEST(PageInformation, ChaqueControleEstNomme) {
@@ -248,7 +271,7 @@ TEST(MiseAJour, CasDuServeur) {
     const struct {
         const char* nom;
         Reponse reponse;
-        const char* message;
+        std::string message;
         Icone icone;
         bool copieGardee; // the downloaded body is the new copy
         int delai = 5000; // ms that the download may take
@@ -257,12 +280,12 @@ TEST(MiseAJour, CasDuServeur) {
          Icone::Information, true},
         {"4.0.0 sans fin de ligne", corps("Quorvel\n#version=4.0.0"), Chaine(IDS_MAJ_AJOUR),
          Icone::Information, true},
-        {"4.0.1", corps("#version=4.0.1\n"), Chaine(IDS_MAJ_DISPO), Icone::Information, true},
+        {"4.0.1", corps("#version=4.0.1\n"), MessageMiseAJour("4.0.1"), Icone::Information, true},
         {"3.9.9, plus ancienne", corps("#version=3.9.9\n"), Chaine(IDS_MAJ_AJOUR),
          Icone::Information, true},
-        {"4.0.10 apres 4.0.9", corps("#version=4.0.10\n"), Chaine(IDS_MAJ_DISPO),
+        {"4.0.10 apres 4.0.9", corps("#version=4.0.10\n"), MessageMiseAJour("4.0.10"),
          Icone::Information, true},
-        {"un texte autre", corps("#version=quatre\n"), Chaine(IDS_MAJ_DISPO), Icone::Information,
+        {"un texte autre", corps("#version=quatre\n"), MessageMiseAJour("quatre"), Icone::Information,
          true},
         {"#Version=", corps("#Version=4.0.0\n"), Chaine(IDS_MAJ_ILLISIBLE), Icone::Erreur, true},
         {"blanc avant #version=", corps(" #version=4.0.0\n"), Chaine(IDS_MAJ_ILLISIBLE),
@@ -285,7 +308,7 @@ TEST(MiseAJour, CasDuServeur) {
          [](QTcpSocket* s) {
              CServeur::Envoie(s, "302 Found", "", "Location: /miroir/version.txt\r\n");
          },
-         Chaine(IDS_MAJ_DISPO), Icone::Information, true},
+         MessageMiseAJour("4.0.1"), Icone::Information, true},
         {"serveur qui se tait",
          [](QTcpSocket* s) {
              s->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n#version=4");
@@ -336,6 +359,31 @@ TEST(MiseAJour, CasDuServeur) {
         EXPECT_EQ(copie != "ancienne copie", c.copieGardee) << c.nom << ": " << copie.size();
         EXPECT_TRUE(i.Bouton(1035)->isEnabled()) << c.nom;
     }
+}
+
+// A newer version is named, and the site's page opened when the user says
+// yes.
+TEST(MiseAJour, LaVersionDisponibleEtLaPageDuSite) {
+    CServeur serveur;
+    serveur.repond = [](QTcpSocket* s, const QByteArray&) {
+        CServeur::Envoie(s, "200 OK", "#version=4.1.0\n");
+    };
+    CServeurMiseAJour base(serveur.Base());
+    COuvertures ouvertures;
+    for (bool oui : {false, true}) {
+        Information i;
+        i.messages.reponse = oui;
+        QSignalSpy fin(&i.page, &CProp2::rechercheTerminee);
+        i.page.RechercheMiseAJour();
+        ASSERT_TRUE(fin.wait(5000));
+        ASSERT_EQ(i.messages.questions.size(), 1u);
+        EXPECT_EQ(Utf8(i.messages.questions[0]),
+                  "Une mise à jour est disponible sur le site.\nVersion disponible : 4.1.0 (vous "
+                  "avez la version 4.0.0).\n\nOuvrir la page du site pour la télécharger ?");
+        EXPECT_EQ(ouvertures.adresses.size(), oui ? 1 : 0);
+    }
+    ASSERT_EQ(ouvertures.adresses.size(), 1);
+    EXPECT_EQ(ouvertures.adresses[0], QUrl(QString::fromUtf8(kPageWeb)));
 }
 
 TEST(MiseAJour, LaCopieEstLeFichierDuServeur) {
@@ -407,7 +455,7 @@ TEST(MiseAJour, LaFeuilleResteUtilisablePendantLeTelechargement) {
 
     CServeur::Envoie(enAttente, "200 OK", "#version=4.0.1\n");
     ASSERT_TRUE(fin.wait(5000));
-    EXPECT_EQ(i.messages.textes, std::vector<std::string>{Chaine(IDS_MAJ_DISPO)});
+    EXPECT_EQ(i.messages.textes, std::vector<std::string>{MessageMiseAJour("4.0.1")});
     EXPECT_TRUE(i.Bouton(1035)->isEnabled());
     EXPECT_EQ(i.page.cursor().shape(), Qt::ArrowCursor);
     feuille.Onglets()->removeTab(1);
