@@ -203,6 +203,10 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         }
     }
 
+    // The window's place and size, read before the window goes with its
+    // pages.
+    if (!autreRun)
+        feuille->SauvegardeGeometrie();
     Etape("finPages");
     feuille.reset();
 
@@ -210,7 +214,6 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         Etape("Sauvegarder");
         parametres->Sauvegarder();
         CZoom::Instance().Sauvegarde();
-        feuille->SauvegardeGeometrie();
     }
 
     Etape("fin");

@@ -256,6 +256,9 @@ void CPropRecherche::AppliqueZoom() {
     // The view's minimum size first: the template's rectangle is fitted to it.
     resultat_->AppliqueZoom();
     CPage::AppliqueZoom();
+}
+
+void CPropRecherche::ApresDisposition() {
     DescendRangeeDuBas();
 }
 
@@ -267,7 +270,10 @@ void CPropRecherche::DescendRangeeDuBas() {
         return;
     const QRect prevue =
         EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
-    const int descente = std::max(0, resultat_->geometry().bottom() - prevue.bottom());
+    // The row has already followed a taller page (its anchors).
+    const int croissance = std::max(0, height() - sizeHint().height());
+    const int descente =
+        std::max(0, resultat_->geometry().bottom() - prevue.bottom() - croissance);
     for (QWidget* w : std::initializer_list<QWidget*>{etiquetteAuxiliaire_, auxiliaireAvoir_,
                                                       auxiliaireEtre_, feminin_})
         if (w && descente)
@@ -489,6 +495,9 @@ void CPropRecherche::FocusDesVoix() {
             entree = bouton;
     for (QRadioButton* bouton : {active_, passive_, pronominale_})
         bouton->setFocusPolicy(bouton == entree ? Qt::StrongFocus : Qt::ClickFocus);
+    // The voices come right after the forms, before what lies below them.
+    if (entree)
+        QWidget::setTabOrder(interrogative_, entree);
 }
 
 std::int32_t CPropRecherche::FormesCochees() const {

@@ -84,6 +84,8 @@ public:
 
     // The result view follows the zoom before the controls are placed.
     void AppliqueZoom() override;
+    // The row below the view follows the view's growth.
+    void ApresDisposition() override;
 
     // The template's size, grown when the result view needs more room than
     // the template gives it at this font.

@@ -18,6 +18,7 @@ void CPage::AppliqueZoom() {
 
 void CPage::Dispose() {
     DisposeControles(modele_, this, controles_, ancrages_, size() - sizeHint());
+    ApresDisposition();
 }
 
 void CPage::resizeEvent(QResizeEvent* evenement) {

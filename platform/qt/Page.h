@@ -52,6 +52,9 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
     // Places the controls for the page's size of the moment.
     void Dispose();
+    // Runs after each placing of the controls; a page that moves some of
+    // them itself extends it.
+    virtual void ApresDisposition() {}
 
     // Creates the template's controls; `constructeur` may put widgets of the
     // page's own in place of placeholders.
