@@ -259,8 +259,11 @@ void CDlgSheet::InitDialog() {
     if (onglets_->count() > 0)
         onglets_->setCurrentIndex(qBound(0, pageInitiale_, onglets_->count() - 1));
     if (geometrieChargee_.isValid()) {
-        // Where the user left it, as far as its screen holds it.
-        setGeometry(geometrieChargee_);
+        // Where the user left it, as far as its screen holds it, and no
+        // smaller than its pages need (they may need more than in the run
+        // that saved it).
+        setGeometry(QRect(geometrieChargee_.topLeft(),
+                          geometrieChargee_.size().expandedTo(TailleVoulue())));
         if (QScreen* ecran = QGuiApplication::screenAt(geometrieChargee_.center()))
             setScreen(ecran);
     } else if (QScreen* ecran = EcranDuPointeur()) {
