@@ -254,7 +254,7 @@ bool CAnalogie::FormeDeVerbe(std::string_view inf) {
             return false;
         if (i >= 2 && c == inf[i - 1] && c == inf[i - 2])
             return false;
-        if (i + 2 < inf.size() && lettres::EstVoyelle(c))
+        if (i + 2 < inf.size() && lettres::EstVoyelle(c) && c != 'y')
             voyelle = true;
     }
     return voyelle;
@@ -402,6 +402,10 @@ std::vector<std::string> CAnalogie::InfinitifsPossibles(std::string_view mot) co
         const int ga = a.groupe == 0 ? 4 : a.groupe, gb = b.groupe == 0 ? 4 : b.groupe;
         if (ga != gb)
             return ga < gb;
+        // The fewest letters added to the word (nous unfollowions:
+        // unfollower before unfollowier).
+        if (a.infinitif.size() != b.infinitif.size())
+            return a.infinitif.size() < b.infinitif.size();
         if (a.devinette.longueur != b.devinette.longueur)
             return a.devinette.longueur > b.devinette.longueur;
         return a.devinette.appuis > b.devinette.appuis;

@@ -92,8 +92,8 @@ public:
 
     // True when `infinitif` (cp1252, lower case) is shaped like a French
     // verb: 4 to 37 letters of French (a hyphen or an apostrophe inside),
-    // ending in -er, -ir, -re or -oir, a vowel in the letters before that
-    // ending, no letter three times in a row.
+    // ending in -er, -ir, -re or -oir, a vowel (not y alone) in the letters
+    // before that ending, no letter three times in a row.
     static bool FormeDeVerbe(std::string_view infinitif);
 
     // The model for `infinitif` (cp1252) by analogy, leaving out the
@@ -118,7 +118,7 @@ public:
 
     // The infinitives shaped like a verb, unknown to the database, of which
     // `mot` (cp1252, lower case) is a simple form with their guessed model,
-    // the first group first.
+    // the first group first, then the shortest.
     std::vector<std::string> InfinitifsPossibles(std::string_view mot) const;
 
     // A form made by the rule of the regular verbs on a known verb that

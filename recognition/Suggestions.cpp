@@ -110,7 +110,8 @@ struct Contexte {
 };
 
 struct Candidat {
-    int score;
+    int score; // the distance with the penalties: the order of the suggestions
+    int distance;
     int verbe, temps, personne;
     std::string forme;
 };
@@ -414,9 +415,9 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
                     score += Personnel(t) && r == ctx.personne ? 0 : 6;
                 const std::uint16_t rang = formes ? formes->Rang(v) : CIndexFormes::kRare;
                 score += rang == CIndexFormes::kRare ? 3 : rang / 300;
-                auto [c, premier] = parVerbe.try_emplace(v, Candidat{score, v, t, r, forme});
+                auto [c, premier] = parVerbe.try_emplace(v, Candidat{score, it->second, v, t, r, forme});
                 if (!premier && score < c->second.score)
-                    c->second = Candidat{score, v, t, r, forme};
+                    c->second = Candidat{score, it->second, v, t, r, forme};
             }
         }
         for (const CAnalogie::Regularisation& g : analogie_.Regularisations(mot)) {
@@ -427,9 +428,9 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
                 score += g.temps == kTempsParticipePasse ? 0 : 6;
             else if (ctx.personne != -1)
                 score += Personnel(g.temps) && g.personne == ctx.personne ? 0 : 6;
-            auto [c, premier] = parVerbe.try_emplace(g.verbe, Candidat{score, g.verbe, g.temps, g.personne, forme});
+            auto [c, premier] = parVerbe.try_emplace(g.verbe, Candidat{score, 8, g.verbe, g.temps, g.personne, forme});
             if (!premier && score < c->second.score)
-                c->second = Candidat{score, g.verbe, g.temps, g.personne, forme};
+                c->second = Candidat{score, 8, g.verbe, g.temps, g.personne, forme};
         }
         std::vector<Candidat> liste;
         for (auto& [v, c] : parVerbe)
@@ -465,7 +466,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
         Suggestion s;
         s.texte = debut;
         s.texte.replace(dernier.debut + decalage, dernier.fin - dernier.debut, c.forme);
-        s.distance = c.score;
+        s.distance = c.distance;
         analyseur.Reinitialise();
         if (analyseur.Analyse(s.texte)) {
             s.verbe = analyseur.verbe;

@@ -41,7 +41,7 @@ struct Suggestion {
     int verbe = -1;    // what recognition reads in it
     int temps = -1;
     int personne = -1;
-    int distance = 0; // of the corrected word, with the penalties above
+    int distance = 0; // DistanceFrancaise of the corrected word from the typed one
 };
 
 class CSuggestions {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "recognition/Analogie.h"
+#include "recognition/Inconnus.h"
 #include "support/TestDatabase.h"
 
 using namespace quorvel;
@@ -91,4 +92,106 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
     // consonant or not by usage alone (jeter, acheter; ficeler, celer).
     EXPECT_GE(100.0 * totalJustes / total, 98.0);
     EXPECT_GE(100.0 * justes[1] / verbes[1], 98.9);
+}
+
+// New verbs of French, absent from the list: conjugated as a grammar
+// conjugates them (the first group; a hard g stays hard: débuggons), and
+// their forms recognised in typed texts.
+TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    CAnalogie analogie(base);
+    struct Forme {
+        const char* infinitif;
+        int temps, personne;
+        const char* mot;
+    };
+    const Forme formes[] = {
+        {"googler", 0, 3, "googlons"},     {"googler", 4, 2, "googla"},
+        {"googler", 20, 0, "googlé"},      {"spoiler", 0, 5, "spoilent"},
+        {"spoiler", 6, 0, "spoilerai"},    {"forwarder", 2, 4, "forwardiez"},
+        {"unfollower", 8, 0, "unfollowe"},     {"swiper", 4, 5, "swipèrent"},
+        {"débugger", 0, 3, "débuggons"},   {"débugger", 4, 2, "débugga"},
+        {"brainstormer", 14, 1, "brainstormerais"},      {"streamer", 19, 0, "streamant"},
+        {"crowdfunder", 0, 4, "crowdfundez"}, {"uploader", 0, 0, "uploade"},
+    };
+    for (const Forme& f : formes) {
+        const std::string inf = Cp(f.infinitif);
+        ASSERT_EQ(IndexVerbe(base, f.infinitif), -1) << f.infinitif;
+        ASSERT_TRUE(CAnalogie::FormeDeVerbe(inf)) << f.infinitif;
+        const Devinette d = analogie.DevineModele(inf);
+        EXPECT_STREQ(CAnalogie::Exemple(d.modele), "aimer") << f.infinitif;
+        CVerbeDevine verbe(base, inf, d.modele);
+        char mot[kTaillePhrase];
+        verbe.Base().FormeSimple(CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot, 0);
+        EXPECT_EQ(Utf8(mot), f.mot) << f.infinitif << " " << f.temps << " " << f.personne;
+    }
+    // j'uploade: elision before a vowel.
+    CVerbeDevine upload(base, "uploader", 6);
+    char phrase[kTaillePhrase];
+    upload.Base().Conjugue(CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase, VOIX_ACTIVE, 0);
+    EXPECT_EQ(Utf8(phrase), "j'ai uploadé");
+
+    struct Texte {
+        const char* texte;
+        const char* infinitif;
+        int temps, personne, negation;
+    };
+    const Texte textes[] = {
+        {"tu as googlé", "googler", 1, 1, 0},    {"ils spoilent", "spoiler", 0, 5, 0},
+        {"je forwarde", "forwarder", 0, 0, 0},   {"nous unfollowions", "unfollower", 2, 3, 0},
+        {"elle a swipé", "swiper", 1, 2, 0},     {"vous débuggez", "débugger", 0, 4, 0},
+        {"je ne downloade pas", "downloader", 0, 0, 1},    {"googler", "googler", 17, 0, 0},
+        {"tu as google", "googler", 1, 1, 0},
+    };
+    for (const Texte& t : textes) {
+        LectureDevinee l;
+        ASSERT_TRUE(analogie.Reconnait(Cp(t.texte), nullptr, l)) << t.texte;
+        EXPECT_EQ(Utf8(l.infinitif), t.infinitif) << t.texte;
+        EXPECT_EQ(l.temps, t.temps) << t.texte;
+        EXPECT_EQ(l.personne, t.personne) << t.texte;
+        EXPECT_EQ(l.negation, t.negation) << t.texte;
+    }
+    // Texts that no guess reads: no verb-shaped word, or every word known.
+    for (const char* texte : {"xyz", "je mange", "nous", "bcdfr"}) {
+        LectureDevinee l;
+        EXPECT_FALSE(analogie.Reconnait(Cp(texte), nullptr, l)) << texte;
+    }
+}
+
+// The names of the models agree with the comments of data/varnok.txt.
+TEST(Analogie, ModelNamesAgreeWithTheModelTable) {
+    std::ifstream f(std::string(QUORVEL_DATA_DIR) + "/varnok.txt", std::ios::binary);
+    ASSERT_TRUE(f);
+    int nb = 0;
+    for (std::string ligne; std::getline(f, ligne);) {
+        int numero;
+        char nom[64];
+        if (std::sscanf(ligne.c_str(), "# %d %63[^\n]", &numero, nom) != 2)
+            continue;
+        std::string attendu = nom;
+        if (attendu[0] == '(')
+            attendu.clear();
+        else if (std::size_t p = attendu.find(" ("); p != std::string::npos)
+            attendu.resize(p);
+        EXPECT_EQ(CAnalogie::Exemple(numero), attendu) << numero;
+        ++nb;
+    }
+    EXPECT_EQ(nb, BaseEmbarquee().NbModeles);
+}
+
+// The words a misspelling and a new verb: one slip from a known verb is a
+// misspelling, a verb-shaped word farther away a new verb.
+TEST(Inconnus, MisspellingOrNewVerb) {
+    CInconnus inconnus(BaseEmbarquee());
+    for (const char* faute : {"mangger", "aler", "recevoire", "boir", "prendres", "nous mangons"}) {
+        AideTexte aide = inconnus.Aide(Cp(faute));
+        EXPECT_FALSE(aide.devine) << faute;
+        EXPECT_FALSE(aide.suggestions.empty()) << faute;
+    }
+    for (const char* nouveau : {"googler", "spoiler", "ils spoilent", "tu as googlé", "débugger"}) {
+        AideTexte aide = inconnus.Aide(Cp(nouveau));
+        EXPECT_TRUE(aide.devine) << nouveau;
+    }
+    EXPECT_TRUE(inconnus.Aide("xqzt").suggestions.empty());
+    EXPECT_FALSE(inconnus.Aide("xqzt").devine);
 }
