@@ -450,12 +450,12 @@ std::vector<CAnalogie::Regularisation> CAnalogie::Regularisations(std::string_vi
     return resultat;
 }
 
-bool CAnalogie::Reconnait(std::string_view texte, const CParametres* parametres,
+bool CAnalogie::Reconnait(std::string_view texte, bool accentsExacts,
                           LectureDevinee& lecture) const {
     const std::size_t zero = texte.find('\0');
     if (zero != std::string_view::npos)
         texte = texte.substr(0, zero);
-    const int accents = 0;
+    const int accents = accentsExacts ? 1 : 0;
     // The words, cut as recognition cuts them; a hyphen ends the verb part
     // (googles-tu).
     std::vector<std::string> mots;
@@ -483,19 +483,13 @@ bool CAnalogie::Reconnait(std::string_view texte, const CParametres* parametres,
         for (const std::string& infinitif : InfinitifsPossibles(m)) {
             const Devinette d = DevineModele(infinitif);
             CVerbeDevine verbe(base_, infinitif, d.modele);
-            CAnalyseur analyseur;
-            analyseur.SetBase(verbe.Base());
-            analyseur.SetParametres(parametres);
-            analyseur.Reinitialise();
-            if (!analyseur.Analyse(texte) || analyseur.verbe != CVerbeDevine::kVerbeDevine)
+            CAnalyseur analyseur(verbe.Base(), accentsExacts);
+            const CLecture l = analyseur.Analyse(texte);
+            if (l.verbe != CVerbeDevine::kVerbeDevine)
                 continue;
             lecture.infinitif = infinitif;
             lecture.modele = d.modele;
-            lecture.temps = analyseur.temps;
-            lecture.personne = analyseur.personne;
-            lecture.negation = analyseur.negation;
-            lecture.pronominale = analyseur.pronominale;
-            lecture.interrogative = analyseur.interrogative;
+            lecture.lecture = l;
             return true;
         }
     }

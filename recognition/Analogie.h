@@ -32,10 +32,9 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
+#include "recognition/Lecture.h"
 
 namespace quorvel {
-
-class CParametres;
 
 // The model guessed for an infinitive.
 struct Devinette {
@@ -76,11 +75,7 @@ private:
 struct LectureDevinee {
     std::string infinitif; // cp1252
     int modele = 0;
-    int temps = -1;
-    int personne = -1;
-    int negation = 0;
-    int pronominale = 0;
-    int interrogative = 0;
+    CLecture lecture; // in the guessed verb's small database: its verb is kVerbeDevine
 };
 
 class CAnalogie {
@@ -113,8 +108,8 @@ public:
     // reading names the guessed verb. Whether to ask at all is the
     // caller's choice: when no known verb reads the text, or only an
     // auxiliary (*tu as googlé*).
-    bool Reconnait(std::string_view texte, const CParametres* parametres,
-                   LectureDevinee& lecture) const;
+    // `accentsExacts` as the analyser's (the `Accent` setting).
+    bool Reconnait(std::string_view texte, bool accentsExacts, LectureDevinee& lecture) const;
 
     // The infinitives shaped like a verb, unknown to the database, of which
     // `mot` (cp1252, lower case) is a simple form with their guessed model,

@@ -28,8 +28,10 @@ struct AideTexte {
 
 class CInconnus {
 public:
-    explicit CInconnus(const CBaseVerbes& base, const CParametres* parametres = nullptr)
-        : base_(base), parametres_(parametres), suggestions_(base, parametres), analogie_(base) {}
+    // `accentsExacts` as the analyser's (the `Accent` setting).
+    explicit CInconnus(const CBaseVerbes& base, bool accentsExacts = false)
+        : base_(base), accentsExacts_(accentsExacts), suggestions_(base, accentsExacts),
+          analogie_(base) {}
 
     // For a text (cp1252) that recognition read no verb in, or only an
     // auxiliary (tu as googlé).
@@ -38,7 +40,7 @@ public:
         aide.suggestions = suggestions_.Suggere(texte);
         if (!aide.suggestions.empty() && aide.suggestions[0].distance <= CSuggestions::kGlissement)
             return aide;
-        aide.devine = analogie_.Reconnait(texte, parametres_, aide.lecture);
+        aide.devine = analogie_.Reconnait(texte, accentsExacts_, aide.lecture);
         return aide;
     }
 
@@ -48,7 +50,7 @@ public:
 
 private:
     const CBaseVerbes& base_;
-    const CParametres* parametres_;
+    bool accentsExacts_;
     CSuggestions suggestions_;
     CAnalogie analogie_;
 };

@@ -150,8 +150,8 @@ struct CSuggestions::Index {
     }
 };
 
-CSuggestions::CSuggestions(const CBaseVerbes& base, const CParametres* parametres)
-    : base_(base), parametres_(parametres), analogie_(base) {}
+CSuggestions::CSuggestions(const CBaseVerbes& base, bool accentsExacts)
+    : base_(base), accentsExacts_(accentsExacts), analogie_(base) {}
 CSuggestions::~CSuggestions() = default;
 
 std::string CSuggestions::Squelette(std::string_view mot) {
@@ -457,9 +457,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
         }
     }
     const MotTexte& dernier = mots[aCorriger.back().first];
-    CAnalyseur analyseur;
-    analyseur.SetBase(base_);
-    analyseur.SetParametres(parametres_);
+    CAnalyseur analyseur(base_, accentsExacts_);
     for (const Candidat& c : derniers) {
         if (static_cast<int>(suggestions.size()) >= max)
             break;
@@ -467,11 +465,10 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
         s.texte = debut;
         s.texte.replace(dernier.debut + decalage, dernier.fin - dernier.debut, c.forme);
         s.distance = c.distance;
-        analyseur.Reinitialise();
-        if (analyseur.Analyse(s.texte)) {
-            s.verbe = analyseur.verbe;
-            s.temps = analyseur.temps;
-            s.personne = analyseur.personne;
+        if (const CLecture l = analyseur.Analyse(s.texte)) {
+            s.verbe = l.verbe;
+            s.temps = l.temps;
+            s.personne = l.personne;
         } else {
             s.verbe = c.verbe;
             s.temps = c.temps;

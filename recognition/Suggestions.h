@@ -34,8 +34,6 @@
 
 namespace quorvel {
 
-class CParametres;
-
 struct Suggestion {
     std::string texte; // cp1252: the typed text with the word corrected ("nous mangeons")
     int verbe = -1;    // what recognition reads in it
@@ -53,7 +51,8 @@ public:
     static constexpr int kMaxSuggestions = 5;
 
     // `base` with its three tables and, for speed, its index of forms.
-    explicit CSuggestions(const CBaseVerbes& base, const CParametres* parametres = nullptr);
+    // `accentsExacts` as the analyser's (the `Accent` setting).
+    explicit CSuggestions(const CBaseVerbes& base, bool accentsExacts = false);
     ~CSuggestions();
     CSuggestions(const CSuggestions&) = delete;
     CSuggestions& operator=(const CSuggestions&) = delete;
@@ -73,7 +72,7 @@ private:
     const Index& Donnees() const;
 
     const CBaseVerbes& base_;
-    const CParametres* parametres_;
+    bool accentsExacts_;
     CAnalogie analogie_; // the forms made by the regular rule (je voirai)
     mutable std::unique_ptr<Index> index_;
 };

@@ -145,16 +145,17 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
     };
     for (const Texte& t : textes) {
         LectureDevinee l;
-        ASSERT_TRUE(analogie.Reconnait(Cp(t.texte), nullptr, l)) << t.texte;
+        ASSERT_TRUE(analogie.Reconnait(Cp(t.texte), false, l)) << t.texte;
         EXPECT_EQ(Utf8(l.infinitif), t.infinitif) << t.texte;
-        EXPECT_EQ(l.temps, t.temps) << t.texte;
-        EXPECT_EQ(l.personne, t.personne) << t.texte;
-        EXPECT_EQ(l.negation, t.negation) << t.texte;
+        EXPECT_EQ(l.lecture.verbe, CVerbeDevine::kVerbeDevine) << t.texte;
+        EXPECT_EQ(l.lecture.temps, t.temps) << t.texte;
+        EXPECT_EQ(l.lecture.personne, t.personne) << t.texte;
+        EXPECT_EQ(l.lecture.negation, t.negation) << t.texte;
     }
     // Texts that no guess reads: no verb-shaped word, or every word known.
     for (const char* texte : {"xyz", "je mange", "nous", "bcdfr"}) {
         LectureDevinee l;
-        EXPECT_FALSE(analogie.Reconnait(Cp(texte), nullptr, l)) << texte;
+        EXPECT_FALSE(analogie.Reconnait(Cp(texte), false, l)) << texte;
     }
 }
 
