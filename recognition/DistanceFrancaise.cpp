@@ -1,8 +1,10 @@
 #include "recognition/DistanceFrancaise.h"
 
 #include <algorithm>
+#include <string>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "recognition/LettresFrancaises.h"
 
@@ -17,6 +19,8 @@ struct Equivalence {
     const char* y;
     int cout;
     bool fin;
+    std::size_t lx = std::char_traits<char>::length(x);
+    std::size_t ly = std::char_traits<char>::length(y);
 };
 
 const Equivalence kEquivalences[] = {
@@ -62,22 +66,36 @@ int CoutEchange(char x, char y, bool finales) {
     return kCoutLettre;
 }
 
+// The spellings of the equivalences by their last letter: bit 2k for the
+// x of equivalence k, 2k+1 for its y.
+struct Cote {
+    const char* texte;
+    std::size_t longueur;
+    int bit;
+};
+struct CotesParFin {
+    std::vector<Cote> cotes[256];
+    CotesParFin() {
+        for (int k = 0; k < kNbEquivalences; ++k)
+            for (int cote = 0; cote < 2; ++cote) {
+                const char* t = cote == 0 ? kEquivalences[k].x : kEquivalences[k].y;
+                const std::size_t n = std::strlen(t);
+                cotes[static_cast<unsigned char>(t[n - 1])].push_back({t, n, 2 * k + cote});
+            }
+    }
+};
+
 // For each end position p of `s` (1 to n), the equivalences one of whose
 // spellings ends there: bit 2k when x does, bit 2k+1 when y does (the
 // other way round when `inverse`).
 void Marques(std::string_view s, std::uint64_t* marques, bool inverse) {
+    static const CotesParFin kCotes;
     marques[0] = 0;
     for (std::size_t p = 1; p <= s.size(); ++p) {
         std::uint64_t m = 0;
-        for (int k = 0; k < kNbEquivalences; ++k) {
-            const Equivalence& e = kEquivalences[k];
-            for (int cote = 0; cote < 2; ++cote) {
-                const char* t = cote == 0 ? e.x : e.y;
-                const std::size_t n = std::strlen(t);
-                if (n <= p && std::memcmp(s.data() + p - n, t, n) == 0)
-                    m |= std::uint64_t{1} << (2 * k + (cote ^ (inverse ? 1 : 0)));
-            }
-        }
+        for (const Cote& c : kCotes.cotes[static_cast<unsigned char>(s[p - 1])])
+            if (c.longueur <= p && std::equal(c.texte, c.texte + c.longueur - 1, s.data() + p - c.longueur))
+                m |= std::uint64_t{1} << (c.bit ^ (inverse ? 1 : 0));
         marques[p] = m;
     }
 }
@@ -116,8 +134,8 @@ int DistanceFrancaise(std::string_view a, std::string_view b, int plafond) {
                 if (e.fin && (i != n || j != m))
                     continue;
                 // Bit 2k: x ends in a and y in b; 2k+1: the other way.
-                const std::size_t la = std::strlen(bit % 2 ? e.y : e.x);
-                const std::size_t lb = std::strlen(bit % 2 ? e.x : e.y);
+                const std::size_t la = bit % 2 ? e.ly : e.lx;
+                const std::size_t lb = bit % 2 ? e.lx : e.ly;
                 if (la <= i && lb <= j)
                     v = std::min(v, d[i - la][j - lb] + e.cout);
             }

@@ -395,19 +395,35 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
         std::unordered_map<std::string, int> distances;
         std::unordered_map<int, Candidat> parVerbe;
         char forme[kTailleForme];
+        // Once twice as many verbs as wanted are in, a form must beat the
+        // last of them: the distance stops as soon as it cannot.
+        int seuil = plafond;
+        int depuis = 0;
+        std::vector<int> scores;
+        auto revoitSeuil = [&]() {
+            if (static_cast<int>(parVerbe.size()) < 2 * max)
+                return;
+            scores.clear();
+            for (const auto& [v, c] : parVerbe)
+                scores.push_back(c.score);
+            std::nth_element(scores.begin(), scores.begin() + (2 * max - 1), scores.end());
+            seuil = std::min(plafond, scores[static_cast<std::size_t>(2 * max - 1)]);
+        };
         for (std::uint64_t h : haches) {
             std::size_t n;
             const std::uint32_t* codes = index.Groupe(h, n);
             for (std::size_t i = 0; i < n; ++i) {
+                if (++depuis % 32 == 0)
+                    revoitSeuil();
                 const int v = static_cast<int>(codes[i] >> 8), t = static_cast<int>(codes[i] >> 3 & 31),
                           r = static_cast<int>(codes[i] & 7);
                 if (!base_.FormeSimple(v, t, r, forme, sizeof forme, 0))
                     continue;
                 auto [it, nouveau] = distances.try_emplace(forme, 0);
                 if (nouveau)
-                    it->second = DistanceFrancaise(mot, forme, plafond);
+                    it->second = DistanceFrancaise(mot, forme, seuil);
                 int score = it->second;
-                if (score > plafond)
+                if (score > seuil)
                     continue;
                 if (ctx.auxiliaire)
                     score += t == kTempsParticipePasse ? 0 : 6;
