@@ -1,6 +1,7 @@
 #include "search/ResultatAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QPushButton>
 
 #include "platform/qt/Accessibilite.h"
 #include "search/Resultat.h"
@@ -72,16 +73,27 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return VerbeMontre() ? kLignesLues : 0; }
+    // With a verb shown, the nine lines; without, the suggestion buttons.
+    int childCount() const override {
+        return VerbeMontre() ? kLignesLues : static_cast<int>(Resultat()->Suggestions().size());
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (!VerbeMontre())
+            return QAccessible::queryAccessibleInterface(Resultat()->BoutonSuggestion(index));
         auto* moi = const_cast<CResultatAccessible*>(this);
         return parties_.Partie(index, [moi, index] {
             return new CLigneResultatAccessible(moi->Resultat(), moi, index);
         });
     }
     int indexOfChild(const QAccessibleInterface* enfant) const override {
+        if (!VerbeMontre()) {
+            for (int i = 0; i < childCount(); ++i)
+                if (enfant && enfant->object() == Resultat()->BoutonSuggestion(i))
+                    return i;
+            return -1;
+        }
         return parties_.Index(enfant);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
