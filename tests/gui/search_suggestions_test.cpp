@@ -59,18 +59,24 @@ TEST_F(PageSuggestions, UnTexteMalEcritProposeDesVerbesQuOnChoisitALaSourisOuAuC
     EXPECT_EQ(NbVisibles(), 0);
     EXPECT_EQ(Vue().Message(), "");
 
-    // The keyboard: Tab from the view reaches the first suggestion, Space
-    // chooses it.
+    // The keyboard: Tab from the view reaches the first suggestion, then
+    // the next; Space chooses it and the edit box has the focus again.
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     Remplace("mangger");
-    ASSERT_GE(NbVisibles(), 1);
+    ASSERT_GE(NbVisibles(), 2);
     EXPECT_EQ(Bouton(0)->text(), "manger");
     Vue().setFocus();
     QTest::keyClick(&Vue(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Bouton(0));
+    ASSERT_EQ(page.focusWidget(), Bouton(0));
+    QTest::keyClick(Bouton(0), Qt::Key_Tab);
+    ASSERT_EQ(page.focusWidget(), Bouton(1));
+    QTest::keyClick(Bouton(1), Qt::Key_Backtab);
+    ASSERT_EQ(page.focusWidget(), Bouton(0));
     QTest::keyClick(Bouton(0), Qt::Key_Space);
     EXPECT_EQ(Saisie()->toPlainText(), "manger");
     EXPECT_EQ(Ligne(6), "manger");
-    EXPECT_EQ(QApplication::focusWidget(), Saisie());
+    EXPECT_EQ(page.focusWidget(), Saisie());
 
     // A text with no verb near it: the plain message, no suggestion.
     Remplace("xqzt");
