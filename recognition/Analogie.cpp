@@ -6,6 +6,7 @@
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/LettresFrancaises.h"
+#include "recognition/MotsTapes.h"
 
 namespace quorvel {
 
@@ -456,29 +457,10 @@ bool CAnalogie::Reconnait(std::string_view texte, bool accentsExacts,
     if (zero != std::string_view::npos)
         texte = texte.substr(0, zero);
     const int accents = accentsExacts ? 1 : 0;
-    // The words, cut as recognition cuts them; a hyphen ends the verb part
-    // (googles-tu).
-    std::vector<std::string> mots;
-    std::string mot;
-    auto finMot = [&]() {
-        const std::size_t tiret = mot.find('-', 1);
-        if (tiret != std::string::npos)
-            mot.resize(tiret);
-        if (!mot.empty())
-            mots.push_back(lettres::EnMinuscules(mot));
-        mot.clear();
-    };
-    for (char c : texte) {
-        if (CAnalyseur::EstSeparateur(c) || c == '\t' || c == '\n' || c == '\r')
-            finMot();
-        else
-            mot += c;
-    }
-    finMot();
-
-    for (const std::string& m : mots) {
+    for (const MotTape& mot : MotsTapes(texte)) {
+        const std::string& m = mot.minuscules;
         int v, t, r;
-        if (base_.ChercheForme(m.c_str(), &v, &t, &r, accents))
+        if (m.empty() || base_.ChercheForme(m.c_str(), &v, &t, &r, accents))
             continue; // a known verb reads it
         for (const std::string& infinitif : InfinitifsPossibles(m)) {
             const Devinette d = DevineModele(infinitif);

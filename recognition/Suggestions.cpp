@@ -10,6 +10,7 @@
 #include "recognition/DistanceFrancaise.h"
 #include "recognition/IndexFormes.h"
 #include "recognition/LettresFrancaises.h"
+#include "recognition/MotsTapes.h"
 
 namespace quorvel {
 
@@ -58,47 +59,21 @@ const MotOutil* Outil(std::string_view mot) {
     return nullptr;
 }
 
-bool Personnel(int t) {
-    return t < kTempsInfinitifPresent && t != kTempsImperatifPresent && t != kTempsImperatifPasse;
-}
-
-// A word of the typed text: where its verb part lies (up to a hyphen) and
-// that part in lower case; `outil` with the apostrophe that follows it.
-struct MotTexte {
-    std::size_t debut = 0, fin = 0;
-    std::string minuscules;
+// A word of the typed text, and the word of no verb that it is.
+struct MotTexte : MotTape {
     const MotOutil* outil = nullptr;
 };
 
 std::vector<MotTexte> Mots(std::string_view texte) {
     std::vector<MotTexte> mots;
-    std::size_t i = 0;
-    while (i < texte.size()) {
-        auto separe = [&](char c) {
-            return CAnalyseur::EstSeparateur(c) || c == '\t' || c == '\n' || c == '\r';
-        };
-        if (separe(texte[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t fin = i;
-        while (fin < texte.size() && !separe(texte[fin]))
-            ++fin;
-        MotTexte m;
-        m.debut = i;
-        m.fin = fin;
-        const std::size_t tiret = texte.substr(i, fin - i).find('-', 1);
-        if (tiret != std::string_view::npos)
-            m.fin = i + tiret;
-        m.minuscules = lettres::EnMinuscules(texte.substr(m.debut, m.fin - m.debut));
-        std::string avecApostrophe = m.minuscules;
-        if (fin < texte.size() && (texte[fin] == '\'' || texte[fin] == '\x92'))
-            avecApostrophe += '\'';
-        m.outil = Outil(avecApostrophe);
-        if (!m.outil)
-            m.outil = Outil(m.minuscules);
-        mots.push_back(std::move(m));
-        i = fin;
+    for (MotTape& m : MotsTapes(texte)) {
+        MotTexte mot;
+        static_cast<MotTape&>(mot) = std::move(m);
+        if (mot.apostrophe)
+            mot.outil = Outil(mot.minuscules + '\'');
+        if (!mot.outil)
+            mot.outil = Outil(mot.minuscules);
+        mots.push_back(std::move(mot));
     }
     return mots;
 }
@@ -376,7 +351,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
             accord = false;
             for (int i = 0; i < nb && !accord; ++i)
                 accord = lectures[i].lecture.verbe <= kVerbeEtre ||
-                         (Personnel(lectures[i].lecture.temps) &&
+                         (ASujet(lectures[i].lecture.temps) &&
                           lectures[i].lecture.personne == contexte.personne);
         }
         if (!accord)
@@ -386,9 +361,17 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
     }
     if (aCorriger.empty())
         return suggestions;
+    // A long text keeps its first words as typed: the verb is near the end.
+    constexpr std::size_t kMaxMotsCorriges = 4;
+    if (aCorriger.size() > kMaxMotsCorriges)
+        aCorriger.erase(aCorriger.begin(),
+                        aCorriger.end() - static_cast<std::ptrdiff_t>(kMaxMotsCorriges));
 
     const Index& index = Donnees();
     auto corrige = [&](const std::string& mot, const Contexte& ctx) {
+        std::vector<Candidat> liste;
+        if (mot.size() >= static_cast<std::size_t>(kTailleForme))
+            return liste; // longer than any form
         std::vector<std::uint64_t> haches;
         Variantes(Squelette(mot), haches);
         const int plafond = mot.size() <= 4 ? 14 : 24;
@@ -428,7 +411,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
                 if (ctx.auxiliaire)
                     score += t == kTempsParticipePasse ? 0 : 6;
                 else if (ctx.personne != -1)
-                    score += Personnel(t) && r == ctx.personne ? 0 : 6;
+                    score += ASujet(t) && r == ctx.personne ? 0 : 6;
                 const std::uint16_t rang = formes ? formes->Rang(v) : CIndexFormes::kRare;
                 score += rang == CIndexFormes::kRare ? 3 : rang / 300;
                 auto [c, premier] = parVerbe.try_emplace(v, Candidat{score, it->second, v, t, r, forme});
@@ -443,12 +426,11 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
             if (ctx.auxiliaire)
                 score += g.temps == kTempsParticipePasse ? 0 : 6;
             else if (ctx.personne != -1)
-                score += Personnel(g.temps) && g.personne == ctx.personne ? 0 : 6;
+                score += ASujet(g.temps) && g.personne == ctx.personne ? 0 : 6;
             auto [c, premier] = parVerbe.try_emplace(g.verbe, Candidat{score, 8, g.verbe, g.temps, g.personne, forme});
             if (!premier && score < c->second.score)
                 c->second = Candidat{score, 8, g.verbe, g.temps, g.personne, forme};
         }
-        std::vector<Candidat> liste;
         for (auto& [v, c] : parVerbe)
             liste.push_back(std::move(c));
         std::sort(liste.begin(), liste.end(), [](const Candidat& a, const Candidat& b) {

@@ -77,6 +77,15 @@ TEST(Suggestions, TextsGiveTheCorrectedTextAndItsVerb) {
     EXPECT_TRUE(suggestions.Suggere("").empty());
     std::vector<Suggestion> s = suggestions.Suggere(Cp("parer"));
     EXPECT_TRUE(s.empty());
+    // A word longer than any form, and a text of many unknown words: at
+    // most five, the last words corrected.
+    EXPECT_LE(suggestions.Suggere(std::string(500, 'a')).size(), 5u);
+    std::string long_;
+    for (int i = 0; i < 60; ++i)
+        long_ += "mangger ";
+    s = suggestions.Suggere(long_ + "nous mangons");
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s[0].verbe, IndexVerbe(base, "manger"));
     s = suggestions.Suggere(Cp("varder"));
     EXPECT_LE(s.size(), 5u);
     for (std::size_t i = 0; i < s.size(); ++i)
