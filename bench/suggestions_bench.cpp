@@ -54,9 +54,9 @@ BENCHMARK_CAPTURE(Suggere, aler, "aler")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Suggere, nous_mangons, "nous mangons")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Suggere, ils_apelent, "ils apelent")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Suggere, je_voirai, "je voirai")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Suggere, texte_30_lettres, "que nous nous reconnaissiones pas")
+BENCHMARK_CAPTURE(Suggere, texte_29_lettres, "que nous nous reconnaissiones pas")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Suggere, mot_30_lettres, "nous contre-balancerrions")
+BENCHMARK_CAPTURE(Suggere, mot_compose, "nous contre-balancerrions")
     ->Unit(benchmark::kMicrosecond);
 
 double TempsCpuMs() {
