@@ -56,8 +56,7 @@ BENCHMARK_CAPTURE(Suggere, ils_apelent, "ils apelent")->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(Suggere, je_voirai, "je voirai")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Suggere, texte_29_lettres, "que nous nous reconnaissiones pas")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Suggere, mot_compose, "nous contre-balancerrions")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Suggere, mot_compose, "nous contre-balancerrions")->Unit(benchmark::kMicrosecond);
 
 double TempsCpuMs() {
     timespec t;
@@ -85,10 +84,19 @@ void PireCas(benchmark::State& state) {
         std::string mot = forme;
         const std::size_t i = hasard() % mot.size();
         switch (hasard() % 4) {
-        case 0: mot.insert(i, 1, mot[i]); break;
-        case 1: if (mot.size() > 3) mot.erase(i, 1); break;
-        case 2: mot[i] = static_cast<char>('a' + hasard() % 26); break;
-        default: mot[i] = static_cast<char>(mot[i] == '\xE9' ? 'e' : mot[i]); break;
+        case 0:
+            mot.insert(i, 1, mot[i]);
+            break;
+        case 1:
+            if (mot.size() > 3)
+                mot.erase(i, 1);
+            break;
+        case 2:
+            mot[i] = static_cast<char>('a' + hasard() % 26);
+            break;
+        default:
+            mot[i] = static_cast<char>(mot[i] == '\xE9' ? 'e' : mot[i]);
+            break;
         }
         std::string texte = pronoms[r] + mot;
         if (texte.size() <= 30)

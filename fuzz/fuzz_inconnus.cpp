@@ -10,8 +10,8 @@
 
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
-#include "recognition/IndexFormes.h"
 #include "recognition/Inconnus.h"
+#include "recognition/IndexFormes.h"
 
 using namespace quorvel;
 

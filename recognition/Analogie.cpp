@@ -15,27 +15,137 @@ namespace {
 // The verb that names each model, as data/varnok.txt's comments name them
 // (tools/build_models.py); a test checks that the two agree.
 const char* const kExemples[] = {
-    "",           "avoir",     "\xEAtre",      "",            "",            "luire",
-    "aimer",      "placer",    "manger",       "lever",       "c\xE9" "der", "appeler",
-    "acheter",    "cr\xE9" "er", "abr\xE9ger", "appr\xE9" "cier", "payer", "nettoyer",
-    "envoyer",    "finir",     "ha\xEFr",      "",            "aller",       "tenir",
-    "acqu\xE9rir", "sentir",   "v\xEAtir",     "couvrir",     "cueillir",    "assaillir",
-    "faillir",    "bouillir",  "dormir",       "courir",      "mourir",      "servir",
-    "fuir",       "ou\xEFr",   "recevoir",     "voir",        "pourvoir",    "savoir",
-    "devoir",     "pouvoir",   "\xE9mouvoir",  "pleuvoir",    "falloir",     "valoir",
-    "vouloir",    "asseoir",   "",             "surseoir",    "choir",       "rendre",
-    "prendre",    "battre",    "mettre",       "peindre",     "joindre",     "craindre",
-    "vaincre",    "traire",    "faire",        "plaire",      "conna\xEEtre", "na\xEEtre",
-    "pa\xEEtre",  "cro\xEEtre", "croire",      "boire",       "clore",       "conclure",
-    "absoudre",   "coudre",    "moudre",       "suivre",      "vivre",       "lire",
-    "contredire", "rire",      "\xE9" "crire", "suffire",     "conduire",    "payer",
-    "dire",       "g\xE9sir",  "pr\xE9voir",   "r\xE9soudre", "taire",       "rompre",
-    "foutre",     "bruiner",   "entraider",    "accro\xEEtre", "maudire",    "confire",
-    "circoncire", "inclure",   "pr\xE9valoir", "d\xE9pecer",  "rapi\xE9" "cer", "recro\xEEtre",
-    "assoir",     "asseoir",   "amu\xEFr",     "chauvir",     "d\xE9" "choir", "\xE9" "choir",
-    "seoir",      "frire",     "bruire",       "sourdre",     "stup\xE9" "faire", "chaloir",
-    "apparoir",   "",          "occire",       "f\xE9rir",    "ester",       "advenir",
-    "c\xE9" "der", "assoir",
+    "",
+    "avoir",
+    "\xEAtre",
+    "",
+    "",
+    "luire",
+    "aimer",
+    "placer",
+    "manger",
+    "lever",
+    "c\xE9"
+    "der",
+    "appeler",
+    "acheter",
+    "cr\xE9"
+    "er",
+    "abr\xE9ger",
+    "appr\xE9"
+    "cier",
+    "payer",
+    "nettoyer",
+    "envoyer",
+    "finir",
+    "ha\xEFr",
+    "",
+    "aller",
+    "tenir",
+    "acqu\xE9rir",
+    "sentir",
+    "v\xEAtir",
+    "couvrir",
+    "cueillir",
+    "assaillir",
+    "faillir",
+    "bouillir",
+    "dormir",
+    "courir",
+    "mourir",
+    "servir",
+    "fuir",
+    "ou\xEFr",
+    "recevoir",
+    "voir",
+    "pourvoir",
+    "savoir",
+    "devoir",
+    "pouvoir",
+    "\xE9mouvoir",
+    "pleuvoir",
+    "falloir",
+    "valoir",
+    "vouloir",
+    "asseoir",
+    "",
+    "surseoir",
+    "choir",
+    "rendre",
+    "prendre",
+    "battre",
+    "mettre",
+    "peindre",
+    "joindre",
+    "craindre",
+    "vaincre",
+    "traire",
+    "faire",
+    "plaire",
+    "conna\xEEtre",
+    "na\xEEtre",
+    "pa\xEEtre",
+    "cro\xEEtre",
+    "croire",
+    "boire",
+    "clore",
+    "conclure",
+    "absoudre",
+    "coudre",
+    "moudre",
+    "suivre",
+    "vivre",
+    "lire",
+    "contredire",
+    "rire",
+    "\xE9"
+    "crire",
+    "suffire",
+    "conduire",
+    "payer",
+    "dire",
+    "g\xE9sir",
+    "pr\xE9voir",
+    "r\xE9soudre",
+    "taire",
+    "rompre",
+    "foutre",
+    "bruiner",
+    "entraider",
+    "accro\xEEtre",
+    "maudire",
+    "confire",
+    "circoncire",
+    "inclure",
+    "pr\xE9valoir",
+    "d\xE9pecer",
+    "rapi\xE9"
+    "cer",
+    "recro\xEEtre",
+    "assoir",
+    "asseoir",
+    "amu\xEFr",
+    "chauvir",
+    "d\xE9"
+    "choir",
+    "\xE9"
+    "choir",
+    "seoir",
+    "frire",
+    "bruire",
+    "sourdre",
+    "stup\xE9"
+    "faire",
+    "chaloir",
+    "apparoir",
+    "",
+    "occire",
+    "f\xE9rir",
+    "ester",
+    "advenir",
+    "c\xE9"
+    "der",
+    "assoir",
 };
 constexpr int kNbExemples = static_cast<int>(sizeof kExemples / sizeof kExemples[0]);
 
@@ -75,7 +185,8 @@ std::size_t PrefixeCommun(std::string_view a, std::string_view b) {
 // the run, or false.
 bool FinitPar(std::string_view mot, std::string_view terminaison, std::string_view& radical,
               std::string& capture) {
-    const auto points = static_cast<std::size_t>(std::count(terminaison.begin(), terminaison.end(), '.'));
+    const auto points =
+        static_cast<std::size_t>(std::count(terminaison.begin(), terminaison.end(), '.'));
     const std::size_t lettres = terminaison.size() - points;
     for (std::size_t l = points ? 1 : 0; l <= (points ? 4u : 0u); ++l) {
         const std::size_t n = lettres + points * l;
@@ -111,11 +222,11 @@ bool FinitPar(std::string_view mot, std::string_view terminaison, std::string_vi
 // reversed infinitives hold them): re, dé, sur...
 bool Prefixe(std::string_view inverse) {
     static const char* const kPrefixes[] = {
-        "a",     "ab",    "ac",     "ad",   "af",   "ag",    "al",    "am",   "an",   "ap",
-        "ar",    "as",    "at",     "com",  "con",  "contre", "contre-", "d\xE9", "d\xE9s", "des",
-        "dis",   "\xE9",  "ef",     "em",   "en",   "entr",  "entre", "entre-", "ex", "im",
-        "in",    "inter", "m\xE9",  "m\xE9s", "par", "per",   "pour",  "pr\xE9", "pro",  "r",
-        "ra",    "re",    "r\xE9",  "res",  "sou",  "sous",  "sur",   "tr\xE9", "trans", "sub",
+        "a",   "ab",    "ac",    "ad",     "af",  "ag",     "al",      "am",     "an",     "ap",
+        "ar",  "as",    "at",    "com",    "con", "contre", "contre-", "d\xE9",  "d\xE9s", "des",
+        "dis", "\xE9",  "ef",    "em",     "en",  "entr",   "entre",   "entre-", "ex",     "im",
+        "in",  "inter", "m\xE9", "m\xE9s", "par", "per",    "pour",    "pr\xE9", "pro",    "r",
+        "ra",  "re",    "r\xE9", "res",    "sou", "sous",   "sur",     "tr\xE9", "trans",  "sub",
     };
     const std::string mot(inverse.rbegin(), inverse.rend());
     for (const char* p : kPrefixes)
@@ -223,8 +334,9 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
             f->fins.push_back({Inverse(e.Infinitif), e.Modele});
         }
         // The first entry of an infinitive only: stable sort keeps list order.
-        std::stable_sort(f->fins.begin(), f->fins.end(),
-                         [](const Fins::Fin& a, const Fins::Fin& b) { return a.inverse < b.inverse; });
+        std::stable_sort(
+            f->fins.begin(), f->fins.end(),
+            [](const Fins::Fin& a, const Fins::Fin& b) { return a.inverse < b.inverse; });
         f->fins.erase(std::unique(f->fins.begin(), f->fins.end(),
                                   [](const Fins::Fin& a, const Fins::Fin& b) {
                                       return a.inverse == b.inverse;
@@ -267,9 +379,10 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     if (f.fins.empty() || infinitif.empty())
         return d;
     const std::string inverse = Inverse(infinitif);
-    const std::string exclue = exclu >= 0 && exclu < base_.NbVerbes && (base_.Charge & kChargeVerbes)
-                                   ? Inverse(base_.Verbes[exclu].Infinitif)
-                                   : std::string();
+    const std::string exclue =
+        exclu >= 0 && exclu < base_.NbVerbes && (base_.Charge & kChargeVerbes)
+            ? Inverse(base_.Verbes[exclu].Infinitif)
+            : std::string();
     const auto& fins = f.fins;
     auto compte = [&](std::size_t i) { return exclue.empty() || fins[i].inverse != exclue; };
     const std::size_t pos = static_cast<std::size_t>(
@@ -296,7 +409,9 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     // infinitive is the whole shared ending, the verbs built on it with a
     // prefix of French (re|celer, dé|celer, not fi|celer) come first.
     std::vector<int> parModele(f.parModele.size(), 0);
-    auto partage = [&](std::size_t i) { return PrefixeCommun(inverse, fins[i].inverse) >= longueur; };
+    auto partage = [&](std::size_t i) {
+        return PrefixeCommun(inverse, fins[i].inverse) >= longueur;
+    };
     std::size_t debut = pos, fin = pos;
     while (debut > 0 && partage(debut - 1))
         --debut;

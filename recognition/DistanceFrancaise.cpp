@@ -1,9 +1,9 @@
 #include "recognition/DistanceFrancaise.h"
 
 #include <algorithm>
-#include <string>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "recognition/LettresFrancaises.h"
@@ -94,7 +94,8 @@ void Marques(std::string_view s, std::uint64_t* marques, bool inverse) {
     for (std::size_t p = 1; p <= s.size(); ++p) {
         std::uint64_t m = 0;
         for (const Cote& c : kCotes.cotes[static_cast<unsigned char>(s[p - 1])])
-            if (c.longueur <= p && std::equal(c.texte, c.texte + c.longueur - 1, s.data() + p - c.longueur))
+            if (c.longueur <= p &&
+                std::equal(c.texte, c.texte + c.longueur - 1, s.data() + p - c.longueur))
                 m |= std::uint64_t{1} << (c.bit ^ (inverse ? 1 : 0));
         marques[p] = m;
     }
@@ -122,7 +123,8 @@ int DistanceFrancaise(std::string_view a, std::string_view b, int plafond) {
         d[i][0] = d[i - 1][0] + CoutLettre(a, i - 1);
         int minimum = d[i][0];
         for (std::size_t j = 1; j <= m; ++j) {
-            int v = std::min(d[i - 1][j] + CoutLettre(a, i - 1), d[i][j - 1] + CoutLettre(b, j - 1));
+            int v =
+                std::min(d[i - 1][j] + CoutLettre(a, i - 1), d[i][j - 1] + CoutLettre(b, j - 1));
             v = std::min(v, d[i - 1][j - 1] + CoutEchange(a[i - 1], b[j - 1], i == n && j == m));
             if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 v = std::min(v, d[i - 2][j - 2] + 7);

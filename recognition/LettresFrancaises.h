@@ -31,15 +31,42 @@ inline std::string EnMinuscules(std::string_view texte) {
 // unchanged. Lower case only.
 constexpr char Base(char c) {
     switch (static_cast<unsigned char>(c)) {
-    case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE4: return 'a';
-    case 0xE7: return 'c';
-    case 0xE8: case 0xE9: case 0xEA: case 0xEB: return 'e';
-    case 0xEC: case 0xED: case 0xEE: case 0xEF: return 'i';
-    case 0xF2: case 0xF3: case 0xF4: case 0xF5: case 0xF6: return 'o';
-    case 0xF9: case 0xFA: case 0xFB: case 0xFC: return 'u';
-    case 0xFD: case 0xFF: return 'y';
-    case 0xF1: return 'n';
-    default: return c;
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xE4:
+        return 'a';
+    case 0xE7:
+        return 'c';
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB:
+        return 'e';
+    case 0xEC:
+    case 0xED:
+    case 0xEE:
+    case 0xEF:
+        return 'i';
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
+    case 0xF6:
+        return 'o';
+    case 0xF9:
+    case 0xFA:
+    case 0xFB:
+    case 0xFC:
+        return 'u';
+    case 0xFD:
+    case 0xFF:
+        return 'y';
+    case 0xF1:
+        return 'n';
+    default:
+        return c;
     }
 }
 
@@ -54,8 +81,15 @@ constexpr bool EstVoyelle(char c) {
     if (u == 0x9C || u == 0xE6)
         return true;
     switch (Base(c)) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': return true;
-    default: return false;
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -44,12 +44,12 @@ struct MotOutil {
     int personne; // subject pronoun's person, else -1
 };
 const MotOutil kMotsOutils[] = {
-    {"je", 0},   {"j'", 0},    {"tu", 1},    {"il", 2},   {"elle", 2}, {"on", 2},
-    {"nous", 3}, {"vous", 4},  {"ils", 5},   {"elles", 5}, {"ne", -1}, {"n'", -1},
+    {"je", 0},   {"j'", 0},    {"tu", 1},    {"il", 2},      {"elle", 2},  {"on", 2},
+    {"nous", 3}, {"vous", 4},  {"ils", 5},   {"elles", 5},   {"ne", -1},   {"n'", -1},
     {"pas", -1}, {"ni", -1},   {"plus", -1}, {"jamais", -1}, {"rien", -1}, {"point", -1},
-    {"que", -1}, {"qu'", -1},  {"se", -1},   {"s'", -1},  {"me", -1},  {"m'", -1},
-    {"te", -1},  {"t'", -1},   {"le", -1},   {"la", -1},  {"les", -1}, {"l'", -1},
-    {"lui", -1}, {"leur", -1}, {"y", -1},    {"en", -1},  {"moi", -1}, {"toi", -1},
+    {"que", -1}, {"qu'", -1},  {"se", -1},   {"s'", -1},     {"me", -1},   {"m'", -1},
+    {"te", -1},  {"t'", -1},   {"le", -1},   {"la", -1},     {"les", -1},  {"l'", -1},
+    {"lui", -1}, {"leur", -1}, {"y", -1},    {"en", -1},     {"moi", -1},  {"toi", -1},
 };
 
 const MotOutil* Outil(std::string_view mot) {
@@ -80,8 +80,8 @@ std::vector<MotTexte> Mots(std::string_view texte) {
 
 // What the text says around a word to correct.
 struct Contexte {
-    int personne = -1;        // the typed subject pronoun's
-    bool auxiliaire = false;  // a form of avoir or être before it
+    int personne = -1;       // the typed subject pronoun's
+    bool auxiliaire = false; // a form of avoir or être before it
 };
 
 struct Candidat {
@@ -398,7 +398,8 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
             for (std::size_t i = 0; i < n; ++i) {
                 if (++depuis % 32 == 0)
                     revoitSeuil();
-                const int v = static_cast<int>(codes[i] >> 8), t = static_cast<int>(codes[i] >> 3 & 31),
+                const int v = static_cast<int>(codes[i] >> 8),
+                          t = static_cast<int>(codes[i] >> 3 & 31),
                           r = static_cast<int>(codes[i] & 7);
                 if (!base_.FormeSimple(v, t, r, forme, sizeof forme, 0))
                     continue;
@@ -414,20 +415,23 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
                     score += ASujet(t) && r == ctx.personne ? 0 : 6;
                 const std::uint16_t rang = formes ? formes->Rang(v) : CIndexFormes::kRare;
                 score += rang == CIndexFormes::kRare ? 3 : rang / 300;
-                auto [c, premier] = parVerbe.try_emplace(v, Candidat{score, it->second, v, t, r, forme});
+                auto [c, premier] =
+                    parVerbe.try_emplace(v, Candidat{score, it->second, v, t, r, forme});
                 if (!premier && score < c->second.score)
                     c->second = Candidat{score, it->second, v, t, r, forme};
             }
         }
         for (const CAnalogie::Regularisation& g : analogie_.Regularisations(mot)) {
-            if (!base_.FormeSimple(g.verbe, g.temps, g.personne, forme, sizeof forme, 0) || !forme[0])
+            if (!base_.FormeSimple(g.verbe, g.temps, g.personne, forme, sizeof forme, 0) ||
+                !forme[0])
                 continue;
             int score = 8;
             if (ctx.auxiliaire)
                 score += g.temps == kTempsParticipePasse ? 0 : 6;
             else if (ctx.personne != -1)
                 score += ASujet(g.temps) && g.personne == ctx.personne ? 0 : 6;
-            auto [c, premier] = parVerbe.try_emplace(g.verbe, Candidat{score, 8, g.verbe, g.temps, g.personne, forme});
+            auto [c, premier] = parVerbe.try_emplace(
+                g.verbe, Candidat{score, 8, g.verbe, g.temps, g.personne, forme});
             if (!premier && score < c->second.score)
                 c->second = Candidat{score, 8, g.verbe, g.temps, g.personne, forme};
         }

@@ -15,9 +15,9 @@
 // pronoun (or it is no participle after an auxiliary) and a small one for
 // a rare verb. A known verb's form made by the rule of the regular verbs
 // (j'envoyerai, je voirai, ils prendent) is a candidate too, at the cost of
-// a slip and a half: the verb's own form of that tense and person. The best form of each verb is kept, nearest first; the text
-// with the word replaced is read by CAnalyseur, which says which verb,
-// tense and person choosing it shows.
+// a slip and a half: the verb's own form of that tense and person. The best form of each verb is
+// kept, nearest first; the text with the word replaced is read by CAnalyseur, which says which
+// verb, tense and person choosing it shows.
 //
 // The skeleton index is built on the first suggestion (every form of every
 // verb, about a second's tenth), not at start-up.

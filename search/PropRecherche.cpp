@@ -194,8 +194,8 @@ CPropRecherche::CPropRecherche(QWidget* parent)
         AfficheConjugaison();
     });
     for (QAbstractButton* bouton : std::initializer_list<QAbstractButton*>{
-             negative_, interrogative_, active_, passive_, pronominale_, feminin_,
-             auxiliaireAvoir_, auxiliaireEtre_})
+             negative_, interrogative_, active_, passive_, pronominale_, feminin_, auxiliaireAvoir_,
+             auxiliaireEtre_})
         connect(bouton, &QAbstractButton::clicked, this, [this] { AfficheConjugaison(); });
     connect(tableaux_, &QPushButton::clicked, this, &CPropRecherche::OuvreDetail);
     resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
@@ -267,8 +267,7 @@ void CPropRecherche::DescendRangeeDuBas() {
     const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
     if (!vue)
         return;
-    const QRect prevue =
-        EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
+    const QRect prevue = EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
     const int descente = std::max(0, resultat_->geometry().bottom() - prevue.bottom());
     for (QWidget* w : std::initializer_list<QWidget*>{etiquetteAuxiliaire_, auxiliaireAvoir_,
                                                       auxiliaireEtre_, feminin_})
@@ -359,8 +358,8 @@ void CPropRecherche::LanceRecherche() {
     if ((!lu || lecture.verbe <= kVerbeEtre) && !saisie.trimmed().isEmpty()) {
         aide = Inconnus().Aide(texte);
         if (aide.devine) {
-            devine_ = std::make_unique<CVerbeDevine>(*base_, aide.lecture.infinitif,
-                                                     aide.lecture.modele);
+            devine_ =
+                std::make_unique<CVerbeDevine>(*base_, aide.lecture.infinitif, aide.lecture.modele);
             Montre(texte, aide.lecture.lecture, devine_->Base(), -1);
             return;
         }
@@ -380,8 +379,10 @@ void CPropRecherche::LanceRecherche() {
                     suggestions_.push_back(s.texte);
                     QString texteBouton = VersQString(s.texte.c_str());
                     // The verb, when the text is a form of it: nous mangeons (manger).
-                    if (s.verbe >= 0 && s.verbe < base_->NbVerbes && s.texte != base_->Verbes[s.verbe].Infinitif)
-                        texteBouton += QStringLiteral(" (") + VersQString(base_->Verbes[s.verbe].Infinitif) +
+                    if (s.verbe >= 0 && s.verbe < base_->NbVerbes &&
+                        s.texte != base_->Verbes[s.verbe].Infinitif)
+                        texteBouton += QStringLiteral(" (") +
+                                       VersQString(base_->Verbes[s.verbe].Infinitif) +
                                        QStringLiteral(")");
                     textes << texteBouton;
                 }
@@ -454,7 +455,8 @@ void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee
 
 void CPropRecherche::ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire) {
     if (!auxiliaire)
-        auxiliaire = base_->AuxiliaireDe(verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
+        auxiliaire =
+            base_->AuxiliaireDe(verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
     auxiliaireAvoir_->setChecked(auxiliaire == AUXILIAIRE_AVOIR);
     auxiliaireEtre_->setChecked(auxiliaire == AUXILIAIRE_ETRE);
 }

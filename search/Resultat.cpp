@@ -72,7 +72,8 @@ void CResultat::PlaceSuggestions() {
     police.setPixelSize(std::max(8, static_cast<int>(std::lround(11 * f))));
     for (int i = 0; i < kMaxSuggestions; ++i) {
         boutons_[i]->setFont(police);
-        const int y = static_cast<int>(std::lround((kHautPremiereLigne + kHauteurLigne * (i + 1)) * f));
+        const int y =
+            static_cast<int>(std::lround((kHautPremiereLigne + kHauteurLigne * (i + 1)) * f));
         const int h = static_cast<int>(std::lround(kHauteurLigne * f));
         boutons_[i]->setGeometry(0, y, std::min(width(), boutons_[i]->sizeHint().width()), h);
     }

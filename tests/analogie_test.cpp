@@ -106,13 +106,20 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         const char* mot;
     };
     const Forme formes[] = {
-        {"googler", 0, 3, "googlons"},     {"googler", 4, 2, "googla"},
-        {"googler", 20, 0, "googlé"},      {"spoiler", 0, 5, "spoilent"},
-        {"spoiler", 6, 0, "spoilerai"},    {"forwarder", 2, 4, "forwardiez"},
-        {"unfollower", 8, 0, "unfollowe"},     {"swiper", 4, 5, "swipèrent"},
-        {"débugger", 0, 3, "débuggons"},   {"débugger", 4, 2, "débugga"},
-        {"brainstormer", 14, 1, "brainstormerais"},      {"streamer", 19, 0, "streamant"},
-        {"crowdfunder", 0, 4, "crowdfundez"}, {"uploader", 0, 0, "uploade"},
+        {"googler", 0, 3, "googlons"},
+        {"googler", 4, 2, "googla"},
+        {"googler", 20, 0, "googlé"},
+        {"spoiler", 0, 5, "spoilent"},
+        {"spoiler", 6, 0, "spoilerai"},
+        {"forwarder", 2, 4, "forwardiez"},
+        {"unfollower", 8, 0, "unfollowe"},
+        {"swiper", 4, 5, "swipèrent"},
+        {"débugger", 0, 3, "débuggons"},
+        {"débugger", 4, 2, "débugga"},
+        {"brainstormer", 14, 1, "brainstormerais"},
+        {"streamer", 19, 0, "streamant"},
+        {"crowdfunder", 0, 4, "crowdfundez"},
+        {"uploader", 0, 0, "uploade"},
     };
     for (const Forme& f : formes) {
         const std::string inf = Cp(f.infinitif);
@@ -122,7 +129,8 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         EXPECT_STREQ(CAnalogie::Exemple(d.modele), "aimer") << f.infinitif;
         CVerbeDevine verbe(base, inf, d.modele);
         char mot[kTaillePhrase];
-        verbe.Base().FormeSimple(CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot, 0);
+        verbe.Base().FormeSimple(CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot,
+                                 0);
         EXPECT_EQ(Utf8(mot), f.mot) << f.infinitif << " " << f.temps << " " << f.personne;
     }
     // j'uploade: elision before a vowel.
@@ -137,10 +145,14 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         int temps, personne, negation;
     };
     const Texte textes[] = {
-        {"tu as googlé", "googler", 1, 1, 0},    {"ils spoilent", "spoiler", 0, 5, 0},
-        {"je forwarde", "forwarder", 0, 0, 0},   {"nous unfollowions", "unfollower", 2, 3, 0},
-        {"elle a swipé", "swiper", 1, 2, 0},     {"vous débuggez", "débugger", 0, 4, 0},
-        {"je ne downloade pas", "downloader", 0, 0, 1},    {"googler", "googler", 17, 0, 0},
+        {"tu as googlé", "googler", 1, 1, 0},
+        {"ils spoilent", "spoiler", 0, 5, 0},
+        {"je forwarde", "forwarder", 0, 0, 0},
+        {"nous unfollowions", "unfollower", 2, 3, 0},
+        {"elle a swipé", "swiper", 1, 2, 0},
+        {"vous débuggez", "débugger", 0, 4, 0},
+        {"je ne downloade pas", "downloader", 0, 0, 1},
+        {"googler", "googler", 17, 0, 0},
         {"tu as google", "googler", 1, 1, 0},
     };
     for (const Texte& t : textes) {
