@@ -558,10 +558,11 @@ void CPropRecherche::AfficheConjugaison() {
     if (const char* groupe = LibelleGroupe(base->Groupe(verbe)))
         resultat_->SetLigne(7, groupe);
     if (devine_) {
-        // "absent du dictionnaire, conjugué comme aimer"
-        const std::string note = std::string("absent du dictionnaire, conjugu\xE9 comme ") +
-                                 CAnalogie::Exemple(devine_->Modele());
-        resultat_->SetLigne(8, note.c_str());
+        // "absent du dictionnaire, conjugué comme aimer", on two lines.
+        const std::string comme =
+            std::string("conjugu\xE9 comme ") + CAnalogie::Exemple(devine_->Modele());
+        resultat_->SetLigne(8, "absent du dictionnaire");
+        resultat_->SetLigne(9, comme.c_str());
     } else {
         resultat_->SetLigne(8, valide ? LibelleTransitivite(base->Verbes[verbe]) : "");
     }

@@ -138,7 +138,9 @@ QRect CResultat::RectangleLigne(int ligne) const {
     else if (ligne == 7)
         r = QRect(150, 0, kLargeurMinimale - 150, 15);
     else if (ligne == 8)
-        r = QRect(10, 20, kLargeurMinimale - 10, 15);
+        r = QRect(10, 20, kLargeurMinimale - 10, 11);
+    else if (ligne == 9)
+        r = QRect(10, 31, kLargeurMinimale - 10, 13);
     const double f = CZoom::Instance().Facteur();
     return QRect(qRound(r.x() * f), qRound(r.y() * f), qRound(r.width() * f),
                  qRound(r.height() * f));
@@ -228,8 +230,10 @@ void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
         int ligne, x, y;
         const Police& police;
     };
-    const Libelle libelles[] = {
-        {6, 2, 0, kPoliceInfinitif}, {7, 150, 0, kPoliceLibelles}, {8, 10, 20, kPoliceLibelles}};
+    const Libelle libelles[] = {{6, 2, 0, kPoliceInfinitif},
+                                {7, 150, 0, kPoliceLibelles},
+                                {8, 10, 20, kPoliceLibelles},
+                                {9, 10, 31, kPoliceLibelles}};
     for (const Libelle& l : libelles)
         if (lignes_[l.ligne][0])
             dc.Texte(l.x, l.y, lignes_[l.ligne], l.police, texte, Alignement::HautGauche);

@@ -10,7 +10,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kLignesLues = 9; // six persons, infinitive, group, transitivity
+// Six persons, infinitive, group, transitivity, and a second line under the
+// infinitive when one is shown (a verb guessed by analogy says so there).
+constexpr int kLignesLues = 9;
 
 class CLigneResultatAccessible : public CPartieAccessible {
 public:
@@ -66,7 +68,7 @@ public:
             if (!VerbeMontre())
                 return vue->Message();
             QStringList parties;
-            for (int i = 6; i <= 8; ++i)
+            for (int i = 6; i <= kLignesLues; ++i)
                 if (QString texte = vue->TexteLigne(i); !texte.isEmpty())
                     parties << texte;
             return parties.join(QStringLiteral(", "));
@@ -75,7 +77,9 @@ public:
     }
     // With a verb shown, the nine lines; without, the suggestion buttons.
     int childCount() const override {
-        return VerbeMontre() ? kLignesLues : static_cast<int>(Resultat()->Suggestions().size());
+        if (!VerbeMontre())
+            return static_cast<int>(Resultat()->Suggestions().size());
+        return kLignesLues + (Resultat()->TexteLigne(kLignesLues).isEmpty() ? 0 : 1);
     }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())

@@ -34,6 +34,9 @@ protected:
 
 TEST_F(PageSuggestions, UnTexteMalEcritProposeDesVerbesQuOnChoisitALaSourisOuAuClavier) {
     Tape("nous mangons");
+    // QUORVEL_CAPTURE=file.png keeps a picture of the page to look at.
+    if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
+        page.grab().save(chemin);
     EXPECT_EQ(Vue().Message(), QString::fromUtf8("Verbe non trouvé. Vouliez-vous dire :"));
     ASSERT_GE(NbVisibles(), 1);
     EXPECT_LE(NbVisibles(), 5);
@@ -87,10 +90,19 @@ TEST_F(PageSuggestions, UnTexteMalEcritProposeDesVerbesQuOnChoisitALaSourisOuAuC
 TEST_F(PageSuggestions, UnVerbeNouveauEstConjugueParAnalogieEtLeDit) {
     Tape("tu as googl");
     Tape(QString::fromUtf8("é"));
+    if (QString chemin = qEnvironmentVariable("QUORVEL_CAPTURE"); !chemin.isEmpty())
+        page.grab().save(QString(chemin).replace(".png", "-devine.png"));
     EXPECT_EQ(page.VerbeDevine(), "googler");
     EXPECT_EQ(Ligne(6), "googler");
     EXPECT_EQ(Ligne(7), "1er groupe");
-    EXPECT_EQ(Ligne(8), QString::fromUtf8("absent du dictionnaire, conjugué comme aimer"));
+    EXPECT_EQ(Ligne(8), "absent du dictionnaire");
+    EXPECT_EQ(Ligne(9), QString::fromUtf8("conjugué comme aimer"));
+    QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(&Vue());
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(
+        vue->text(QAccessible::Description),
+        QString::fromUtf8("googler, 1er groupe, absent du dictionnaire, conjugué comme aimer"));
+    EXPECT_EQ(vue->childCount(), 10);
     EXPECT_EQ(ListeTemps()->currentIndex(), 1);
     EXPECT_EQ(Ligne(1), QString::fromUtf8("tu as googlé"));
     EXPECT_EQ(Vue().ligneSelectionnee, 1);
@@ -104,4 +116,6 @@ TEST_F(PageSuggestions, UnVerbeNouveauEstConjugueParAnalogieEtLeDit) {
     Remplace("manger");
     EXPECT_EQ(page.VerbeDevine(), "");
     EXPECT_EQ(Ligne(6), "manger");
+    EXPECT_EQ(Ligne(9), "");
+    EXPECT_EQ(vue->childCount(), 9);
 }
