@@ -146,6 +146,8 @@ const char* const kExemples[] = {
     "c\xE9"
     "der",
     "assoir",
+    "verglacer",
+    "neiger",
 };
 constexpr int kNbExemples = static_cast<int>(sizeof kExemples / sizeof kExemples[0]);
 

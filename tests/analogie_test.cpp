@@ -85,7 +85,7 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
         std::printf(")\n");
     }
-    // Measured: 98.12 % of all infinitives, 99.00 % of the first group. The
+    // Measured: 98.05 % of all infinitives, 98.92 % of the first group. The
     // misses are verbs whose model no ending tells: the weather verbs
     // (bruiner, brumer: third person only) and the reciprocal ones
     // (entre-tuer: plural only), and the -eler/-eter verbs that double their

@@ -367,6 +367,7 @@ TEST(ConjugaisonFormes, RefusesWhatTheVerbLacks) {
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(Lignes(r.sortie).size(), static_cast<std::size_t>(6 * avecVoix));
     EXPECT_EQ(Lance("--auxiliaire=aucun aimer").statut, 2);
+}
 
 // A misspelling names the nearest verbs on stderr, exit status unchanged;
 // an unknown verb-shaped infinitive, or its form, is conjugated by analogy
