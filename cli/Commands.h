@@ -63,6 +63,8 @@ extern const char* const kOptionsConjugaison;
 
 // --info: counts and block sizes of the embedded database.
 int CommandeInfo(const OptionsLigne& options, CBaseVerbes& base);
+// --suggestions TEXTE...: the spelling suggestions for a text, one per line.
+int CommandeSuggestions(const OptionsLigne& options, CBaseVerbes& base);
 // --liste [DÉBUT]: the infinitives of the database, one per line (shell completion).
 int CommandeListe(const OptionsLigne& options, CBaseVerbes& base);
 

@@ -1,6 +1,7 @@
 // The default command: the conjugation of the verbs given, or of every verb
 // with --tout, as tables for a terminal or as tab-separated lines.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "cli/TsvWriter.h"
 #include "platform/Codec.h"
 #include "recognition/Analyseur.h"
+#include "recognition/DistanceFrancaise.h"
+#include "recognition/Inconnus.h"
 #include "recognition/IndexFormes.h"
 
 namespace quorvel::cli {
@@ -74,6 +77,19 @@ bool Reconnait(CBaseVerbes& base, const std::string& texte, int& verbe, int& tem
     return verbe >= 0 && verbe < base.NbVerbes;
 }
 
+// "Vouliez-vous dire : manger ?": the texts of up to three suggestions
+// within `distanceMax`, UTF-8; empty when there is none.
+std::string Propositions(const std::vector<Suggestion>& suggestions, int distanceMax) {
+    std::vector<std::string> textes;
+    for (const Suggestion& s : suggestions)
+        if (s.distance <= distanceMax && textes.size() < 3)
+            textes.push_back(Cp1252VersUtf8(s.texte));
+    std::string liste;
+    for (std::size_t i = 0; i < textes.size(); ++i)
+        liste += (i == 0 ? "" : i + 1 == textes.size() ? " ou " : ", ") + textes[i];
+    return liste.empty() ? liste : "Vouliez-vous dire : " + liste + " ?";
+}
+
 } // namespace
 
 int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
@@ -90,25 +106,28 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
     // The entries that cannot take the voice or the auxiliary asked for are
     // left out; the first reason is kept for the message when none is left.
     std::string refus;
-    auto ecritEntree = [&](int v) {
-        const std::string raison = Refus(base.Verbes[v], options.formes);
+    // Verb `v` of `b` (the database, or a guessed verb's own, whose number
+    // is -1).
+    auto ecritVerbe = [&](const CBaseVerbes& b, int v, int numero) {
+        const std::string raison = Refus(b.Verbes[v], options.formes);
         if (!raison.empty()) {
             if (refus.empty())
                 refus = raison;
             return false;
         }
-        const std::int32_t formes = FormesDuVerbe(base.Verbes[v].Voix, options.formes);
+        const std::int32_t formes = FormesDuVerbe(b.Verbes[v].Voix, options.formes);
         if (options.tsv) {
-            EcritTsv(sortie.Tampon(), base, v, formes, options.temps);
+            EcritTsv(sortie.Tampon(), b, v, formes, options.temps, numero);
         } else {
             if (!premier)
                 sortie.Tampon() += "\n";
-            EcritTableau(sortie.Tampon(), base, v, formes, options.temps, couleurs);
+            EcritTableau(sortie.Tampon(), b, v, formes, options.temps, couleurs);
         }
         premier = false;
         sortie.VideSiPlein();
         return true;
     };
+    auto ecritEntree = [&](int v) { return ecritVerbe(base, v, v); };
     // A note on stderr, after what stdout already holds.
     auto note = [&](const std::string& utf8) {
         sortie.Vide();
@@ -122,27 +141,70 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
         return sortie.Echec() ? kEchec : kSucces;
     }
     int statut = kSucces;
+    // Misspellings and new verbs, made ready on the first unknown argument.
+    std::unique_ptr<CInconnus> inconnus;
     for (const std::string& argument : options.arguments) {
         // An argument that cp1252 cannot hold names no entry.
         bool complet = true;
         const std::string texte = Utf8VersCp1252(argument, &complet);
         std::vector<int> entrees;
+        AideTexte aide;
         if (complet) {
             entrees = Entrees(base, texte);
-            int verbe, temps;
-            if (entrees.empty() && Reconnait(base, texte, verbe, temps)) {
+            int verbe = -1, temps = -1;
+            const bool lu = entrees.empty() && Reconnait(base, texte, verbe, temps);
+            // Nothing read, or only an auxiliary (tu as googlé): a
+            // misspelling or a new verb?
+            if (entrees.empty() && (!lu || verbe <= kVerbeEtre)) {
+                if (!inconnus)
+                    inconnus = std::make_unique<CInconnus>(base);
+                aide = inconnus->Aide(texte);
+                if (aide.devine) {
+                    const LectureDevinee& l = aide.lecture;
+                    CVerbeDevine devine(base, l.infinitif, l.modele);
+                    // "googler : absent du dictionnaire, conjugué comme aimer"
+                    std::string texteNote = Utf8Affichable(argument) + " : ";
+                    if (texte != l.infinitif) {
+                        texteNote += "forme " + Cp1252VersUtf8(De(devine.Entree()));
+                        char nomTemps[kTailleNomTemps];
+                        if (base.NomTemps(l.lecture.temps, nomTemps, sizeof nomTemps))
+                            texteNote += " (" + Cp1252VersUtf8(nomTemps) + ")";
+                        texteNote += ", ";
+                    }
+                    texteNote += "absent du dictionnaire, conjugué comme " +
+                                 Cp1252VersUtf8(CAnalogie::Exemple(l.modele));
+                    const std::string propositions = Propositions(aide.suggestions, kCoutLettre);
+                    if (!propositions.empty())
+                        texteNote += ". " + propositions;
+                    note(texteNote + "\n");
+                    refus.clear();
+                    if (!ecritVerbe(devine.Base(), CVerbeDevine::kVerbeDevine, -1)) {
+                        note(Cp1252VersUtf8(refus) + "\n");
+                        statut = kEchec;
+                    }
+                    continue;
+                }
+                if (lu)
+                    aide.suggestions.clear();
+            }
+            if (lu) {
                 entrees = Entrees(base, base.Verbes[verbe].Infinitif);
                 // "mange : forme de manger (Indicatif Présent)"
                 char nomTemps[kTailleNomTemps];
-                std::string texteNote = Utf8Affichable(argument) + " : forme " +
-                                        Cp1252VersUtf8(De(base.Verbes[verbe]));
+                std::string texteNote =
+                    Utf8Affichable(argument) + " : forme " + Cp1252VersUtf8(De(base.Verbes[verbe]));
                 if (base.NomTemps(temps, nomTemps, sizeof nomTemps))
                     texteNote += " (" + Cp1252VersUtf8(nomTemps) + ")";
                 note(texteNote + "\n");
             }
         }
         if (entrees.empty()) {
-            note("Verbe inconnu : " + Utf8Affichable(argument) + "\n");
+            // "Verbe inconnu : mangger. Vouliez-vous dire : manger ?"
+            std::string propositions;
+            if (!aide.suggestions.empty())
+                propositions = Propositions(aide.suggestions, aide.suggestions[0].distance + 5);
+            note("Verbe inconnu : " + Utf8Affichable(argument) +
+                 (propositions.empty() ? "" : ". " + propositions) + "\n");
             statut = kEchec;
             continue;
         }

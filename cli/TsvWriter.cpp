@@ -9,10 +9,15 @@ namespace quorvel::cli {
 
 void EcritTsv(std::string& sortie, const CBaseVerbes& base, int verbe, std::int32_t formes,
               int temps) {
+    EcritTsv(sortie, base, verbe, formes, temps, verbe);
+}
+
+void EcritTsv(std::string& sortie, const CBaseVerbes& base, int verbe, std::int32_t formes,
+              int temps, int numero) {
     // Each line is assembled in a local buffer and appended at once: a
     // million lines for --tout, with no allocation of their own.
     char debut[16 + kTailleInfinitif * 3];
-    char* fin = std::to_chars(debut, debut + 16, verbe).ptr;
+    char* fin = std::to_chars(debut, debut + 16, numero).ptr;
     *fin++ = '\t';
     fin = EcritCp1252EnUtf8(base.Verbes[verbe].Infinitif, fin);
     *fin++ = '\t';

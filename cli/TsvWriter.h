@@ -25,5 +25,9 @@ namespace quorvel::cli {
 // when it is 0 to 20.
 void EcritTsv(std::string& sortie, const CBaseVerbes& base, int verbe, std::int32_t formes,
               int temps);
+// The same with `numero` in the first column: -1 for a verb guessed by
+// analogy, which is no entry of the database.
+void EcritTsv(std::string& sortie, const CBaseVerbes& base, int verbe, std::int32_t formes,
+              int temps, int numero);
 
 } // namespace quorvel::cli

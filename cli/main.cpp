@@ -33,6 +33,10 @@ const Commande kCommandes[] = {
     {"--info", "", "nombre de temps, de verbes et de modèles, taille des blocs", "", CommandeInfo},
     {"--liste", "[DÉBUT]",
      "les infinitifs de la base, un par ligne (ceux qui commencent par DÉBUT)", "", CommandeListe},
+    {"--suggestions", "TEXTE...",
+     "les corrections proposées pour un texte mal orthographié, une par ligne :\n"
+     "texte corrigé, tabulation, infinitif",
+     "", CommandeSuggestions},
 };
 constexpr int kNbCommandes = static_cast<int>(sizeof kCommandes / sizeof kCommandes[0]);
 

@@ -28,6 +28,7 @@
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
 #include "recognition/Analyseur.h"
+#include "recognition/Inconnus.h"
 #include "resources/Ids.h"
 #include "resources/Menus.h"
 #include "search/Resultat.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr int kMenuResultat = 159;
 
 constexpr const char* kVerbeNonTrouve = "Verbe non trouv\xE9";
+constexpr const char* kVouliezVous = "Verbe non trouv\xE9. Vouliez-vous dire :";
 
 // Plain text on the clipboard. Qt offers no way to learn that another
 // program holds it; whatever it does not take is silently lost.
@@ -209,22 +211,47 @@ CPropRecherche::CPropRecherche(QWidget* parent)
     connect(texte_, &QPlainTextEdit::textChanged, this, &CPropRecherche::LanceRecherche);
     // `activated` comes from the user only; the search sets the list itself.
     connect(listeTemps_, &QComboBox::activated, this, [this](int index) {
-        if (courant_->verbe() < 0)
+        if (courant_->verbe() < 0 && !devine_)
             return;
         courant_->SetTemps(index);
         AfficheConjugaison();
     });
     for (QAbstractButton* bouton : std::initializer_list<QAbstractButton*>{
-             negative_, interrogative_, active_, passive_, pronominale_, feminin_,
-             auxiliaireAvoir_, auxiliaireEtre_})
+             negative_, interrogative_, active_, passive_, pronominale_, feminin_, auxiliaireAvoir_,
+             auxiliaireEtre_})
         connect(bouton, &QAbstractButton::clicked, this, [this] { AfficheConjugaison(); });
     for (QRadioButton* bouton : {active_, passive_, pronominale_})
         connect(bouton, &QAbstractButton::toggled, this, [this] { FocusDesVoix(); });
     connect(tableaux_, &QPushButton::clicked, this, &CPropRecherche::OuvreDetail);
     resultat_->menuDemande = [this](QPoint ecran) { OuvreMenu(ecran); };
     resultat_->copieDemandee = [this] { CopiePhrase(); };
+    resultat_->suggestionChoisie = [this](int i) { ChoisitSuggestion(i); };
     NommeControles();
     DescendRangeeDuBas();
+}
+
+CPropRecherche::~CPropRecherche() = default;
+
+const CInconnus& CPropRecherche::Inconnus() {
+    const bool accents = parametres_ && parametres_->Accent == 1;
+    if (!inconnus_ || inconnusAccents_ != accents) {
+        inconnus_ = std::make_unique<CInconnus>(*base_, accents);
+        inconnusAccents_ = accents;
+    }
+    return *inconnus_;
+}
+
+void CPropRecherche::ChoisitSuggestion(int i) {
+    if (i < 0 || i >= static_cast<int>(suggestions_.size()))
+        return;
+    const std::string texte = suggestions_[static_cast<std::size_t>(i)];
+    texte_->setFocus();
+    texte_->setPlainText(VersQString(texte.c_str()));
+    texte_->moveCursor(QTextCursor::End);
+}
+
+std::string CPropRecherche::VerbeDevine() const {
+    return devine_ ? std::string(devine_->Entree().Infinitif) : std::string();
 }
 
 void CPropRecherche::NommeControles() {
@@ -356,18 +383,54 @@ void CPropRecherche::LanceRecherche() {
 
     analyseur_->SetAccentsExacts(parametres_ && parametres_->Accent == 1);
     const CLecture lecture = analyseur_->Analyse(texte);
-    if (!lecture || lecture.verbe >= base_->NbVerbes) {
+    devine_.reset();
+    suggestions_.clear();
+    const bool lu = lecture && lecture.verbe < base_->NbVerbes;
+    // Nothing read, or only an auxiliary (tu as googlé): a misspelling, or
+    // a new verb?
+    AideTexte aide;
+    if ((!lu || lecture.verbe <= kVerbeEtre) && !saisie.trimmed().isEmpty()) {
+        aide = Inconnus().Aide(texte);
+        if (aide.devine) {
+            devine_ =
+                std::make_unique<CVerbeDevine>(*base_, aide.lecture.infinitif, aide.lecture.modele);
+            Montre(texte, aide.lecture.lecture, devine_->Base(), -1);
+            return;
+        }
+    }
+    if (!lu) {
         AfficheNonTrouve();
         // A text that names no verb leaves none current; an emptied field
         // keeps the last one for the "Tableaux des conjugaisons" button.
         if (!saisie.trimmed().isEmpty()) {
             courant_->Set(-1, -1, -1);
-            resultat_->SetMessage(kVerbeNonTrouve);
+            if (aide.suggestions.empty()) {
+                resultat_->SetMessage(kVerbeNonTrouve);
+            } else {
+                resultat_->SetMessage(kVouliezVous);
+                QStringList textes;
+                for (const Suggestion& s : aide.suggestions) {
+                    suggestions_.push_back(s.texte);
+                    QString texteBouton = VersQString(s.texte.c_str());
+                    // The verb, when the text is a form of it: nous mangeons (manger).
+                    if (s.verbe >= 0 && s.verbe < base_->NbVerbes &&
+                        s.texte != base_->Verbes[s.verbe].Infinitif)
+                        texteBouton += QStringLiteral(" (") +
+                                       VersQString(base_->Verbes[s.verbe].Infinitif) +
+                                       QStringLiteral(")");
+                    textes << texteBouton;
+                }
+                resultat_->SetSuggestions(textes);
+            }
         }
         resultat_->Annonce();
         return;
     }
+    Montre(texte, lecture, *base_, lecture.verbe);
+}
 
+void CPropRecherche::Montre(const std::string& texte, const CLecture& lecture,
+                            const CBaseVerbes& base, int verbe) {
     int temps = lecture.temps;
     int personne = lecture.personne;
     if ((parametres_ && parametres_->SmallRecherche == 1) || temps == kTempsInfinitifPresent)
@@ -385,21 +448,26 @@ void CPropRecherche::LanceRecherche() {
     // A question checks "Interrogative"; any other text leaves it as it was.
     if (lecture.interrogative == 1)
         interrogative_->setChecked(true);
-    ChoisitVoix(lecture.verbe, lecture.pronominale == 1);
+    ChoisitVoix(base.Verbes[lecture.verbe], lecture.pronominale == 1);
     // The auxiliary and the gender of what was typed; a new verb without a
-    // typed auxiliary starts on its usual one. "Féminin", like "Négative",
-    // follows the text: checked when it shows a feminine subject.
+    // typed auxiliary starts on its usual one (a guessed verb has only
+    // avoir). "Féminin", like "Négative", follows the text: checked when it
+    // shows a feminine subject.
     const std::vector<std::string> mots = MotsTapes(texte);
-    const std::int32_t auxiliaire = AuxiliaireTape(*base_, lecture, mots);
-    if (auxiliaire || lecture.verbe != courant_->verbe())
+    const std::int32_t auxiliaire = AuxiliaireTape(base, lecture, mots);
+    if (devine_) {
+        auxiliaireAvoir_->setChecked(true);
+        auxiliaireEtre_->setChecked(false);
+    } else if (auxiliaire || lecture.verbe != courant_->verbe()) {
         ChoisitAuxiliaire(lecture.verbe, auxiliaire);
+    }
     feminin_->setEnabled(true);
     const std::int32_t formesLues = (FormesCochees() & ~(AUXILIAIRE_AVOIR | AUXILIAIRE_ETRE)) |
                                     (auxiliaire ? auxiliaire : courant_->auxiliaire());
-    feminin_->setChecked(GenreTape(*base_, lecture, formesLues, mots) > 0);
+    feminin_->setChecked(GenreTape(base, lecture, formesLues, mots) > 0);
 
     listeTemps_->setCurrentIndex(temps);
-    courant_->Set(lecture.verbe, temps, personne);
+    courant_->Set(verbe, temps, personne);
     AfficheConjugaison();
 }
 
@@ -419,12 +487,12 @@ void CPropRecherche::FocaliseSaisie() {
     texte_->selectAll();
 }
 
-void CPropRecherche::ChoisitVoix(int verbe, bool pronominaleTapee) {
+void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee) {
     // A text read as pronominal checks "Pronominale" when the verb has that
     // voice; otherwise the first voice of active, passive, pronominal that
     // the verb has is checked. The voices it lacks are disabled and
     // unchecked, so that no sentence is built in them.
-    const int voix = base_->Verbes[verbe].Voix;
+    const int voix = verbe.Voix;
     active_->setEnabled(voix & kVoixActive);
     passive_->setEnabled(voix & kVoixPassive);
     pronominale_->setEnabled(voix & kVoixPronominale);
@@ -437,7 +505,8 @@ void CPropRecherche::ChoisitVoix(int verbe, bool pronominaleTapee) {
 
 void CPropRecherche::ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire) {
     if (!auxiliaire)
-        auxiliaire = base_->AuxiliaireDe(verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
+        auxiliaire =
+            base_->AuxiliaireDe(verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
     auxiliaireAvoir_->setChecked(auxiliaire == AUXILIAIRE_AVOIR);
     auxiliaireEtre_->setChecked(auxiliaire == AUXILIAIRE_ETRE);
 }
@@ -538,24 +607,33 @@ void CPropRecherche::AfficheConjugaison() {
     courant_->SetFormes(FormesCochees());
     MontreAuxiliaire();
     resultat_->Vide();
-    const int verbe = courant_->verbe();
+    int verbe = -1;
+    const CBaseVerbes* base = BaseMontree(verbe);
     const int temps = courant_->temps();
-    const bool valide = verbe >= 0 && verbe < base_->NbVerbes;
+    const bool valide = verbe >= 0 && verbe < base->NbVerbes;
 
     for (int personne = 0; personne < kPersonnes && valide; ++personne) {
         char phrase[kTaillePhrase];
-        base_->Conjugue(verbe, temps, personne, phrase, sizeof phrase, courant_->formes(), 1);
+        base->Conjugue(verbe, temps, personne, phrase, sizeof phrase, courant_->formes(), 1);
         resultat_->SetLigne(personne, phrase);
     }
     resultat_->update();
 
     char infinitif[kTailleInfinitif];
-    base_->Infinitif(verbe, infinitif, sizeof infinitif);
+    base->Infinitif(verbe, infinitif, sizeof infinitif);
     resultat_->SetLigne(6, infinitif);
 
-    if (const char* groupe = LibelleGroupe(base_->Groupe(verbe)))
+    if (const char* groupe = LibelleGroupe(base->Groupe(verbe)))
         resultat_->SetLigne(7, groupe);
-    resultat_->SetLigne(8, valide ? LibelleTransitivite(base_->Verbes[verbe]) : "");
+    if (devine_) {
+        // "absent du dictionnaire, conjugué comme aimer", on two lines.
+        const std::string comme =
+            std::string("conjugu\xE9 comme ") + CAnalogie::Exemple(devine_->Modele());
+        resultat_->SetLigne(8, "absent du dictionnaire");
+        resultat_->SetLigne(9, comme.c_str());
+    } else {
+        resultat_->SetLigne(8, valide ? LibelleTransitivite(base->Verbes[verbe]) : "");
+    }
 
     const int personne = courant_->personne();
     resultat_->ligneSelectionnee = personne >= 0 && personne <= 5 ? personne : -1;
@@ -609,17 +687,18 @@ void CPropRecherche::CopieVerbe() {
     const int ligne = resultat_->ligneSelectionnee;
     if (ligne < 0 || ligne > 5 || !base_ || !AfficheUnVerbe())
         return;
+    int verbe = -1;
+    const CBaseVerbes* base = BaseMontree(verbe);
     // The verb's word as the line shows it, agreement included (ils se sont
     // lavés): the word of the sentence that holds its marked ending.
     char phrase[kTaillePhrase];
-    base_->Conjugue(courant_->verbe(), courant_->temps(), ligne, phrase, sizeof phrase,
-                    courant_->formes(), 1);
+    base->Conjugue(verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 1);
     std::string mot = MotMarque(phrase);
     if (mot.empty()) {
         // A form whose ending is empty has no mark: the verb's own word.
         char forme[kTaillePhrase];
-        base_->FormeVerbe(courant_->verbe(), courant_->temps(), ligne, forme, sizeof forme,
-                          courant_->formes(), 0);
+        base->FormeVerbe(verbe, courant_->temps(), ligne, forme, sizeof forme, courant_->formes(),
+                         0);
         mot = forme;
     }
     PlaceDansPressePapiers(mot.c_str());
@@ -629,17 +708,27 @@ void CPropRecherche::CopiePhrase() {
     const int ligne = resultat_->ligneSelectionnee;
     if (ligne < 0 || ligne > 5 || !base_ || !AfficheUnVerbe())
         return;
+    int verbe = -1;
+    const CBaseVerbes* base = BaseMontree(verbe);
     char phrase[kTaillePhrase];
-    base_->Conjugue(courant_->verbe(), courant_->temps(), ligne, phrase, sizeof phrase,
-                    courant_->formes(), 0);
+    base->Conjugue(verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 0);
     // A sentence without words before the verb starts with a space, which
     // has no place in the text the user pastes.
     PlaceDansPressePapiers(phrase[0] == ' ' ? phrase + 1 : phrase);
 }
 
 bool CPropRecherche::AfficheUnVerbe() const {
-    return base_ && courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes &&
+    return base_ && (devine_ || (courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes)) &&
            courant_->temps() >= 0 && courant_->temps() < base_->NbTemps;
+}
+
+const CBaseVerbes* CPropRecherche::BaseMontree(int& verbe) const {
+    if (devine_) {
+        verbe = CVerbeDevine::kVerbeDevine;
+        return &devine_->Base();
+    }
+    verbe = courant_->verbe();
+    return base_;
 }
 
 void CPropRecherche::OuvreDetail() {
@@ -656,12 +745,13 @@ void CPropRecherche::OuvreDetail() {
     const int verbe = courant_->verbe();
     if (!base_ || !initialisee_ || verbe == ouvert || verbe < 0 || verbe >= base_->NbVerbes)
         return;
+    devine_.reset();
     if (courant_->temps() < 0 || courant_->temps() >= base_->NbTemps)
         courant_->SetTemps(kTempsIndicatifPresent);
     listeTemps_->setEnabled(true);
     negative_->setEnabled(true);
     interrogative_->setEnabled(true);
-    ChoisitVoix(verbe, false);
+    ChoisitVoix(base_->Verbes[verbe], false);
     ChoisitAuxiliaire(verbe, 0);
     feminin_->setEnabled(true);
     listeTemps_->setCurrentIndex(courant_->temps());

@@ -12,6 +12,9 @@
 
 #include <QPoint>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt/Page.h"
 
@@ -30,11 +33,16 @@ class CParametres;
 class CAnalyseur;
 class CResultat;
 class CVerbeCourant;
+class CInconnus;
+class CVerbeDevine;
+struct EntreeVerbe;
+struct CLecture;
 
 class CPropRecherche : public CPage {
     Q_OBJECT
 public:
     explicit CPropRecherche(QWidget* parent = nullptr);
+    ~CPropRecherche() override;
 
     void SetBase(CBaseVerbes* base) { base_ = base; }
     void SetParametres(CParametres* parametres) { parametres_ = parametres; }
@@ -55,7 +63,12 @@ public:
     // itself when the page is first shown.
     void OnInitDialog();
 
-    // Recognises the whole text of the edit box and shows the result.
+    // Recognises the whole text of the edit box and shows the result. A
+    // text that no known verb reads shows, as recognition/Inconnus.h
+    // decides, the suggestions ("Verbe non trouvé. Vouliez-vous dire :",
+    // choosing one puts it in the edit box) or a verb guessed by analogy,
+    // whose header line says "absent du dictionnaire, conjugué comme
+    // aimer".
     void LanceRecherche();
     // Puts `texte` in the edit box, which searches it, and gives the edit
     // box the focus (a second launch's text, Ctrl+L).
@@ -63,6 +76,11 @@ public:
     // The edit box with the focus and its text selected, ready for a new
     // text.
     void FocaliseSaisie();
+    // Puts suggestion `i` of the result view in the edit box (a search).
+    void ChoisitSuggestion(int i);
+    // The infinitive of the verb guessed for the text shown (cp1252), empty
+    // when the text names a verb of the database or none.
+    std::string VerbeDevine() const;
     // Fills the result view for the current verb and tense and the form
     // buttons, then selects the current person.
     void AfficheConjugaison();
@@ -109,7 +127,7 @@ private:
     void FocusDesVoix();
     // Enables the voices of the current verb and checks one: "Pronominale"
     // for a text read as pronominal, else the first the verb has.
-    void ChoisitVoix(int verbe, bool pronominaleTapee);
+    void ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee);
     // Checks the auxiliary button of `auxiliaire` (AUXILIAIRE_AVOIR or
     // AUXILIAIRE_ETRE), or the usual one of `verbe` for 0.
     void ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire);
@@ -117,8 +135,18 @@ private:
     // for a verb that takes either in a voice that lets it choose; else the
     // auxiliary the sentences take, checked and disabled.
     void MontreAuxiliaire();
-    // True when the current conjugation names a verb and tense of the base.
+    // Shows `lecture` (typed as `texte`) of a verb of `base`, the current
+    // verb becoming `verbe` (-1 for a guessed verb, which is no entry of the
+    // database).
+    void Montre(const std::string& texte, const CLecture& lecture, const CBaseVerbes& base,
+                int verbe);
+    // True when the conjugation shown names a verb and tense.
     bool AfficheUnVerbe() const;
+    // The database and verb of the conjugation shown: the base and the
+    // current verb, or the guessed verb's own.
+    const CBaseVerbes* BaseMontree(int& verbe) const;
+    // Made on the first text that needs it (accent mode of the settings).
+    const CInconnus& Inconnus();
 
     // In the order of the template's controls they stand for.
     QComboBox* listeTemps_ = nullptr;
@@ -140,6 +168,10 @@ private:
     CAnalyseur* analyseur_ = nullptr;
     CVerbeCourant* courant_ = nullptr;
     bool initialisee_ = false;
+    std::unique_ptr<CInconnus> inconnus_;
+    bool inconnusAccents_ = false;
+    std::unique_ptr<CVerbeDevine> devine_; // the guessed verb shown, if any
+    std::vector<std::string> suggestions_; // cp1252 texts of the suggestions shown
 };
 
 } // namespace quorvel

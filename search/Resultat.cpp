@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <cmath>
 
 #include "database/BaseVerbes.h"
@@ -28,8 +30,58 @@ CResultat::CResultat(QWidget* parent) : QWidget(parent) {
     // The view paints its whole area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Conjugaison"));
+    for (int i = 0; i < kMaxSuggestions; ++i) {
+        // Flat buttons that read as links, each on a line of the view.
+        auto* bouton = new QPushButton(this);
+        bouton->setFlat(true);
+        bouton->setCursor(Qt::PointingHandCursor);
+        bouton->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; border: 1px solid transparent; padding: 0 2px;"
+            " color: palette(link); text-decoration: underline; background: transparent; }"
+            "QPushButton:focus { border: 1px dotted palette(text); }"));
+        bouton->setAccessibleDescription(QStringLiteral("Suggestion"));
+        bouton->hide();
+        connect(bouton, &QPushButton::clicked, this, [this, i] {
+            if (suggestionChoisie)
+                suggestionChoisie(i);
+        });
+        boutons_[i] = bouton;
+    }
     AppliqueZoom();
     Vide();
+}
+
+void CResultat::SetSuggestions(const QStringList& suggestions) {
+    suggestions_ = suggestions.mid(0, kMaxSuggestions);
+    for (int i = 0; i < kMaxSuggestions; ++i) {
+        if (i < suggestions_.size())
+            boutons_[i]->setText(suggestions_[i]);
+        boutons_[i]->setVisible(i < suggestions_.size());
+    }
+    PlaceSuggestions();
+}
+
+QPushButton* CResultat::BoutonSuggestion(int i) const {
+    return i >= 0 && i < kMaxSuggestions ? boutons_[i] : nullptr;
+}
+
+void CResultat::PlaceSuggestions() {
+    // Lines 1 to 5 of the view, below the message on line 0.
+    const double f = CZoom::Instance().Facteur();
+    QFont police = font();
+    police.setPixelSize(std::max(8, static_cast<int>(std::lround(11 * f))));
+    for (int i = 0; i < kMaxSuggestions; ++i) {
+        boutons_[i]->setFont(police);
+        const int y =
+            static_cast<int>(std::lround((kHautPremiereLigne + kHauteurLigne * (i + 1)) * f));
+        const int h = static_cast<int>(std::lround(kHauteurLigne * f));
+        boutons_[i]->setGeometry(0, y, std::min(width(), boutons_[i]->sizeHint().width()), h);
+    }
+}
+
+void CResultat::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceSuggestions();
 }
 
 void CResultat::AppliqueZoom() {
@@ -37,6 +89,7 @@ void CResultat::AppliqueZoom() {
     const double f = CZoom::Instance().Facteur();
     setMinimumSize(static_cast<int>(std::ceil(kLargeurMinimale * f)),
                    static_cast<int>(std::ceil(kHauteurMinimale * f)));
+    PlaceSuggestions();
     update();
 }
 
@@ -45,6 +98,8 @@ void CResultat::Vide() {
         ligne[0] = '\0';
     message_[0] = '\0';
     ligneSelectionnee = -1;
+    if (!suggestions_.isEmpty())
+        SetSuggestions({});
 }
 
 void CResultat::SetLigne(int ligne, const char* texte) {
@@ -83,7 +138,9 @@ QRect CResultat::RectangleLigne(int ligne) const {
     else if (ligne == 7)
         r = QRect(150, 0, kLargeurMinimale - 150, 15);
     else if (ligne == 8)
-        r = QRect(10, 20, kLargeurMinimale - 10, 15);
+        r = QRect(10, 20, kLargeurMinimale - 10, 11);
+    else if (ligne == 9)
+        r = QRect(10, 31, kLargeurMinimale - 10, 13);
     const double f = CZoom::Instance().Facteur();
     return QRect(qRound(r.x() * f), qRound(r.y() * f), qRound(r.width() * f),
                  qRound(r.height() * f));
@@ -173,8 +230,10 @@ void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
         int ligne, x, y;
         const Police& police;
     };
-    const Libelle libelles[] = {
-        {6, 2, 0, kPoliceInfinitif}, {7, 150, 0, kPoliceLibelles}, {8, 10, 20, kPoliceLibelles}};
+    const Libelle libelles[] = {{6, 2, 0, kPoliceInfinitif},
+                                {7, 150, 0, kPoliceLibelles},
+                                {8, 10, 20, kPoliceLibelles},
+                                {9, 10, 31, kPoliceLibelles}};
     for (const Libelle& l : libelles)
         if (lignes_[l.ligne][0])
             dc.Texte(l.x, l.y, lignes_[l.ligne], l.police, texte, Alignement::HautGauche);

@@ -11,7 +11,10 @@
 #include <functional>
 
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
+
+class QPushButton;
 
 #include "platform/DrawingContext.h"
 
@@ -53,6 +56,17 @@ public:
     // The "not found" text, as shown.
     QString Message() const;
 
+    // Up to kMaxSuggestions suggestions for a text not found, each a button
+    // on a line below the message ("Verbe non trouvé. Vouliez-vous dire :"):
+    // a click, or Enter or Space on the focused one (Tab reaches them after
+    // the view), calls `suggestionChoisie` with its index. Screen readers
+    // read them as the view's children. Vide() hides them.
+    static constexpr int kMaxSuggestions = 5;
+    void SetSuggestions(const QStringList& suggestions);
+    QStringList Suggestions() const { return suggestions_; }
+    QPushButton* BoutonSuggestion(int i) const;
+    std::function<void(int)> suggestionChoisie;
+
     // Selects `ligne` (0 to 5, or -1) as a click or a key does.
     void Selectionne(int ligne);
     // Tells accessibility clients that the view shows a new result; the
@@ -86,6 +100,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -95,6 +110,10 @@ protected:
 private:
     // The person line `pas` lines from the selected one that has a text.
     int LigneVoisine(int pas) const;
+    // Places the suggestion buttons on the lines below the message.
+    void PlaceSuggestions();
+    QPushButton* boutons_[kMaxSuggestions] = {};
+    QStringList suggestions_;
     char lignes_[kLignes][kTailleLigne];
     char message_[kTailleLigne];
 };

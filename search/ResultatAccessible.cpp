@@ -1,6 +1,7 @@
 #include "search/ResultatAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QPushButton>
 
 #include "platform/qt/Accessibilite.h"
 #include "search/Resultat.h"
@@ -9,7 +10,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kLignesLues = 9; // six persons, infinitive, group, transitivity
+// Six persons, infinitive, group, transitivity, and a second line under the
+// infinitive when one is shown (a verb guessed by analogy says so there).
+constexpr int kLignesLues = 9;
 
 class CLigneResultatAccessible : public CPartieAccessible {
 public:
@@ -65,23 +68,36 @@ public:
             if (!VerbeMontre())
                 return vue->Message();
             QStringList parties;
-            for (int i = 6; i <= 8; ++i)
+            for (int i = 6; i <= kLignesLues; ++i)
                 if (QString texte = vue->TexteLigne(i); !texte.isEmpty())
                     parties << texte;
             return parties.join(QStringLiteral(", "));
         }
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return VerbeMontre() ? kLignesLues : 0; }
+    // With a verb shown, the nine lines; without, the suggestion buttons.
+    int childCount() const override {
+        if (!VerbeMontre())
+            return static_cast<int>(Resultat()->Suggestions().size());
+        return kLignesLues + (Resultat()->TexteLigne(kLignesLues).isEmpty() ? 0 : 1);
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (!VerbeMontre())
+            return QAccessible::queryAccessibleInterface(Resultat()->BoutonSuggestion(index));
         auto* moi = const_cast<CResultatAccessible*>(this);
         return parties_.Partie(index, [moi, index] {
             return new CLigneResultatAccessible(moi->Resultat(), moi, index);
         });
     }
     int indexOfChild(const QAccessibleInterface* enfant) const override {
+        if (!VerbeMontre()) {
+            for (int i = 0; i < childCount(); ++i)
+                if (enfant && enfant->object() == Resultat()->BoutonSuggestion(i))
+                    return i;
+            return -1;
+        }
         return parties_.Index(enfant);
     }
     QAccessibleInterface* childAt(int x, int y) const override {

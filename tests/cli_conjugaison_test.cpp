@@ -368,3 +368,47 @@ TEST(ConjugaisonFormes, RefusesWhatTheVerbLacks) {
     EXPECT_EQ(Lignes(r.sortie).size(), static_cast<std::size_t>(6 * avecVoix));
     EXPECT_EQ(Lance("--auxiliaire=aucun aimer").statut, 2);
 }
+
+// A misspelling names the nearest verbs on stderr, exit status unchanged;
+// an unknown verb-shaped infinitive, or its form, is conjugated by analogy
+// with a note; --suggestions prints the suggestions one per line.
+TEST(ConjugaisonInconnu, MisspellingsAndNewVerbs) {
+    struct Cas {
+        const char* argument;
+        int statut;
+        const char* erreurs;
+        const char* entete; // first line of stdout, "" for none
+    };
+    const Cas cas[] = {
+        {"mangger", 1, "Verbe inconnu : mangger. Vouliez-vous dire : manger ?\n", ""},
+        {"recevoire", 1, "Verbe inconnu : recevoire. Vouliez-vous dire : recevoir ?\n", ""},
+        {"xqzt", 1, "Verbe inconnu : xqzt\n", ""},
+        {"googler", 0, "googler : absent du dictionnaire, conjugué comme aimer\n",
+         "googler (1er groupe, auxiliaire avoir)"},
+        {"tu as googlé", 0,
+         "tu as googlé : forme de googler (Indicatif Passé Composé), absent du dictionnaire, "
+         "conjugué comme aimer\n",
+         "googler (1er groupe, auxiliaire avoir)"},
+    };
+    for (const Cas& c : cas) {
+        Resultat r = Lance("--couleur=never --temps 0 " + quorvel::test::Quote(c.argument));
+        EXPECT_EQ(r.statut, c.statut) << c.argument;
+        EXPECT_EQ(r.erreurs, c.erreurs) << c.argument;
+        std::vector<std::string> lignes = Lignes(r.sortie);
+        EXPECT_EQ(lignes.empty() ? "" : lignes[0], c.entete) << c.argument;
+    }
+    // The guessed verb's forms; its number is -1 in --tsv.
+    Resultat r = Lance("--tsv --temps 0 débugger");
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 6u);
+    EXPECT_EQ(lignes[3], "-1\tdébugger\t0\t3\tdébuggons\tnous débuggons");
+
+    r = Lance("--suggestions nous mangons");
+    EXPECT_EQ(r.statut, 0);
+    lignes = Lignes(r.sortie);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes[0], "nous mangeons\tmanger");
+    EXPECT_LE(lignes.size(), 5u);
+    EXPECT_EQ(Lance("--suggestions je mange").statut, 1);
+    EXPECT_EQ(Lance("--suggestions").statut, 2);
+}

@@ -325,7 +325,7 @@ TEST(EngineConjugue, FeminineAgreement) {
         {"aller", 1, 5, kFem, "elles sont allées"},
         {"aller", 1, 2, kFem | kNeg, "elle n'est pas allée"}, // "elle" never elides
         {"aller", 9, 2, kFem, "Qu'elle soit allée"},
-        {"aller", 1, 2, kFem | kInt, "␣est-elle allée?"},
+        {"aller", 1, 2, kFem | kInt, "␣est-elle allée ?"},
         {"aller", 1, 5, kFem | kInt | kNeg, "␣ne sont-elles pas allées?"},
         {"aimer", 0, 2, kFem | kInt, "␣aime-t-elle?"},
         {"aller", 13, 3, kFem, "␣soyons allées"},

@@ -1,0 +1,137 @@
+// Verbs that the dictionary does not know, conjugated by analogy.
+//
+// French coins verbs all the time (googler, spoiler, scroller), almost all
+// of the first group. An infinitive shaped like a French verb takes the
+// conjugation model of the known verbs whose infinitive ends most like it:
+// the longest ending that it shares with at least one known verb, then the
+// commonest model among the verbs that share that ending (then the model
+// that serves the most verbs of the whole list, then the lower number).
+// *googler* ends like *jongler* and *beugler* (aimer), *débugger* like
+// *jogger* (aimer, not manger: the g stays hard), *spoiler* like *voiler*.
+//
+// The reference verbs are the first entry of each infinitive: a second entry
+// is the same verb in a variant spelling (payer's "paye", céder's "cèdera"),
+// which the first one's model already counts for. DevineModele can leave
+// one infinitive out of them, so that a test can guess every known verb from
+// all the others.
+//
+// A guessed verb is conjugated by the engine itself, in a small database of
+// its own (CVerbeDevine): avoir, être and the verb, with copies of their
+// three models. The same small database recognises the guessed verb's forms
+// in a typed text (*tu as googlé*, *ils spoilent*) through CAnalyseur, so
+// that pronouns, auxiliaries and negation are read exactly as for a known
+// verb.
+//
+// Nothing is built until the first guess: the sorted list of endings (about
+// 9,000 short texts) is made then, in a few milliseconds.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/BaseVerbes.h"
+#include "recognition/Lecture.h"
+
+namespace quorvel {
+
+// The model guessed for an infinitive.
+struct Devinette {
+    int modele = 0;   // model number (1-based); 0 when nothing can be guessed
+    int longueur = 0; // letters of the ending shared with the reference verbs
+    int appuis = 0;   // reference verbs that share it and have that model
+};
+
+// A guessed verb as a database of three entries: avoir (0), être (1) and the
+// verb (kVerbeDevine), so that every operation of the engine (FormeSimple,
+// Conjugue) and of recognition works on it unchanged.
+class CVerbeDevine {
+public:
+    static constexpr int kVerbeDevine = 2;
+
+    // `infinitif` cp1252, at most 37 characters; `modele` a model of `base`.
+    CVerbeDevine(const CBaseVerbes& base, std::string_view infinitif, int modele);
+    CVerbeDevine(const CVerbeDevine&) = delete;
+    CVerbeDevine& operator=(const CVerbeDevine&) = delete;
+
+    const CBaseVerbes& Base() const { return base_; }
+    const EntreeVerbe& Entree() const { return base_.Verbes[kVerbeDevine]; }
+    // Its properties (auxiliary, voices) may be set: a test gives a known
+    // verb's own.
+    EntreeVerbe& Entree() { return base_.Verbes[kVerbeDevine]; }
+    int Modele() const { return modele_; } // the model's number in the whole database
+
+    // Another verb or model in the same small database (a test guesses
+    // thousands of verbs in a row).
+    void Change(const CBaseVerbes& base, std::string_view infinitif, int modele);
+
+private:
+    CBaseVerbes base_;
+    int modele_ = 0;
+};
+
+// A typed text read as a form of a guessed verb.
+struct LectureDevinee {
+    std::string infinitif; // cp1252
+    int modele = 0;
+    CLecture lecture; // in the guessed verb's small database: its verb is kVerbeDevine
+};
+
+class CAnalogie {
+public:
+    explicit CAnalogie(const CBaseVerbes& base);
+    ~CAnalogie();
+    CAnalogie(const CAnalogie&) = delete;
+    CAnalogie& operator=(const CAnalogie&) = delete;
+
+    // True when `infinitif` (cp1252, lower case) is shaped like a French
+    // verb: 4 to 37 letters of French (a hyphen or an apostrophe inside),
+    // ending in -er, -ir, -re or -oir, a vowel (not y alone) in the letters
+    // before that ending, no letter three times in a row.
+    static bool FormeDeVerbe(std::string_view infinitif);
+
+    // The model for `infinitif` (cp1252) by analogy, leaving out the
+    // reference entry whose infinitive is that of verb `exclu` (-1: none).
+    Devinette DevineModele(std::string_view infinitif, int exclu = -1) const;
+
+    // The verb that names model `modele` in grammars ("aimer" for the
+    // regular first group, "finir", "prendre"), cp1252; empty for the models
+    // without forms.
+    static const char* Exemple(int modele);
+
+    // Reads `texte` (cp1252) as a form of a verb that the database does not
+    // know: each word that no known verb reads and that is a form of an
+    // infinitive shaped like a verb (with the model guessed for it) is
+    // tried, the first group first; the whole text is then read by
+    // CAnalyseur over that verb alone with avoir and être. True when that
+    // reading names the guessed verb. Whether to ask at all is the
+    // caller's choice: when no known verb reads the text, or only an
+    // auxiliary (*tu as googlé*).
+    // `accentsExacts` as the analyser's (the `Accent` setting).
+    bool Reconnait(std::string_view texte, bool accentsExacts, LectureDevinee& lecture) const;
+
+    // The infinitives shaped like a verb, unknown to the database, of which
+    // `mot` (cp1252, lower case) is a simple form with their guessed model,
+    // the first group first, then the shortest.
+    std::vector<std::string> InfinitifsPossibles(std::string_view mot) const;
+
+    // A form made by the rule of the regular verbs on a known verb that
+    // does not follow it (j'envoyerai, je voirai, ils prendent): the verb
+    // and the tense and row that the rule's ending says.
+    struct Regularisation {
+        int verbe;
+        int temps;
+        int personne;
+    };
+    std::vector<Regularisation> Regularisations(std::string_view mot) const;
+
+private:
+    struct Fins; // the sorted reversed infinitives, built on first use
+    const Fins& Donnees() const;
+
+    const CBaseVerbes& base_;
+    mutable std::unique_ptr<Fins> fins_;
+};
+
+} // namespace quorvel

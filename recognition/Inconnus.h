@@ -1,0 +1,58 @@
+// What the program offers for a typed text that no known verb reads: the
+// one place where the command line and the search page decide between a
+// misspelling and a new verb.
+//
+//   1. Suggestions within one slip of the typed word (mangger, aler,
+//      nous mangons): a misspelling of a known verb; the suggestions only.
+//   2. Otherwise a text read as a form of a verb shaped like French but
+//      absent from the list (googler, tu as googlé): that verb, conjugated
+//      by analogy, with the suggestions farther away beside it (spoiler may
+//      be spolier mistyped).
+//   3. Otherwise the suggestions, if any.
+// Nothing is built until the first text that needs it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "recognition/Analogie.h"
+#include "recognition/Suggestions.h"
+
+namespace quorvel {
+
+struct AideTexte {
+    std::vector<Suggestion> suggestions; // nearest first
+    bool devine = false;                 // `lecture` holds a guessed verb's reading
+    LectureDevinee lecture;
+};
+
+class CInconnus {
+public:
+    // `accentsExacts` as the analyser's (the `Accent` setting).
+    explicit CInconnus(const CBaseVerbes& base, bool accentsExacts = false)
+        : base_(base), accentsExacts_(accentsExacts), suggestions_(base, accentsExacts),
+          analogie_(base) {}
+
+    // For a text (cp1252) that recognition read no verb in, or only an
+    // auxiliary (tu as googlé).
+    AideTexte Aide(std::string_view texte) const {
+        AideTexte aide;
+        aide.suggestions = suggestions_.Suggere(texte);
+        if (!aide.suggestions.empty() && aide.suggestions[0].distance <= CSuggestions::kGlissement)
+            return aide;
+        aide.devine = analogie_.Reconnait(texte, accentsExacts_, aide.lecture);
+        return aide;
+    }
+
+    const CSuggestions& Suggestions() const { return suggestions_; }
+    const CAnalogie& Analogie() const { return analogie_; }
+    const CBaseVerbes& Base() const { return base_; }
+
+private:
+    const CBaseVerbes& base_;
+    bool accentsExacts_;
+    CSuggestions suggestions_;
+    CAnalogie analogie_;
+};
+
+} // namespace quorvel

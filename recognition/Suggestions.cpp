@@ -1,0 +1,488 @@
+#include "recognition/Suggestions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+#include "recognition/Analyseur.h"
+#include "recognition/ChercheForme.h"
+#include "recognition/DistanceFrancaise.h"
+#include "recognition/IndexFormes.h"
+#include "recognition/LettresFrancaises.h"
+#include "recognition/MotsTapes.h"
+
+namespace quorvel {
+
+namespace {
+
+using lettres::Base;
+
+std::uint64_t Hache(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A reading packed in 32 bits: verb, tense, row.
+constexpr std::uint32_t Code(int v, int t, int r) {
+    return static_cast<std::uint32_t>(v) << 8 | static_cast<std::uint32_t>(t) << 3 |
+           static_cast<std::uint32_t>(r);
+}
+
+// The letters a skeleton is made of (h, q, y and the accents are gone; c
+// stands for "ch").
+constexpr char kAlphabetSquelette[] = "abcdefgijklmnoprstuvwxz";
+
+// The words that are no verb: subject pronouns (with their person), the
+// negation, "que", the object and reflexive pronouns.
+struct MotOutil {
+    const char* mot;
+    int personne; // subject pronoun's person, else -1
+};
+const MotOutil kMotsOutils[] = {
+    {"je", 0},   {"j'", 0},    {"tu", 1},    {"il", 2},      {"elle", 2},  {"on", 2},
+    {"nous", 3}, {"vous", 4},  {"ils", 5},   {"elles", 5},   {"ne", -1},   {"n'", -1},
+    {"pas", -1}, {"ni", -1},   {"plus", -1}, {"jamais", -1}, {"rien", -1}, {"point", -1},
+    {"que", -1}, {"qu'", -1},  {"se", -1},   {"s'", -1},     {"me", -1},   {"m'", -1},
+    {"te", -1},  {"t'", -1},   {"le", -1},   {"la", -1},     {"les", -1},  {"l'", -1},
+    {"lui", -1}, {"leur", -1}, {"y", -1},    {"en", -1},     {"moi", -1},  {"toi", -1},
+};
+
+const MotOutil* Outil(std::string_view mot) {
+    for (const MotOutil& o : kMotsOutils)
+        if (mot == o.mot)
+            return &o;
+    return nullptr;
+}
+
+// A word of the typed text, and the word of no verb that it is.
+struct MotTexte : MotTape {
+    const MotOutil* outil = nullptr;
+};
+
+std::vector<MotTexte> Mots(std::string_view texte) {
+    std::vector<MotTexte> mots;
+    for (MotTape& m : MotsTapes(texte)) {
+        MotTexte mot;
+        static_cast<MotTape&>(mot) = std::move(m);
+        if (mot.apostrophe)
+            mot.outil = Outil(mot.minuscules + '\'');
+        if (!mot.outil)
+            mot.outil = Outil(mot.minuscules);
+        mots.push_back(std::move(mot));
+    }
+    return mots;
+}
+
+// What the text says around a word to correct.
+struct Contexte {
+    int personne = -1;       // the typed subject pronoun's
+    bool auxiliaire = false; // a form of avoir or être before it
+};
+
+struct Candidat {
+    int score; // the distance with the penalties: the order of the suggestions
+    int distance;
+    int verbe, temps, personne;
+    std::string forme;
+};
+
+} // namespace
+
+struct CSuggestions::Index {
+    // Readings grouped by skeleton; a group's readings are
+    // codes[debuts[g], debuts[g + 1]).
+    std::vector<std::uint32_t> codes;
+    std::vector<std::uint32_t> debuts;
+    // Open addressing: a case holds the high half of the skeleton's hash
+    // and its group + 1 (0: free).
+    struct Case {
+        std::uint32_t etiquette;
+        std::uint32_t groupe;
+    };
+    std::vector<Case> cases;
+    std::uint64_t masque = 0;
+
+    const std::uint32_t* Groupe(std::uint64_t h, std::size_t& n) const {
+        n = 0;
+        if (cases.empty())
+            return nullptr;
+        const auto etiquette = static_cast<std::uint32_t>(h >> 32);
+        for (std::uint64_t i = h & masque;; i = (i + 1) & masque) {
+            const Case& c = cases[i];
+            if (c.groupe == 0)
+                return nullptr;
+            if (c.etiquette == etiquette) {
+                const std::uint32_t g = c.groupe - 1;
+                n = debuts[g + 1] - debuts[g];
+                return codes.data() + debuts[g];
+            }
+        }
+    }
+};
+
+CSuggestions::CSuggestions(const CBaseVerbes& base, bool accentsExacts)
+    : base_(base), accentsExacts_(accentsExacts), analogie_(base) {}
+CSuggestions::~CSuggestions() = default;
+
+std::string CSuggestions::Squelette(std::string_view mot) {
+    std::string s;
+    s.reserve(mot.size());
+    auto emet = [&s](char c) {
+        if (s.empty() || s.back() != c)
+            s += c;
+    };
+    const std::size_t n = mot.size();
+    auto base = [&](std::size_t i) { return i < n ? Base(mot[i]) : '\0'; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char u = static_cast<unsigned char>(mot[i]);
+        const char b = Base(mot[i]);
+        const char suivante = base(i + 1);
+        if (u == 0x9C || u == 0xE6) { // œ, æ
+            emet('e');
+            continue;
+        }
+        switch (b) {
+        case 'h':
+            break;
+        case 'c':
+            if (u == 'c' && suivante == 'h') {
+                emet('c');
+                ++i;
+            } else {
+                emet('k');
+            }
+            break;
+        case 'q':
+            emet('k');
+            if (suivante == 'u')
+                ++i;
+            break;
+        case 'g': {
+            emet('g');
+            const char apres = base(i + 2);
+            if (suivante == 'u' && (apres == 'e' || apres == 'i' || apres == 'y'))
+                ++i;
+            else if (suivante == 'e' && (apres == 'a' || apres == 'o' || apres == 'u'))
+                ++i;
+            break;
+        }
+        case 'p':
+            if (suivante == 'h') {
+                emet('f');
+                ++i;
+            } else {
+                emet('p');
+            }
+            break;
+        case 'y':
+            emet('i');
+            break;
+        case 'a':
+            if (suivante == 'i') {
+                emet('e');
+                ++i;
+            } else if (suivante == 'u') {
+                emet('o');
+                ++i;
+            } else {
+                emet('a');
+            }
+            break;
+        case 'e':
+            if (suivante == 'i') {
+                emet('e');
+                ++i;
+            } else if (suivante == 'a' && base(i + 2) == 'u') {
+                emet('o');
+                i += 2;
+            } else {
+                emet('e');
+            }
+            break;
+        default:
+            if (lettres::EstLettre(b))
+                emet(b);
+            break;
+        }
+    }
+    // The silent ending.
+    if (s.size() > 4 && s.compare(s.size() - 3, 3, "ent") == 0)
+        s.resize(s.size() - 2);
+    while (s.size() > 2 && std::strchr("stxdzp", s.back()))
+        s.pop_back();
+    if (s.size() > 3 && s.compare(s.size() - 2, 2, "er") == 0)
+        s.pop_back();
+    while (s.size() > 2 && s.back() == 'e')
+        s.pop_back();
+    return s;
+}
+
+const CSuggestions::Index& CSuggestions::Donnees() const {
+    if (index_)
+        return *index_;
+    auto index = std::make_unique<Index>();
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> paires;
+    if (RecherchePossible(base_)) {
+        paires.reserve(static_cast<std::size_t>(base_.NbVerbes) * 40);
+        char forme[kTailleForme];
+        for (int v = 0; v < base_.NbVerbes; ++v)
+            for (int t : kTempsRecherche)
+                for (int r = 0; r < kPersonnes; ++r)
+                    if (base_.FormeSimple(v, t, r, forme, sizeof forme, 0) && forme[0])
+                        paires.emplace_back(Hache(Squelette(forme)), Code(v, t, r));
+    }
+    std::sort(paires.begin(), paires.end());
+    index->codes.reserve(paires.size());
+    std::size_t nbGroupes = 0;
+    for (std::size_t i = 0; i < paires.size(); ++i) {
+        if (i == 0 || paires[i].first != paires[i - 1].first) {
+            index->debuts.push_back(static_cast<std::uint32_t>(index->codes.size()));
+            ++nbGroupes;
+        }
+        index->codes.push_back(paires[i].second);
+    }
+    index->debuts.push_back(static_cast<std::uint32_t>(index->codes.size()));
+    std::size_t taille = 16;
+    while (taille < nbGroupes * 2)
+        taille *= 2;
+    index->cases.assign(taille, Index::Case{0, 0});
+    index->masque = taille - 1;
+    std::uint32_t g = 0;
+    for (std::size_t i = 0; i < paires.size(); ++i) {
+        if (i != 0 && paires[i].first == paires[i - 1].first)
+            continue;
+        const std::uint64_t h = paires[i].first;
+        std::uint64_t c = h & index->masque;
+        while (index->cases[c].groupe != 0)
+            c = (c + 1) & index->masque;
+        index->cases[c] = {static_cast<std::uint32_t>(h >> 32), ++g};
+    }
+    index_ = std::move(index);
+    return *index_;
+}
+
+std::size_t CSuggestions::Octets() const {
+    if (!index_)
+        return 0;
+    return index_->codes.capacity() * sizeof(std::uint32_t) +
+           index_->debuts.capacity() * sizeof(std::uint32_t) +
+           index_->cases.capacity() * sizeof(Index::Case);
+}
+
+namespace {
+
+// The variants of a skeleton one letter away, and the skeleton itself.
+void Variantes(const std::string& s, std::vector<std::uint64_t>& haches) {
+    haches.push_back(Hache(s));
+    if (s.size() <= 3)
+        return;
+    std::string v;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        v = s;
+        v.erase(i, 1);
+        haches.push_back(Hache(v));
+        if (i + 1 < s.size() && s[i] != s[i + 1]) {
+            v = s;
+            std::swap(v[i], v[i + 1]);
+            haches.push_back(Hache(v));
+        }
+        for (const char* c = kAlphabetSquelette; *c; ++c)
+            if (*c != s[i]) {
+                v = s;
+                v[i] = *c;
+                haches.push_back(Hache(v));
+            }
+    }
+    for (std::size_t i = 0; i <= s.size(); ++i)
+        for (const char* c = kAlphabetSquelette; *c; ++c) {
+            v = s;
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), *c);
+            haches.push_back(Hache(v));
+        }
+    std::sort(haches.begin(), haches.end());
+    haches.erase(std::unique(haches.begin(), haches.end()), haches.end());
+}
+
+} // namespace
+
+std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) const {
+    std::vector<Suggestion> suggestions;
+    const std::size_t zero = texte.find('\0');
+    if (zero != std::string_view::npos)
+        texte = texte.substr(0, zero);
+    if (texte.empty() || max <= 0 || !RecherchePossible(base_))
+        return suggestions;
+    const CIndexFormes* formes = base_.IndexFormes.get();
+
+    // The words to correct: those that no verb reads, and those read only
+    // as forms that do not agree with the typed pronoun (il appele).
+    std::vector<MotTexte> mots = Mots(texte);
+    std::vector<std::pair<std::size_t, Contexte>> aCorriger;
+    Contexte contexte;
+    for (std::size_t k = 0; k < mots.size(); ++k) {
+        const MotTexte& m = mots[k];
+        if (m.minuscules.empty())
+            continue;
+        if (m.outil) {
+            if (m.outil->personne != -1 && !contexte.auxiliaire)
+                contexte.personne = m.outil->personne;
+            continue;
+        }
+        LectureTrouvee lectures[64];
+        int nb = 0;
+        if (formes) {
+            nb = formes->Lectures(m.minuscules.c_str(), 0, lectures, 64);
+        } else {
+            int v, t, r;
+            if (base_.ChercheForme(m.minuscules.c_str(), &v, &t, &r, 0)) {
+                lectures[0] = {Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
+                                       static_cast<std::uint8_t>(r)},
+                               true};
+                nb = 1;
+            }
+        }
+        bool accord = nb > 0;
+        if (nb > 0 && contexte.personne != -1 && !contexte.auxiliaire) {
+            accord = false;
+            for (int i = 0; i < nb && !accord; ++i)
+                accord = lectures[i].lecture.verbe <= kVerbeEtre ||
+                         (ASujet(lectures[i].lecture.temps) &&
+                          lectures[i].lecture.personne == contexte.personne);
+        }
+        if (!accord)
+            aCorriger.emplace_back(k, contexte);
+        if (nb > 0 && lectures[0].lecture.verbe <= kVerbeEtre)
+            contexte.auxiliaire = true;
+    }
+    if (aCorriger.empty())
+        return suggestions;
+    // A long text keeps its first words as typed: the verb is near the end.
+    constexpr std::size_t kMaxMotsCorriges = 4;
+    if (aCorriger.size() > kMaxMotsCorriges)
+        aCorriger.erase(aCorriger.begin(),
+                        aCorriger.end() - static_cast<std::ptrdiff_t>(kMaxMotsCorriges));
+
+    const Index& index = Donnees();
+    auto corrige = [&](const std::string& mot, const Contexte& ctx) {
+        std::vector<Candidat> liste;
+        if (mot.size() >= static_cast<std::size_t>(kTailleForme))
+            return liste; // longer than any form
+        std::vector<std::uint64_t> haches;
+        Variantes(Squelette(mot), haches);
+        const int plafond = mot.size() <= 4 ? 14 : 24;
+        std::unordered_map<std::string, int> distances;
+        std::unordered_map<int, Candidat> parVerbe;
+        char forme[kTailleForme];
+        // Once twice as many verbs as wanted are in, a form must beat the
+        // last of them: the distance stops as soon as it cannot.
+        int seuil = plafond;
+        int depuis = 0;
+        std::vector<int> scores;
+        auto revoitSeuil = [&]() {
+            if (static_cast<int>(parVerbe.size()) < 2 * max)
+                return;
+            scores.clear();
+            for (const auto& [v, c] : parVerbe)
+                scores.push_back(c.score);
+            std::nth_element(scores.begin(), scores.begin() + (2 * max - 1), scores.end());
+            seuil = std::min(plafond, scores[static_cast<std::size_t>(2 * max - 1)]);
+        };
+        for (std::uint64_t h : haches) {
+            std::size_t n;
+            const std::uint32_t* codes = index.Groupe(h, n);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (++depuis % 32 == 0)
+                    revoitSeuil();
+                const int v = static_cast<int>(codes[i] >> 8),
+                          t = static_cast<int>(codes[i] >> 3 & 31),
+                          r = static_cast<int>(codes[i] & 7);
+                if (!base_.FormeSimple(v, t, r, forme, sizeof forme, 0))
+                    continue;
+                auto [it, nouveau] = distances.try_emplace(forme, 0);
+                if (nouveau)
+                    it->second = DistanceFrancaise(mot, forme, seuil);
+                int score = it->second;
+                if (score > seuil)
+                    continue;
+                if (ctx.auxiliaire)
+                    score += t == kTempsParticipePasse ? 0 : 6;
+                else if (ctx.personne != -1)
+                    score += ASujet(t) && r == ctx.personne ? 0 : 6;
+                const std::uint16_t rang = formes ? formes->Rang(v) : CIndexFormes::kRare;
+                score += rang == CIndexFormes::kRare ? 3 : rang / 300;
+                auto [c, premier] =
+                    parVerbe.try_emplace(v, Candidat{score, it->second, v, t, r, forme});
+                if (!premier && score < c->second.score)
+                    c->second = Candidat{score, it->second, v, t, r, forme};
+            }
+        }
+        for (const CAnalogie::Regularisation& g : analogie_.Regularisations(mot)) {
+            if (!base_.FormeSimple(g.verbe, g.temps, g.personne, forme, sizeof forme, 0) ||
+                !forme[0])
+                continue;
+            int score = 8;
+            if (ctx.auxiliaire)
+                score += g.temps == kTempsParticipePasse ? 0 : 6;
+            else if (ctx.personne != -1)
+                score += ASujet(g.temps) && g.personne == ctx.personne ? 0 : 6;
+            auto [c, premier] = parVerbe.try_emplace(
+                g.verbe, Candidat{score, 8, g.verbe, g.temps, g.personne, forme});
+            if (!premier && score < c->second.score)
+                c->second = Candidat{score, 8, g.verbe, g.temps, g.personne, forme};
+        }
+        for (auto& [v, c] : parVerbe)
+            liste.push_back(std::move(c));
+        std::sort(liste.begin(), liste.end(), [](const Candidat& a, const Candidat& b) {
+            return a.score != b.score ? a.score < b.score : a.verbe < b.verbe;
+        });
+        return liste;
+    };
+
+    // Every word to correct but the last takes its best correction; the
+    // last one's corrections make the suggestions.
+    std::string debut(texte);
+    std::size_t decalage = 0;
+    std::vector<Candidat> derniers;
+    for (std::size_t i = 0; i < aCorriger.size(); ++i) {
+        const MotTexte& m = mots[aCorriger[i].first];
+        std::vector<Candidat> liste = corrige(m.minuscules, aCorriger[i].second);
+        if (i + 1 == aCorriger.size()) {
+            derniers = std::move(liste);
+        } else if (!liste.empty()) {
+            debut.replace(m.debut + decalage, m.fin - m.debut, liste[0].forme);
+            decalage += liste[0].forme.size() - (m.fin - m.debut);
+        }
+    }
+    const MotTexte& dernier = mots[aCorriger.back().first];
+    CAnalyseur analyseur(base_, accentsExacts_);
+    for (const Candidat& c : derniers) {
+        if (static_cast<int>(suggestions.size()) >= max)
+            break;
+        Suggestion s;
+        s.texte = debut;
+        s.texte.replace(dernier.debut + decalage, dernier.fin - dernier.debut, c.forme);
+        s.distance = c.distance;
+        if (const CLecture l = analyseur.Analyse(s.texte)) {
+            s.verbe = l.verbe;
+            s.temps = l.temps;
+            s.personne = l.personne;
+        } else {
+            s.verbe = c.verbe;
+            s.temps = c.temps;
+            s.personne = c.personne;
+        }
+        bool deja = false;
+        for (const Suggestion& autre : suggestions)
+            deja = deja || autre.texte == s.texte || autre.verbe == s.verbe;
+        if (!deja)
+            suggestions.push_back(std::move(s));
+    }
+    return suggestions;
+}
+
+} // namespace quorvel

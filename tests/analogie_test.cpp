@@ -1,0 +1,210 @@
+// Verbs conjugated by analogy: the model guessed from the infinitive alone,
+// every known verb against all the others, and new verbs of French.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "recognition/Analogie.h"
+#include "recognition/Inconnus.h"
+#include "support/TestDatabase.h"
+
+using namespace quorvel;
+using quorvel::test::BaseEmbarquee;
+using quorvel::test::Cp;
+using quorvel::test::IndexVerbe;
+using quorvel::test::Utf8;
+
+namespace {
+
+// Every form (21 tenses, 6 rows) of `verbe` in `base` against the guessed
+// verb's.
+bool MemesFormes(const CBaseVerbes& base, int verbe, const CVerbeDevine& devine) {
+    char a[kTaillePhrase], b[kTaillePhrase];
+    for (int t = 0; t < kNbTemps; ++t)
+        for (int r = 0; r < kPersonnes; ++r) {
+            base.FormeSimple(verbe, t, r, a, sizeof a, 0);
+            devine.Base().FormeSimple(CVerbeDevine::kVerbeDevine, t, r, b, sizeof b, 0);
+            if (std::string(a) != b)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// Each infinitive of the database (its first entry: a second one is a
+// variant spelling of the same verb) guessed from all the others must be
+// conjugated exactly as the database conjugates it.
+TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    CAnalogie analogie(base);
+    CVerbeDevine devine(base, "aimer", 6);
+    int verbes[4] = {0, 0, 0, 0}, justes[4] = {0, 0, 0, 0};
+    std::map<std::pair<int, int>, std::vector<std::string>> rates; // (model, guess) -> verbs
+    std::vector<std::string> vus;
+    for (int v = 0; v < base.NbVerbes; ++v) {
+        const EntreeVerbe& e = base.Verbes[v];
+        if (v > 0 && std::find(vus.begin(), vus.end(), e.Infinitif) != vus.end())
+            continue;
+        vus.emplace_back(e.Infinitif);
+        const int groupe = std::clamp(base.Groupe(v), 0, 3);
+        ++verbes[groupe];
+        const Devinette d = analogie.DevineModele(e.Infinitif, v);
+        bool juste = false;
+        if (d.modele != 0) {
+            devine.Change(base, e.Infinitif, d.modele);
+            devine.Entree().Auxiliaire = e.Auxiliaire;
+            juste = MemesFormes(base, v, devine);
+        }
+        if (juste)
+            ++justes[groupe];
+        else
+            rates[{e.Modele, d.modele}].push_back(Utf8(e.Infinitif));
+    }
+    int total = 0, totalJustes = 0;
+    for (int g = 0; g < 4; ++g) {
+        total += verbes[g];
+        totalJustes += justes[g];
+        if (verbes[g])
+            std::printf("groupe %d : %d / %d (%.2f %%)\n", g, justes[g], verbes[g],
+                        100.0 * justes[g] / verbes[g]);
+    }
+    std::printf("tous : %d / %d (%.2f %%)\n", totalJustes, total, 100.0 * totalJustes / total);
+    std::vector<std::pair<std::pair<int, int>, std::vector<std::string>>> liste(rates.begin(),
+                                                                                rates.end());
+    std::sort(liste.begin(), liste.end(),
+              [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    for (std::size_t i = 0; i < liste.size() && i < 15; ++i) {
+        std::printf("  modèle %d deviné %d : %zu (", liste[i].first.first, liste[i].first.second,
+                    liste[i].second.size());
+        for (std::size_t k = 0; k < liste[i].second.size() && k < 6; ++k)
+            std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
+        std::printf(")\n");
+    }
+    // Measured: 98.05 % of all infinitives, 98.92 % of the first group. The
+    // misses are verbs whose model no ending tells: the weather verbs
+    // (bruiner, brumer: third person only) and the reciprocal ones
+    // (entre-tuer: plural only), and the -eler/-eter verbs that double their
+    // consonant or not by usage alone (jeter, acheter; ficeler, celer).
+    EXPECT_GE(100.0 * totalJustes / total, 98.0);
+    EXPECT_GE(100.0 * justes[1] / verbes[1], 98.9);
+}
+
+// New verbs of French, absent from the list: conjugated as a grammar
+// conjugates them (the first group; a hard g stays hard: débuggons), and
+// their forms recognised in typed texts.
+TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    CAnalogie analogie(base);
+    struct Forme {
+        const char* infinitif;
+        int temps, personne;
+        const char* mot;
+    };
+    const Forme formes[] = {
+        {"googler", 0, 3, "googlons"},
+        {"googler", 4, 2, "googla"},
+        {"googler", 20, 0, "googlé"},
+        {"spoiler", 0, 5, "spoilent"},
+        {"spoiler", 6, 0, "spoilerai"},
+        {"forwarder", 2, 4, "forwardiez"},
+        {"unfollower", 8, 0, "unfollowe"},
+        {"swiper", 4, 5, "swipèrent"},
+        {"débugger", 0, 3, "débuggons"},
+        {"débugger", 4, 2, "débugga"},
+        {"brainstormer", 14, 1, "brainstormerais"},
+        {"streamer", 19, 0, "streamant"},
+        {"crowdfunder", 0, 4, "crowdfundez"},
+        {"uploader", 0, 0, "uploade"},
+    };
+    for (const Forme& f : formes) {
+        const std::string inf = Cp(f.infinitif);
+        ASSERT_EQ(IndexVerbe(base, f.infinitif), -1) << f.infinitif;
+        ASSERT_TRUE(CAnalogie::FormeDeVerbe(inf)) << f.infinitif;
+        const Devinette d = analogie.DevineModele(inf);
+        EXPECT_STREQ(CAnalogie::Exemple(d.modele), "aimer") << f.infinitif;
+        CVerbeDevine verbe(base, inf, d.modele);
+        char mot[kTaillePhrase];
+        verbe.Base().FormeSimple(CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot,
+                                 0);
+        EXPECT_EQ(Utf8(mot), f.mot) << f.infinitif << " " << f.temps << " " << f.personne;
+    }
+    // j'uploade: elision before a vowel.
+    CVerbeDevine upload(base, "uploader", 6);
+    char phrase[kTaillePhrase];
+    upload.Base().Conjugue(CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase, VOIX_ACTIVE, 0);
+    EXPECT_EQ(Utf8(phrase), "j'ai uploadé");
+
+    struct Texte {
+        const char* texte;
+        const char* infinitif;
+        int temps, personne, negation;
+    };
+    const Texte textes[] = {
+        {"tu as googlé", "googler", 1, 1, 0},
+        {"ils spoilent", "spoiler", 0, 5, 0},
+        {"je forwarde", "forwarder", 0, 0, 0},
+        {"nous unfollowions", "unfollower", 2, 3, 0},
+        {"elle a swipé", "swiper", 1, 2, 0},
+        {"vous débuggez", "débugger", 0, 4, 0},
+        {"je ne downloade pas", "downloader", 0, 0, 1},
+        {"googler", "googler", 17, 0, 0},
+        {"tu as google", "googler", 1, 1, 0},
+    };
+    for (const Texte& t : textes) {
+        LectureDevinee l;
+        ASSERT_TRUE(analogie.Reconnait(Cp(t.texte), false, l)) << t.texte;
+        EXPECT_EQ(Utf8(l.infinitif), t.infinitif) << t.texte;
+        EXPECT_EQ(l.lecture.verbe, CVerbeDevine::kVerbeDevine) << t.texte;
+        EXPECT_EQ(l.lecture.temps, t.temps) << t.texte;
+        EXPECT_EQ(l.lecture.personne, t.personne) << t.texte;
+        EXPECT_EQ(l.lecture.negation, t.negation) << t.texte;
+    }
+    // Texts that no guess reads: no verb-shaped word, or every word known.
+    for (const char* texte : {"xyz", "je mange", "nous", "bcdfr"}) {
+        LectureDevinee l;
+        EXPECT_FALSE(analogie.Reconnait(Cp(texte), false, l)) << texte;
+    }
+}
+
+// The names of the models agree with the comments of data/varnok.txt.
+TEST(Analogie, ModelNamesAgreeWithTheModelTable) {
+    std::ifstream f(std::string(QUORVEL_DATA_DIR) + "/varnok.txt", std::ios::binary);
+    ASSERT_TRUE(f);
+    int nb = 0;
+    for (std::string ligne; std::getline(f, ligne);) {
+        int numero;
+        char nom[64];
+        if (std::sscanf(ligne.c_str(), "# %d %63[^\n]", &numero, nom) != 2)
+            continue;
+        std::string attendu = nom;
+        if (attendu[0] == '(')
+            attendu.clear();
+        else if (std::size_t p = attendu.find(" ("); p != std::string::npos)
+            attendu.resize(p);
+        EXPECT_EQ(CAnalogie::Exemple(numero), attendu) << numero;
+        ++nb;
+    }
+    EXPECT_EQ(nb, BaseEmbarquee().NbModeles);
+}
+
+// The words a misspelling and a new verb: one slip from a known verb is a
+// misspelling, a verb-shaped word farther away a new verb.
+TEST(Inconnus, MisspellingOrNewVerb) {
+    CInconnus inconnus(BaseEmbarquee());
+    for (const char* faute : {"mangger", "aler", "recevoire", "boir", "prendres", "nous mangons"}) {
+        AideTexte aide = inconnus.Aide(Cp(faute));
+        EXPECT_FALSE(aide.devine) << faute;
+        EXPECT_FALSE(aide.suggestions.empty()) << faute;
+    }
+    for (const char* nouveau : {"googler", "spoiler", "ils spoilent", "tu as googlé", "débugger"}) {
+        AideTexte aide = inconnus.Aide(Cp(nouveau));
+        EXPECT_TRUE(aide.devine) << nouveau;
+    }
+    EXPECT_TRUE(inconnus.Aide("xqzt").suggestions.empty());
+    EXPECT_FALSE(inconnus.Aide("xqzt").devine);
+}
