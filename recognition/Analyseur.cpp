@@ -341,7 +341,7 @@ void CAnalyseur::Reinitialise() {
     premierVu_ = false;
 }
 
-CLecture CAnalyseur::Lecture() const {
+CLecture CAnalyseur::LectureCourante() const {
     // Without a verb, what the text said (its pronoun's person, a negation)
     // is still told.
     CLecture lecture;
@@ -510,27 +510,32 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
         Parcourt(lu, true);
     }
     Resout();
-    return Lecture();
+    return LectureCourante();
 }
 
 void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
     bool sauter = false;   // the next word is the noun of a determiner
     bool apresEstCe = false; // the next "que" is that of "est-ce que"
+    // The negation of the verb: before it, or right after it (je mange pas);
+    // one in a later clause is not its own (il se peut qu'il ne vienne pas).
+    bool negationDuVerbe = false;
+    int apresVerbe = 0; // words read since the verb was read
     PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
                             CIndexFormes::Cle cle) {
         const bool avant = verbe == -1 && verbeAux == -1; // no verb word read yet
         const bool sujet = personnePronom != -1 || sujetCe_;
+        if (verbeFini_)
+            ++apresVerbe;
         if (sauter) {
             sauter = false;
             if (genre == Verbe || n)
                 return;
         }
         // A grammar word that is also a participle, after an auxiliary: il a
-        // lui (luire), il a du partir (dû).
-        if (n && genre != Verbe && verbeAux != -1 && verbe == -1 && !verbeFini_) {
-            TraiteVerbe(mot, n, cle, 0);
+        // lui (luire), il a du partir (dû); il n'est plus suivi is no plu.
+        if (n && genre != Verbe && verbeAux != -1 && verbe == -1 && !verbeFini_ &&
+            TraiteVerbe(mot, n, cle, 0, true))
             return;
-        }
         switch (genre) {
         case Sujet:
             if (avant && !sujet)
@@ -548,8 +553,13 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
                 clitiques_ |= 1 << detail;
             break;
         case Clitique:
-            if (avant)
+            if (avant) {
                 clitiques_ |= 1 << detail;
+                // se without subject: a third person (se termine), or an
+                // infinitive or a participle (se laver, se lavant).
+                if (detail == 2 && !sujet)
+                    sujetCe_ = true;
+            }
             break;
         case Objet:
             if (avant && (sujet || ne_ || clitiques_ || reprise))
@@ -576,6 +586,8 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         case Negation:
             if (detail)
                 ne_ = true;
+            if (!verbeFini_ || apresVerbe == 1)
+                negationDuVerbe = true;
             break;
         case SuiteNegation:
             if (n && !ne_)
@@ -592,17 +604,24 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             apresEstCe = true;
             break;
         case Verbe:
-            TraiteVerbe(mot, n, cle, detail);
+            // A word that is no verb at the start: a name or a noun, the
+            // subject (bash recherche, Linux n'utilise jamais).
+            if (!TraiteVerbe(mot, n, cle, detail) && avant && !sujet && !ne_ && !clitiques_ &&
+                !que_)
+                sujetCe_ = true;
             break;
         default:
             break;
         }
     });
+    if (verbe != -1 || verbeAux != -1)
+        negation = negationDuVerbe ? 1 : 0;
 }
 
-void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int code) {
+bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int code,
+                             bool seulParticipe) {
     if (n == 0 || verbeFini_ || !base_)
-        return;
+        return false;
     const int accents = accentsExacts_ ? 1 : 0;
     const CIndexFormes* index = base_->IndexFormes.get();
     LectureTrouvee lectures[kMaxLectures];
@@ -643,7 +662,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         }
     }
     if (nb == 0)
-        return; // no verb: the next word may be
+        return false; // no verb: the next word may be
 
     if (verbeAux != -1) {
         // After an auxiliary, only its participle goes on: spelt as typed
@@ -658,8 +677,10 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
                 (choisie == -1 || rangParticipe(i) < rangParticipe(choisie)))
                 choisie = i;
         if (choisie == -1) {
+            if (seulParticipe)
+                return false;
             verbeFini_ = true; // il est content: the auxiliary is the verb
-            return;
+            return true;
         }
         const Lecture& l = lectures[choisie].lecture;
         if (verbe == -1) {
@@ -675,7 +696,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             passifCompose_ = true;
             verbeFini_ = true;
         }
-        return;
+        return true;
     }
 
     // The first verb word: what follows its hyphen. An inverted subject
@@ -685,6 +706,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             clitiques_ |= 1 << personnePronom;
         personnePronom = p;
         interrogative = 1;
+        que_ = false; // que se passe-t-il: the question's "que"
     };
     switch (suite) {
     case Suite::Sujet:
@@ -755,8 +777,10 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             const bool imperatif =
                 t == kTempsImperatifPresent &&
                 (reflechi || (base_->Verbes[l.lecture.verbe].Voix & kVoixActive) != 0);
+            // ne or a pronoun before the verb: no participle (ne fait rien).
+            const bool impersonnel = t >= kPremierTempsImpersonnel && !ne_ && !clitiques_;
             const std::uint64_t forme = imperatif                           ? 0
-                                        : t >= kPremierTempsImpersonnel     ? 1
+                                        : impersonnel                       ? 1
                                         : EstPersonnel(t) && !EstSubjonctifSimple(t) ? 2
                                                                                : 3;
             return std::uint64_t{!l.exacte} << 41 | sansQue << 40 | std::uint64_t{!voix} << 39 |
@@ -817,6 +841,7 @@ void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         personne = l.personne;
         verbeFini_ = true;
     }
+    return true;
 }
 
 void CAnalyseur::Resout() {

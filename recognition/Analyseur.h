@@ -139,13 +139,16 @@ private:
     // Sets the working state to its values before the first word.
     void Reinitialise();
     // What the working state holds at the end, as a reading.
-    CLecture Lecture() const;
+    CLecture LectureCourante() const;
     // Reads the words of `lu` in order (Analyse after its reset); with
     // `reprise`, the words after determiners too.
     void Parcourt(const TexteLu& lu, bool reprise);
     // One verb word (lower case, n bytes, `suite` what follows its hyphen):
-    // chooses its reading by the rules above and applies it.
-    void TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int suite);
+    // chooses its reading by the rules above and applies it. False when the
+    // word has no reading (or, with `seulParticipe`, no participle after the
+    // auxiliary), and nothing changed.
+    bool TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int suite,
+                     bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();
     // The verb words of a text read by Lit, each with its length and key.
