@@ -69,6 +69,9 @@ constexpr MotOutil kMotsOutils[] = {
     {"votre", Determinant, 1, false},  {"nos", Determinant, 1, false},
     {"vos", Determinant, 1, false},    {"leurs", Determinant, 1, false},
     {"chaque", Determinant, 1, false}, {"quelques", Determinant, 1, false},
+    {"tous", Determinant, 1, false},   {"toutes", Determinant, 1, false},
+    {"quel", Determinant, 1, false},   {"quelle", Determinant, 1, false},
+    {"quels", Determinant, 1, false},  {"quelles", Determinant, 1, false},
     {"ce", Ce, 1, false},              {"c'", Ce, 0, false},
     {"n'", Negation, 1, false},        {"ne", Negation, 1, false},
     {"ni", Negation, 0, false},        {"pas", Negation, 0, false},
@@ -331,6 +334,8 @@ void CAnalyseur::Reinitialise() {
     ne_ = false;
     sujetCe_ = false;
     sujetNousVous_ = false;
+    sujetNom_ = false;
+    estCe_ = false;
     verbeFini_ = false;
     passifCompose_ = false;
     clitiques_ = 0;
@@ -509,6 +514,12 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
         interrogative = lu.interrogative;
         Parcourt(lu, true);
     }
+    if (verbe == -1 && verbeAux == -1 && estCe_ && base_ && base_->NbVerbes > kVerbeEtre) {
+        // qu'est-ce que c'est, qu'est-ce qu'XML: the est of est-ce.
+        verbe = kVerbeEtre;
+        temps = kTempsIndicatifPresent;
+        personne = 2;
+    }
     Resout();
     return LectureCourante();
 }
@@ -520,22 +531,36 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
     // one in a later clause is not its own (il se peut qu'il ne vienne pas).
     bool negationDuVerbe = false;
     int apresVerbe = 0; // words read since the verb was read
+    int apresAuxiliaire = 0; // words but negation ones read since the auxiliary
+    bool secondePartie = false; // pas, plus, jamais...: no expletive ne
     PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
                             CIndexFormes::Cle cle) {
         const bool avant = verbe == -1 && verbeAux == -1; // no verb word read yet
         const bool sujet = personnePronom != -1 || sujetCe_;
         if (verbeFini_)
             ++apresVerbe;
+        const bool negatif = genre == Negation || genre == SuiteNegation;
+        if (verbeAux != -1 && verbe == -1 && !negatif)
+            ++apresAuxiliaire;
         if (sauter) {
+            // de la commande, de l'entrée: the noun is after them all.
+            if (genre == Determinant || genre == Objet)
+                return;
             sauter = false;
             if (genre == Verbe || n)
                 return;
         }
-        // A grammar word that is also a participle, after an auxiliary: il a
-        // lui (luire), il a du partir (dû); il n'est plus suivi is no plu.
-        if (n && genre != Verbe && verbeAux != -1 && verbe == -1 && !verbeFini_ &&
-            TraiteVerbe(mot, n, cle, 0, true))
+        // A grammar word that is also a participle, right after an
+        // auxiliary: il a lui (luire), il a du partir (dû); il n'est plus
+        // suivi is no plu, il était du type no dû.
+        if (n && genre != Verbe && verbeAux == kVerbeAvoir && verbe == -1 && !verbeFini_ &&
+            apresAuxiliaire <= 1 && TraiteVerbe(mot, n, cle, 0, true))
             return;
+        // A determiner or "que" after an auxiliary: its participle is not
+        // coming (il a la clé, ils sont moins fiables que les autres).
+        if (verbeAux != -1 && verbe == -1 &&
+            (genre == Determinant || genre == Que || (genre == Objet && apresAuxiliaire > 1)))
+            verbeFini_ = true;
         switch (genre) {
         case Sujet:
             if (avant && !sujet)
@@ -566,7 +591,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
                 clitiques_ |= 1 << kBitObjet;
             else if (!reprise) {
                 if (avant)
-                    sujetCe_ = true; // le chat mange
+                    sujetCe_ = sujetNom_ = true; // le chat mange
                 sauter = true;
             }
             break;
@@ -574,7 +599,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             if (reprise)
                 break;
             if (avant && !sujet && detail)
-                sujetCe_ = true;
+                sujetCe_ = sujetNom_ = true;
             sauter = true;
             break;
         case Ce:
@@ -586,12 +611,16 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         case Negation:
             if (detail)
                 ne_ = true;
-            if (!verbeFini_ || apresVerbe == 1)
+            if (!verbeFini_ || apresVerbe == 1) {
                 negationDuVerbe = true;
+                secondePartie |= detail == 0;
+            }
             break;
         case SuiteNegation:
-            if (n && !ne_)
-                TraiteVerbe(mot, n, cle, 0); // plus, point without "ne"
+            if (n && !ne_ && personnePronom != -1)
+                TraiteVerbe(mot, n, cle, 0); // plus, point after a pronoun, without "ne"
+            else if (!verbeFini_ || apresVerbe == 1)
+                secondePartie = true;
             break;
         case Que:
             if (avant && !apresEstCe)
@@ -599,6 +628,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             apresEstCe = false;
             break;
         case EstCe:
+            estCe_ = true;
             interrogative = 1;
             que_ = false; // qu'est-ce que
             apresEstCe = true;
@@ -606,16 +636,16 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         case Verbe:
             // A word that is no verb at the start: a name or a noun, the
             // subject (bash recherche, Linux n'utilise jamais).
-            if (!TraiteVerbe(mot, n, cle, detail) && avant && !sujet && !ne_ && !clitiques_ &&
-                !que_)
+            if (!TraiteVerbe(mot, n, cle, detail) && avant && !sujet && !ne_ && !clitiques_)
                 sujetCe_ = true;
             break;
         default:
             break;
         }
     });
+    // After "que", a "ne" alone is expletive (qu'il ne soit autorisé).
     if (verbe != -1 || verbeAux != -1)
-        negation = negationDuVerbe ? 1 : 0;
+        negation = negationDuVerbe && (secondePartie || !que_) ? 1 : 0;
 }
 
 bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int code,
@@ -663,6 +693,16 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     }
     if (nb == 0)
         return false; // no verb: the next word may be
+    if (sujetNom_ && verbeAux == -1 && code == 0) {
+        // In a noun group before its verb, a word that is no personal form
+        // of the third person is an adjective (le fichier signé n'est pas).
+        bool personnel = false;
+        for (int i = 0; i < nb; ++i)
+            personnel |= EstPersonnel(lectures[i].lecture.temps) &&
+                         (lectures[i].lecture.personne == 2 || lectures[i].lecture.personne == 5);
+        if (!personnel)
+            return false;
+    }
 
     if (verbeAux != -1) {
         // After an auxiliary, only its participle goes on: spelt as typed
@@ -880,7 +920,7 @@ void CAnalyseur::Resout() {
         const bool passif =
             !pronominale &&
             (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
-                                entree.Auxiliaire == 1 && (entree.Voix & kVoixPassive) != 0));
+                                entree.Auxiliaire != 2 && (entree.Voix & kVoixPassive) != 0));
         if (passif && !passifCompose_) {
             temps = tempsAux;
         } else {
