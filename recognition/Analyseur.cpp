@@ -69,7 +69,13 @@ constexpr MotOutil kMotsOutils[] = {
     {"votre", Determinant, 1, false},  {"nos", Determinant, 1, false},
     {"vos", Determinant, 1, false},    {"leurs", Determinant, 1, false},
     {"chaque", Determinant, 1, false}, {"quelques", Determinant, 1, false},
-    {"tous", Determinant, 1, false},   {"toutes", Determinant, 1, false},
+    {"tous", Determinant, 2, false},   {"toutes", Determinant, 2, false},
+    {"aucun", Determinant, 1, false},  {"aucune", Determinant, 1, false},
+    {"\xE0", Determinant, 0, false},   {"avec", Determinant, 0, false},
+    {"dans", Determinant, 0, false},   {"pour", Determinant, 0, false},
+    {"sur", Determinant, 0, false},    {"par", Determinant, 0, false},
+    {"sans", Determinant, 0, false},   {"sous", Determinant, 0, false},
+    {"chez", Determinant, 0, false},   {"vers", Determinant, 0, false},
     {"quel", Determinant, 1, false},   {"quelle", Determinant, 1, false},
     {"quels", Determinant, 1, false},  {"quelles", Determinant, 1, false},
     {"ce", Ce, 1, false},              {"c'", Ce, 0, false},
@@ -78,7 +84,6 @@ constexpr MotOutil kMotsOutils[] = {
     {"plus", SuiteNegation, 0, true},  {"point", SuiteNegation, 0, true},
     {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 0, false},
     {"gu\xE8re", SuiteNegation, 0, false}, {"guere", SuiteNegation, 0, false},
-    {"aucun", SuiteNegation, 0, false}, {"aucune", SuiteNegation, 0, false},
     {"personne", SuiteNegation, 0, false}, {"que", Que, 0, false},
     {"qu'", Que, 0, false},
 };
@@ -334,7 +339,6 @@ void CAnalyseur::Reinitialise() {
     ne_ = false;
     sujetCe_ = false;
     sujetNousVous_ = false;
-    sujetNom_ = false;
     estCe_ = false;
     verbeFini_ = false;
     passifCompose_ = false;
@@ -428,7 +432,8 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
             if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
                 if (outil->genre == Negation)
                     lu.negation = 1;
-                if (outil->genre == Determinant || outil->genre == Objet || outil->genre == Ce)
+                if (outil->genre == Determinant || outil->genre == Objet || outil->genre == Ce ||
+                    (outil->verbePossible && outil->genre != Sujet))
                     lu.reprise = true;
                 // s'il, s'ils: the "si" of a condition, no pronoun.
                 if (outil->genre == Sujet && (outil->detail == 2 || outil->detail == 5) &&
@@ -550,6 +555,11 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             if (genre == Verbe || n)
                 return;
         }
+        // Read again for want of a verb: a grammar word that is also a verb
+        // form is one (lui: luire, point: poindre).
+        if (reprise && n && genre != Verbe && genre != Sujet && verbe == -1 && verbeAux == -1 &&
+            TraiteVerbe(mot, n, cle, 0))
+            return;
         // A grammar word that is also a participle, right after an
         // auxiliary: il a lui (luire), il a du partir (dû); il n'est plus
         // suivi is no plu, il était du type no dû.
@@ -559,12 +569,13 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         // A determiner or "que" after an auxiliary: its participle is not
         // coming (il a la clé, ils sont moins fiables que les autres).
         if (verbeAux != -1 && verbe == -1 &&
-            (genre == Determinant || genre == Que || (genre == Objet && apresAuxiliaire > 1)))
+            ((genre == Determinant && detail != 2) || genre == Que ||
+             (genre == Objet && apresAuxiliaire > 1)))
             verbeFini_ = true;
         switch (genre) {
         case Sujet:
-            if (avant && !sujet)
-                personnePronom = detail;
+            if (avant && personnePronom == -1)
+                personnePronom = detail; // jadis cela était
             else if (n)
                 TraiteVerbe(mot, n, cle, 0); // tu after a subject: taire
             break;
@@ -591,15 +602,15 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
                 clitiques_ |= 1 << kBitObjet;
             else if (!reprise) {
                 if (avant)
-                    sujetCe_ = sujetNom_ = true; // le chat mange
+                    sujetCe_ = true; // le chat mange
                 sauter = true;
             }
             break;
         case Determinant:
-            if (reprise)
-                break;
+            if (reprise || (detail == 2 && !avant))
+                break; // elles sont toutes parties
             if (avant && !sujet && detail)
-                sujetCe_ = sujetNom_ = true;
+                sujetCe_ = true;
             sauter = true;
             break;
         case Ce:
@@ -693,12 +704,17 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     }
     if (nb == 0)
         return false; // no verb: the next word may be
-    if (sujetNom_ && verbeAux == -1 && code == 0) {
-        // In a noun group before its verb, a word that is no personal form
-        // of the third person is an adjective (le fichier signé n'est pas).
-        bool personnel = false;
+    if (sujetCe_ && personnePronom == -1 && !(clitiques_ & 1 << kBitReflechi[2]) &&
+        verbeAux == -1 && code == 0) {
+        // After a noun or a name before its verb, a word that is no
+        // personal form of the third person is an adjective (le fichier
+        // signé n'est pas, %d pages de manuel ont été).
+        bool exacte = false, personnel = false;
+        for (int i = 0; i < nb; ++i)
+            exacte |= lectures[i].exacte;
         for (int i = 0; i < nb; ++i)
             personnel |= EstPersonnel(lectures[i].lecture.temps) &&
+                         (lectures[i].exacte || !exacte) &&
                          (lectures[i].lecture.personne == 2 || lectures[i].lecture.personne == 5);
         if (!personnel)
             return false;
@@ -708,8 +724,13 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         // After an auxiliary, only its participle goes on: spelt as typed
         // first, then the common verb (nous avons pu: pouvoir, not paître).
         int choisie = -1;
+        // After être, a verb that takes it or has a passive (je suis pu:
+        // paître, not pouvoir).
         auto rangParticipe = [&](int i) {
-            return std::uint32_t{!lectures[i].exacte} << 16 |
+            const EntreeVerbe& entree = base_->Verbes[lectures[i].lecture.verbe];
+            const bool avecEtre = verbeAux != kVerbeEtre || lectures[i].lecture.verbe <= kVerbeEtre ||
+                                  entree.Auxiliaire != 1 || (entree.Voix & kVoixPassive) != 0;
+            return std::uint32_t{!lectures[i].exacte} << 17 | std::uint32_t{!avecEtre} << 16 |
                    (index ? index->Rang(lectures[i].lecture.verbe) : 0u);
         };
         for (int i = 0; i < nb; ++i)

@@ -176,7 +176,6 @@ private:
     bool sujetCe_ = false;      // subject ce, c' or a noun group: the verb's own 3rd person
     bool sujetNousVous_ = false; // the subject is a leading nous or vous (or its reflexive:
                                  // nous lavons-nous ?)
-    bool sujetNom_ = false;     // the subject is a noun group (le fichier signé)
     bool estCe_ = false;        // est-ce typed
     bool verbeFini_ = false;    // the verb is read: later verb words are not
     bool passifCompose_ = false; // avoir, été, then a participle
