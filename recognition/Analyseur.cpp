@@ -561,10 +561,13 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             TraiteVerbe(mot, n, cle, 0))
             return;
         // A grammar word that is also a participle, right after an
-        // auxiliary: il a lui (luire), il a du partir (dû); il n'est plus
-        // suivi is no plu, il était du type no dû.
-        if (n && genre != Verbe && verbeAux == kVerbeAvoir && verbe == -1 && !verbeFini_ &&
-            apresAuxiliaire <= 1 && TraiteVerbe(mot, n, cle, 0, true))
+        // auxiliary: il a lui (luire), il a du partir (dû), être point
+        // (poindre); il n'est plus suivi is no plu, il était du type no dû.
+        const bool attendParticipe =
+            verbeAux != -1 && !verbeFini_ && (verbe == -1 || verbe == kVerbeEtre); // avoir été
+        if (n && genre != Verbe && attendParticipe &&
+            apresAuxiliaire <= 1 && (verbeAux == kVerbeAvoir || genre != Determinant) &&
+            TraiteVerbe(mot, n, cle, 0, true))
             return;
         // A determiner or "que" after an auxiliary: its participle is not
         // coming (il a la clé, ils sont moins fiables que les autres).
@@ -827,7 +830,9 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         const std::uint64_t rang = index ? index->Rang(l.lecture.verbe) : 0;
         // What Lectures offers besides the best: the same context, and no
         // subjunctive that no "que" asks for.
-        const std::uint64_t sansQue = EstSubjonctifSimple(t) && !que_ ? 1 : 0;
+        // Nor a participle after "ne" (ne mise pas: miser, not mettre).
+        const std::uint64_t sansQue =
+            (EstSubjonctifSimple(t) && !que_) || (t >= kTempsParticipePresent && ne_) ? 1 : 0;
         if (sansSujet) {
             // The verb first, then what a sentence without subject is: its
             // imperative (sois sage), then an infinitive or a participle

@@ -98,9 +98,10 @@ public:
     // Empty when no verb is recognised.
     std::vector<CLecture> Lectures(std::string_view texte);
 
-    // What Analyse reads of a text before it looks anything up: what the
-    // whole text says (pronoun, negation, que, reflexive pronouns, the parts
-    // after a hyphen) and its verb words in lower case.
+    // What Analyse reads of a text before it looks anything up: its words
+    // in order, each with what it is (a grammar word, or a verb word in
+    // lower case with what follows its hyphen), and what the whole text
+    // says (a negation word, a final "?").
     class TexteLu {
     public:
         TexteLu() = default;
