@@ -946,7 +946,7 @@ void CAnalyseur::Resout() {
         const bool passif =
             !pronominale &&
             (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
-                                entree.Auxiliaire != 2 && (entree.Voix & kVoixPassive) != 0));
+                                entree.Auxiliaire == 1 && (entree.Voix & kVoixPassive) != 0));
         if (passif && !passifCompose_) {
             temps = tempsAux;
         } else {
