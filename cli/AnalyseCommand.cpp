@@ -121,9 +121,27 @@ public:
 
     // The same for a text already read.
     void Analyse(const Texte& lu, std::string& sortie) {
-        const std::string_view texte = lu.PourAnalyse();
-        const CLecture lecture = analyseur_.Analyse(lu.lu);
+        EcritLigne(lu, analyseur_.Analyse(lu.lu), sortie);
+    }
 
+    // Every reading of one text (UTF-8), the most likely first, one line
+    // each; a text without any, one line as Analyse writes it.
+    void AnalyseToutes(std::string_view texteUtf8, std::string& sortie) {
+        Lit(texteUtf8, courant_);
+        const std::vector<CLecture> lectures =
+            courant_.refuse ? std::vector<CLecture>{} : analyseur_.Lectures(courant_.PourAnalyse());
+        if (lectures.empty()) {
+            Analyse(courant_, sortie);
+            return;
+        }
+        for (const CLecture& lecture : lectures)
+            EcritLigne(courant_, lecture, sortie);
+    }
+
+private:
+    // The line of one reading of a text.
+    void EcritLigne(const Texte& lu, const CLecture& r, std::string& sortie) {
+        const std::string_view texte = lu.PourAnalyse();
         // The echo shows what the analyser saw (the unknown-character mark
         // for a character that cp1252 cannot hold).
         if (lu.ascii || (!lu.refuse && lu.fidele)) {
@@ -139,9 +157,9 @@ public:
                                                        EcritCp1252EnUtf8(texte, echo_.data()) -
                                                        echo_.data())));
         }
-        // The nine other fields, assembled in a local buffer.
-        const std::string& infinitif = Infinitif(lecture.verbe);
-        const std::string& nomTemps = NomTemps(lecture.temps);
+        // The ten other fields, assembled in a local buffer.
+        const std::string& infinitif = Infinitif(r.verbe);
+        const std::string& nomTemps = NomTemps(r.temps);
         char champs[128 + kTailleInfinitif * 3 + kTailleNomTemps * 3];
         char* p = champs;
         auto ajoute = [&p](std::string_view texte) {
@@ -149,27 +167,22 @@ public:
             p += texte.size();
         };
         auto nombre = [&p](int n) { p = std::to_chars(p, p + 12, n).ptr; };
-        ajoute(lecture.Trouvee() ? "\t1\t" : "\t0\t");
-        nombre(lecture.verbe);
+        ajoute(r.Trouvee() ? "\t1\t" : "\t0\t");
+        nombre(r.verbe);
         *p++ = '\t';
         ajoute(infinitif);
         *p++ = '\t';
-        nombre(lecture.temps);
+        nombre(r.temps);
         *p++ = '\t';
         ajoute(nomTemps);
-        *p++ = '\t';
-        nombre(lecture.personne);
-        *p++ = '\t';
-        nombre(lecture.negation);
-        *p++ = '\t';
-        nombre(lecture.pronominale);
-        *p++ = '\t';
-        nombre(lecture.interrogative);
+        for (int champ : {r.personne, r.negation, r.pronominale, r.interrogative, r.passive}) {
+            *p++ = '\t';
+            nombre(champ);
+        }
         *p++ = '\n';
         sortie.append(champs, static_cast<std::size_t>(p - champs));
     }
 
-private:
     const std::string& NomTemps(int temps) const {
         static const std::string kAucun;
         if (temps < 0 || temps >= base_.NbTemps || temps >= kMaxTemps)
@@ -198,31 +211,15 @@ private:
     std::string echo_;
 };
 
-// One text per line of standard input (a final "\r" is dropped). The texts
-// are read a few lines ahead of their analysis (CAnalyseur::Lit, then
-// PrepareFiches halfway): the index's memory is then on its way while the
-// lines before them are analysed.
-void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
-    constexpr std::size_t kAvance = 8;
-    std::array<CAnalyseTextes::Texte, kAvance> attente;
-    std::size_t lus = 0, analyses = 0;
-    auto analyseSuivant = [&] {
-        textes.Analyse(attente[analyses++ % kAvance], sortie.Tampon());
-        sortie.VideSiPlein();
-    };
-    auto lit = [&](std::string_view ligne) {
+// Calls `f(ligne)` for each line of standard input, read in large blocks (a
+// final "\r" is dropped).
+template <typename F> void LignesEntree(F&& f) {
+    auto lit = [&f](std::string_view ligne) {
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.remove_suffix(1);
-        if (lus - analyses == kAvance)
-            analyseSuivant();
-        textes.Lit(ligne, attente[lus % kAvance]);
-        // Halfway: the record of a text read kAvance / 2 texts ago.
-        if (lus >= kAvance / 2)
-            textes.PrepareFiches(attente[(lus - kAvance / 2) % kAvance]);
-        ++lus;
+        f(ligne);
     };
-    // Standard input in large blocks; a line cut by the end of a block waits
-    // in `reste` for the next one.
+    // A line cut by the end of a block waits in `reste` for the next one.
     std::vector<char> bloc(std::size_t{1} << 16);
     std::string reste;
     std::size_t n;
@@ -243,6 +240,29 @@ void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
     }
     if (!reste.empty())
         lit(reste);
+}
+
+// One text per line of standard input. The texts are read a few lines ahead
+// of their analysis (CAnalyseur::Lit, then PrepareFiches halfway): the
+// index's memory is then on its way while the lines before them are
+// analysed.
+void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
+    constexpr std::size_t kAvance = 8;
+    std::array<CAnalyseTextes::Texte, kAvance> attente;
+    std::size_t lus = 0, analyses = 0;
+    auto analyseSuivant = [&] {
+        textes.Analyse(attente[analyses++ % kAvance], sortie.Tampon());
+        sortie.VideSiPlein();
+    };
+    LignesEntree([&](std::string_view ligne) {
+        if (lus - analyses == kAvance)
+            analyseSuivant();
+        textes.Lit(ligne, attente[lus % kAvance]);
+        // Halfway: the record of a text read kAvance / 2 texts ago.
+        if (lus >= kAvance / 2)
+            textes.PrepareFiches(attente[(lus - kAvance / 2) % kAvance]);
+        ++lus;
+    });
     while (analyses < lus)
         analyseSuivant();
 }
@@ -253,7 +273,7 @@ bool EstCommandeAnalyse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (Egal(argv[i], "--analyse"))
             return true;
-        if (!Egal(argv[i], "--accents"))
+        if (!Egal(argv[i], "--accents") && !Egal(argv[i], "--toutes"))
             return false;
     }
     return false;
@@ -262,6 +282,7 @@ bool EstCommandeAnalyse(int argc, char** argv) {
 int CommandeAnalyse(int argc, char** argv) {
     bool accents = false;
     bool analyse = false;
+    bool toutes = false;
     bool finOptions = false; // "--": what follows is text, "-" included
     int i = 1;
     for (; i < argc && !finOptions; ++i) {
@@ -269,6 +290,8 @@ int CommandeAnalyse(int argc, char** argv) {
             analyse = true;
         else if (Egal(argv[i], "--accents"))
             accents = true;
+        else if (Egal(argv[i], "--toutes"))
+            toutes = true;
         else if (Egal(argv[i], "--"))
             finOptions = true;
         else
@@ -291,11 +314,19 @@ int CommandeAnalyse(int argc, char** argv) {
 
     CAnalyseTextes textes(base, analyseur);
     CSortieTampon sortie;
-    if (entree) {
+    if (entree && !toutes) {
         AnalyseEntree(textes, sortie);
+    } else if (entree) {
+        LignesEntree([&](std::string_view ligne) {
+            textes.AnalyseToutes(ligne, sortie.Tampon());
+            sortie.VideSiPlein();
+        });
     } else {
         for (; i < argc; ++i) {
-            textes.Analyse(argv[i], sortie.Tampon());
+            if (toutes)
+                textes.AnalyseToutes(argv[i], sortie.Tampon());
+            else
+                textes.Analyse(argv[i], sortie.Tampon());
             sortie.VideSiPlein();
         }
     }

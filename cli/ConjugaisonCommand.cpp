@@ -189,7 +189,7 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
             }
             if (lu) {
                 entrees = Entrees(base, base.Verbes[verbe].Infinitif);
-                // "mange : forme de manger (Indicatif Présent)"
+                // "mange : forme de manger (Impératif Présent)"
                 char nomTemps[kTailleNomTemps];
                 std::string texteNote =
                     Utf8Affichable(argument) + " : forme " + Cp1252VersUtf8(De(base.Verbes[verbe]));

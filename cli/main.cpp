@@ -43,7 +43,8 @@ constexpr int kNbCommandes = static_cast<int>(sizeof kCommandes / sizeof kComman
 // The commands that read the whole command line themselves, tried first
 // (see cli/Commands.h). The last entry is the end of the table.
 const CommandeAutonome kCommandesAutonomes[] = {
-    {"--analyse [--accents] TEXTE... | -", "reconnaît le verbe, le temps et la personne des textes",
+    {"--analyse [--accents] [--toutes] TEXTE... | -",
+     "reconnaît le verbe, le temps et la personne des textes (--toutes : chaque lecture)",
      EstCommandeAnalyse, CommandeAnalyse},
     {nullptr, nullptr, nullptr, nullptr},
 };

@@ -191,6 +191,9 @@ int CBaseVerbes::OteAccents(char* texte) {
         case 0xFB: // û
             *c = 'u';
             break;
+        case 0xE7: // ç, which many keyboards cannot type: je recois
+            *c = 'c';
+            break;
         default:
             break;
         }

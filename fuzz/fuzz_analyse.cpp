@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
@@ -39,5 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                     lecture.temps >= base->NbTemps))
         std::abort(); // a recognised text names a verb and a tense that exist
     analyseur.Analyse(texte.c_str()); // up to the first zero byte
+    // Every reading: the first is Analyse's, each names what exists.
+    const std::vector<CLecture> lectures = analyseur.Lectures(texte);
+    if (!lectures.empty() && !(lectures[0] == lecture))
+        std::abort();
+    for (const CLecture& l : lectures)
+        if (!l || l.verbe >= base->NbVerbes || l.temps < 0 || l.temps >= base->NbTemps)
+            std::abort();
     return 0;
 }

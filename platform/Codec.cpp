@@ -184,9 +184,13 @@ constexpr Composition kCompositions[] = {
     {0x79, 0x308, 0xFF},  {0x7A, 0x30C, 0x17E},
 };
 
-// Characters whose canonical form is a single other character of cp1252.
+// Characters whose canonical form is a single other character of cp1252,
+// and the hyphens that cp1252 lacks.
 constexpr std::pair<char32_t, char32_t> kSingletons[] = {
     {0x037E, 0x3B}, {0x0387, 0xB7}, {0x1FEF, 0x60}, {0x1FFD, 0xB4}, {0x212A, 0x4B}, {0x212B, 0xC5},
+    // The hyphens that keyboards and word processors put in place of "-"
+    // (mange‐t‐il): the hyphen, the non-breaking hyphen, the minus sign.
+    {0x2010, 0x2D}, {0x2011, 0x2D}, {0x2212, 0x2D},
 };
 
 char32_t Compose(char32_t base, char32_t marque) {

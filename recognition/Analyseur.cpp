@@ -17,24 +17,77 @@ constexpr char kApostropheTypographique = '\x92';
 // ambiguous words have a few dozen.
 constexpr int kMaxLectures = 64;
 
-// What a word other than a verb form does to the text.
-enum class Effet { Personne, Negation, Que, Reflechi };
+// The grammar words of a sentence, and what each is (see Genre below). A
+// word that may also be a verb form (tu: taire; cela: celer; plus: plaire;
+// point: poindre; du: devoir) keeps its index key for when it is one.
+enum Genre : unsigned char {
+    Verbe,         // a verb word; detail: what follows its hyphen (Suite below)
+    Sujet,         // je j' tu il elle on ils elles ça cela ceci; detail: person
+    NousVous,      // nous vous: subject at the start, else a pronoun before the verb
+    Clitique,      // me te se (detail: bit 0, 1, 2) or lui y en (bit 5) before the verb
+    Objet,         // le la les l' leur: object before the verb, else a determiner
+    Determinant,   // the word after it is a noun; detail 1: may start a subject
+    Ce,            // ce c': subject before the verb, determiner after it
+    Negation,      // ne n' (detail 1) ni pas (0)
+    SuiteNegation, // plus point jamais rien guère aucun personne
+    Que,
+    EstCe,         // est-ce: a question, and its "que" is no "que" of a subjunctive
+    Rien,          // s' of s'il: no pronoun of the verb
+};
 struct MotOutil {
     const char* mot;
-    Effet effet;
-    int personne;
+    Genre genre;
+    int detail;
+    bool verbePossible;
 };
 constexpr MotOutil kMotsOutils[] = {
-    {"je", Effet::Personne, 0},    {"j'", Effet::Personne, 0},   {"tu", Effet::Personne, 1},
-    {"il", Effet::Personne, 2},    {"elle", Effet::Personne, 2}, {"on", Effet::Personne, 2},
-    {"nous", Effet::Personne, 3},  {"vous", Effet::Personne, 4}, {"ils", Effet::Personne, 5},
-    {"elles", Effet::Personne, 5}, {"n'", Effet::Negation, 0},   {"ne", Effet::Negation, 0},
-    {"ni", Effet::Negation, 0},    {"pas", Effet::Negation, 0},  {"que", Effet::Que, 0},
-    {"qu'", Effet::Que, 0},        {"me", Effet::Reflechi, 0},   {"m'", Effet::Reflechi, 0},
-    {"te", Effet::Reflechi, 1},    {"t'", Effet::Reflechi, 1},   {"se", Effet::Reflechi, 2},
-    {"s'", Effet::Reflechi, 2},
+    {"je", Sujet, 0, false},           {"j'", Sujet, 0, false},
+    {"tu", Sujet, 1, true},            {"il", Sujet, 2, false},
+    {"elle", Sujet, 2, false},         {"on", Sujet, 2, false},
+    {"ils", Sujet, 5, false},          {"elles", Sujet, 5, false},
+    {"\xE7" "a", Sujet, 2, false},     {"ca", Sujet, 2, false},
+    {"cela", Sujet, 2, true},          {"ceci", Sujet, 2, false},
+    {"\xE7'", Sujet, 2, false},        {"nous", NousVous, 3, false},
+    {"vous", NousVous, 4, false},      {"me", Clitique, 0, false},
+    {"m'", Clitique, 0, false},        {"te", Clitique, 1, false},
+    {"t'", Clitique, 1, false},        {"se", Clitique, 2, false},
+    {"s'", Clitique, 2, false},        {"lui", Clitique, 5, true},
+    {"y", Clitique, 5, false},         {"en", Clitique, 5, false},
+    {"le", Objet, 0, false},           {"la", Objet, 0, false},
+    {"les", Objet, 0, false},          {"l'", Objet, 0, false},
+    {"leur", Objet, 0, false},         {"un", Determinant, 1, false},
+    {"une", Determinant, 1, false},    {"des", Determinant, 1, false},
+    {"du", Determinant, 1, true},      {"de", Determinant, 0, false},
+    {"d'", Determinant, 0, false},     {"au", Determinant, 0, false},
+    {"aux", Determinant, 0, false},    {"cet", Determinant, 1, false},
+    {"cette", Determinant, 1, false},  {"ces", Determinant, 1, false},
+    {"mon", Determinant, 1, false},    {"ton", Determinant, 1, false},
+    {"son", Determinant, 1, false},    {"ma", Determinant, 1, false},
+    {"ta", Determinant, 1, false},     {"sa", Determinant, 1, false},
+    {"mes", Determinant, 1, false},    {"tes", Determinant, 1, false},
+    {"ses", Determinant, 1, false},    {"notre", Determinant, 1, false},
+    {"votre", Determinant, 1, false},  {"nos", Determinant, 1, false},
+    {"vos", Determinant, 1, false},    {"leurs", Determinant, 1, false},
+    {"chaque", Determinant, 1, false}, {"quelques", Determinant, 1, false},
+    {"tous", Determinant, 2, false},   {"toutes", Determinant, 2, false},
+    {"aucun", Determinant, 1, false},  {"aucune", Determinant, 1, false},
+    {"\xE0", Determinant, 0, false},   {"avec", Determinant, 0, false},
+    {"dans", Determinant, 0, false},   {"pour", Determinant, 0, false},
+    {"sur", Determinant, 0, false},    {"par", Determinant, 0, false},
+    {"sans", Determinant, 0, false},   {"sous", Determinant, 0, false},
+    {"chez", Determinant, 0, false},   {"vers", Determinant, 0, false},
+    {"quel", Determinant, 1, false},   {"quelle", Determinant, 1, false},
+    {"quels", Determinant, 1, false},  {"quelles", Determinant, 1, false},
+    {"ce", Ce, 1, false},              {"c'", Ce, 0, false},
+    {"n'", Negation, 1, false},        {"ne", Negation, 1, false},
+    {"ni", Negation, 0, false},        {"pas", Negation, 0, false},
+    {"plus", SuiteNegation, 0, true},  {"point", SuiteNegation, 0, true},
+    {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 0, false},
+    {"gu\xE8re", SuiteNegation, 0, false}, {"guere", SuiteNegation, 0, false},
+    {"personne", SuiteNegation, 0, false}, {"que", Que, 0, false},
+    {"qu'", Que, 0, false},
 };
-constexpr std::size_t kLongueurMotOutil = 5; // "elles"
+constexpr std::size_t kLongueurMotOutil = 8; // "personne", "quelques"
 
 // Lower case of one cp1252 byte: A-Z, the accented capitals 0xC0-0xDE
 // (but the multiplication sign 0xD7), and Š Œ Ž Ÿ. As a table: every
@@ -96,9 +149,11 @@ const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
 }
 
 // What may follow a verb after a hyphen: a subject pronoun of the inversion
-// (mange-t-il, puis-je), the "t" between them, or a pronoun that only an
-// imperative takes (lave-toi, donne-moi, prends-le).
-enum class Suite { Aucune, T, Sujet, NousVous, Toi, Objet };
+// (mange-t-il, puis-je), the "t" between them, "-nous" or "-vous" (inverted
+// subject, reflexive of an imperative or its object), the reflexive of the
+// imperative (lave-toi, va-t'en), or another pronoun that only an imperative
+// takes (donne-moi, prends-le; vas-y, manges-en with their euphonic s).
+enum class Suite { Aucune, T, Sujet, NousVous, Toi, Objet, ObjetEuphonique };
 Suite SuiteDe(const char* partie, std::size_t n, int& personne) {
     char m[6];
     if (n == 0 || n > 5)
@@ -108,18 +163,37 @@ Suite SuiteDe(const char* partie, std::size_t n, int& personne) {
     m[n] = '\0';
     if (std::strcmp(m, "t") == 0)
         return Suite::T;
-    if (std::strcmp(m, "toi") == 0) {
+    if (std::strcmp(m, "toi") == 0 || std::strcmp(m, "t'") == 0) {
         personne = 0; // the imperative's row of the second person singular
         return Suite::Toi;
     }
-    for (const char* objet : {"moi", "le", "la", "les", "lui", "leur", "en", "y"})
+    if (std::strcmp(m, "y") == 0 || std::strcmp(m, "en") == 0)
+        return Suite::ObjetEuphonique;
+    for (const char* objet : {"moi", "m'", "le", "la", "les", "lui", "leur"})
         if (std::strcmp(m, objet) == 0)
             return Suite::Objet;
     const MotOutil* outil = MotOutilDe(m, n);
-    if (!outil || outil->effet != Effet::Personne || m[n - 1] == '\'')
+    if (!outil || m[n - 1] == '\'')
         return Suite::Aucune;
-    personne = outil->personne;
-    return personne == 3 || personne == 4 ? Suite::NousVous : Suite::Sujet;
+    if (outil->genre == NousVous) {
+        personne = outil->detail;
+        return Suite::NousVous;
+    }
+    if (outil->genre != Sujet || std::strcmp(m, "ca") == 0 || std::strcmp(m, "cela") == 0 ||
+        std::strcmp(m, "ceci") == 0 || m[0] == '\xE7')
+        return Suite::Aucune;
+    personne = outil->detail;
+    return Suite::Sujet;
+}
+
+// What follows the verb's hyphen, as the detail byte of a verb word: the kind
+// in the high bits, the person in the low three.
+constexpr int kSuiteDecalage = 3;
+int CodeSuite(Suite suite, int personne) {
+    return static_cast<int>(suite) << kSuiteDecalage | (personne & 7);
+}
+Suite SuiteDuCode(int code) {
+    return static_cast<Suite>(code >> kSuiteDecalage);
 }
 
 // The length of the verb part of `mot` (n bytes): up to the first hyphen
@@ -138,39 +212,14 @@ std::size_t LongueurVerbe(const char* mot, std::size_t n) {
     return n;
 }
 
-// The word that a word is (`outil`, from MotOutilDe) once a subject is
-// known: "tu" after a subject is the participle of "taire" (j'ai tu, ai-je
-// tu), and a subject pronoun sets `sujetVu`.
-const MotOutil* SelonSujet(const MotOutil* outil, bool& sujetVu) {
-    if (!outil || outil->effet != Effet::Personne)
-        return outil;
-    if (sujetVu && std::strcmp(outil->mot, "tu") == 0)
-        return nullptr;
-    sujetVu = true;
-    return outil;
-}
-
-// True when a part after the verb's hyphen (`lv` its length) is an inverted
-// subject pronoun ("-nous" and "-vous" only in a question).
-bool InversionSujet(const char* mot, std::size_t n, std::size_t lv, bool question) {
-    for (std::size_t i = lv; i < n;) {
-        std::size_t fin = i + 1;
-        while (fin < n && mot[fin] != '-')
-            ++fin;
-        int p;
-        const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
-        if (suite == Suite::Sujet || (suite == Suite::NousVous && question))
-            return true;
-        i = fin;
-    }
-    return false;
-}
-
 // The word separators (CAnalyseur::EstSeparateur), as a table: every
 // character of every text is looked at.
 constexpr bool SeparateurCalcule(unsigned char c) {
     switch (c) {
     case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
     case '\'':
     case static_cast<unsigned char>(kApostropheTypographique):
     case '!':
@@ -247,6 +296,27 @@ bool EstSubjonctifSimple(int t) {
     return EstSubjonctif(t) && !EstCompose(t);
 }
 
+// The bit of the reflexive pronoun of a person (me te se nous vous se).
+constexpr int kBitReflechi[6] = {0, 1, 2, 3, 4, 2};
+constexpr int kBitObjet = 5;
+
+// The compound tense that an auxiliary in tense `t` makes, or -1: 0 gives 1,
+// 2 gives 3, ..., 14 gives 15, the infinitive gives its past (avoir mangé);
+// the imperfect subjunctive gives the pluperfect after "que", and the
+// conditionnel passé 2e forme without it (j'eusse aimé).
+int TempsCompose(int t, bool que) {
+    if (t == kTempsSubjonctifImparfait && !que)
+        return 16;
+    if (t >= 0 && t <= kTempsConditionnelPresent && t % 2 == 0)
+        return t + 1;
+    if (t == kTempsInfinitifPresent)
+        return kTempsInfinitifPasse;
+    return -1;
+}
+
+// A word as Lit writes it into TexteLu::mots.
+constexpr std::size_t kEnTete = 3 + sizeof(std::uint32_t);
+
 } // namespace
 
 bool CAnalyseur::EstSeparateur(char c) {
@@ -264,6 +334,35 @@ void CAnalyseur::Reinitialise() {
     personnePronom = -1;
     pronominale = 0;
     interrogative = 0;
+    passive = 0;
+    que_ = false;
+    ne_ = false;
+    sujetCe_ = false;
+    sujetNousVous_ = false;
+    estCe_ = false;
+    verbeFini_ = false;
+    passifCompose_ = false;
+    clitiques_ = 0;
+    imperatif_ = -1;
+    reflechiApres_ = 0;
+    nbLecturesPremier_ = 0;
+    contextePremier_ = 0;
+    premierVu_ = false;
+}
+
+CLecture CAnalyseur::LectureCourante() const {
+    // Without a verb, what the text said (its pronoun's person, a negation)
+    // is still told.
+    CLecture lecture;
+    lecture.verbe = verbe;
+    lecture.temps = temps;
+    lecture.personne = personne;
+    lecture.personnePronom = personnePronom;
+    lecture.negation = negation;
+    lecture.pronominale = pronominale;
+    lecture.interrogative = interrogative;
+    lecture.passive = passive;
+    return lecture;
 }
 
 CLecture CAnalyseur::Analyse(const char* texte) {
@@ -281,137 +380,118 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     if (zero != std::string_view::npos)
         texte = texte.substr(0, zero);
     lu.vide = texte.empty();
-    lu.que = false;
-    lu.imperatif = -1;
-    lu.personnePronom = -1;
+    lu.reprise = false;
     lu.negation = 0;
-    lu.pronominale = 0;
+    lu.interrogative = 0;
     lu.mots.clear();
     if (lu.vide)
         return;
 
-    // The words that are no verb (pronouns, negation, "que", the reflexive
-    // pronouns and what follows a hyphen) say what the whole text is, so
-    // that the choice of every verb word can know it; every other word is a
-    // verb word, looked up by Analyse in the order typed. Each way of
-    // reading keeps its own account of the subject seen so far.
-    const bool question = FinitParQuestion(texte);
-    lu.interrogative = question ? 1 : 0;
-    bool sApostrophe = false; // "s'" waits for the next word: s'il is no reflexive
-    bool sujetVu = false, sujetVuVerbes = false;
+    // Every word is written down with what it is; Analyse reads them in
+    // order, looking the verb words up. Only what the whole text says
+    // whatever the order (a negation word, a final "?") is decided here.
+    lu.interrogative = FinitParQuestion(texte) ? 1 : 0;
     const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
+    std::size_t dernier = std::string::npos; // where the previous word starts
+    bool apresJe = false;                    // the previous words were "je" and pronouns
+    auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n) {
+        const CIndexFormes::Cle cle = index && n ? index->Prepare(mot, n) : CIndexFormes::Cle{};
+        dernier = lu.mots.size();
+        lu.mots.resize(dernier + kEnTete + n + 1);
+        char* p = lu.mots.data() + dernier;
+        p[0] = static_cast<char>(genre);
+        p[1] = static_cast<char>(detail);
+        p[2] = static_cast<char>(n);
+        std::memcpy(p + 3, &cle.hache, sizeof cle.hache);
+        std::memcpy(p + kEnTete, mot, n);
+        p[kEnTete + n] = '\0';
+    };
+    bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
     PourChaqueMot(texte, [&](const char* mot, std::size_t n, std::size_t lv) {
-        const MotOutil* outilDuMot = MotOutilDe(mot, n);
-        if (base_ && n != 0 && !SelonSujet(outilDuMot, sujetVuVerbes)) {
-            sujetVuVerbes = sujetVuVerbes || InversionSujet(mot, n, lv, question);
-            char minuscules[kTailleForme + 1];
-            for (std::size_t i = 0; i < lv; ++i)
-                minuscules[i] = Minuscule(mot[i]);
-            // The inversion of "je" writes a final "e" as "é": aimé-je.
-            std::size_t fin = lv + 1;
-            while (fin < n && mot[fin] != '-')
-                ++fin;
-            int suite = -1;
-            if (lv < n && minuscules[lv - 1] == '\xE9' &&
-                SuiteDe(mot + lv + 1, fin - lv - 1, suite) == Suite::Sujet && suite == 0)
-                minuscules[lv - 1] = 'e';
-            minuscules[lv] = '\0';
-            const CIndexFormes::Cle cle = index ? index->Prepare(minuscules, lv) : CIndexFormes::Cle{};
-            const std::size_t debut = lu.mots.size();
-            lu.mots.resize(debut + 1 + sizeof cle.hache + lv + 1);
-            char* ecrit = lu.mots.data() + debut;
-            *ecrit = static_cast<char>(lv);
-            std::memcpy(ecrit + 1, &cle.hache, sizeof cle.hache);
-            std::memcpy(ecrit + 1 + sizeof cle.hache, minuscules, lv + 1);
+        if (n == 0)
+            return;
+        char minuscules[kTailleForme + 1];
+        std::size_t debut = 0;
+        if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
+            std::memcpy(minuscules, "entr'", 5);
+            debut = 5;
         }
-
-        const MotOutil* outil = SelonSujet(outilDuMot, sujetVu);
-        if (sApostrophe) {
-            sApostrophe = false;
-            if (!(outil && outil->effet == Effet::Personne && outil->personne == 2 &&
-                  (std::strcmp(outil->mot, "il") == 0 || std::strcmp(outil->mot, "ils") == 0)))
-                lu.pronominale = 1;
-        }
-        if (outil) {
-            switch (outil->effet) {
-            case Effet::Personne:
-                // A second "nous" or "vous" after a subject is an object:
-                // reflexive when it is the subject's own (nous nous lavons).
-                if ((outil->personne == 3 || outil->personne == 4) && lu.personnePronom != -1) {
-                    if (outil->personne == lu.personnePronom)
-                        lu.pronominale = 1;
-                } else {
-                    lu.personnePronom = outil->personne;
-                }
-                break;
-            case Effet::Negation:
-                lu.negation = 1;
-                break;
-            case Effet::Que:
-                lu.que = true;
-                break;
-            case Effet::Reflechi:
-                if (mot[n - 1] == '\'' && outil->personne == 2)
-                    sApostrophe = true;
-                else
-                    lu.pronominale = 1;
-                break;
-            }
+        for (std::size_t i = 0; i < n; ++i)
+            minuscules[debut + i] = Minuscule(mot[i]);
+        minuscules[debut + n] = '\0';
+        if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
+            entr = true;
             return;
         }
-        // The parts after the verb's hyphen.
+        entr = false;
+        if (lv == n && debut == 0) {
+            if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0) {
+                ecrit(EstCe, 0, minuscules, 0);
+                return;
+            }
+            if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
+                if (outil->genre == Negation)
+                    lu.negation = 1;
+                if (outil->genre == Determinant || outil->genre == Objet || outil->genre == Ce ||
+                    (outil->verbePossible && outil->genre != Sujet))
+                    lu.reprise = true;
+                // s'il, s'ils: the "si" of a condition, no pronoun.
+                if (outil->genre == Sujet && (outil->detail == 2 || outil->detail == 5) &&
+                    minuscules[0] == 'i' && dernier != std::string::npos &&
+                    lu.mots[dernier] == Clitique && lu.mots[dernier + 1] == 2 &&
+                    lu.mots[dernier + 2] == 0)
+                    lu.mots[dernier] = Rien;
+                if (outil->genre == Sujet)
+                    apresJe = outil->detail == 0;
+                else if (outil->genre != Negation && outil->genre != Clitique &&
+                         outil->genre != NousVous && outil->genre != Objet)
+                    apresJe = false;
+                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0);
+                return;
+            }
+        }
+        // A verb word, and what follows its hyphen: the first part that
+        // says something ("-t-il": the "il").
+        int code = 0;
         for (std::size_t i = lv; i < n;) {
             std::size_t fin = i + 1;
             while (fin < n && mot[fin] != '-')
                 ++fin;
-            int p = -1;
-            switch (SuiteDe(mot + i + 1, fin - i - 1, p)) {
-            case Suite::Sujet:
-                lu.personnePronom = p;
-                lu.interrogative = 1;
-                sujetVu = true;
-                break;
-            case Suite::NousVous:
-                // lavons-nous: the imperative, unless the text asks a
-                // question (mangeons-nous ?).
-                if (question) {
-                    lu.personnePronom = p;
-                    sujetVu = true;
-                } else {
-                    lu.imperatif = p;
-                    lu.pronominale = 1;
-                }
-                break;
-            case Suite::Toi:
-                lu.imperatif = p;
-                lu.pronominale = 1;
-                break;
-            case Suite::Objet:
-                if (lu.imperatif == -1)
-                    lu.imperatif = 6;
-                break;
-            case Suite::T: // the pronoun after it marks the question
-            case Suite::Aucune:
-                break;
+            int p = 0;
+            const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
+            if (suite != Suite::Aucune && suite != Suite::T) {
+                // donnez-nous-en, rends-le-moi: an object after all.
+                code = code == 0 ? CodeSuite(suite, p) : CodeSuite(Suite::Objet, 0);
             }
             i = fin;
         }
+        lv += debut;
+        // The inversion of "je" writes a final "e" as "é": aimé-je.
+        if (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0 && minuscules[lv - 1] == '\xE9')
+            minuscules[lv - 1] = 'e';
+        // The first person of "pouvoir" has a form of its own after "je"
+        // and in the inversion: je puis, puis-je.
+        if (lv == 4 && std::memcmp(minuscules, "puis", 4) == 0 &&
+            (apresJe || (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0)))
+            std::memcpy(minuscules, "peux", 4);
+        apresJe = false;
+        minuscules[lv] = '\0';
+        ecrit(Verbe, code, minuscules, lv);
     });
-    if (sApostrophe)
-        lu.pronominale = 1;
 }
 
-// Calls `f(mot, n, cle)` for each verb word that Lit kept in `lu.mots`
-// (a length byte, the index's key, the word, a zero byte), in order.
+// Calls `f(genre, detail, mot, n, cle)` for each word that Lit kept in
+// `lu.mots`, in order.
 template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f) {
-    const char* mot = lu.mots.data();
-    const char* const fin = mot + lu.mots.size();
-    while (mot < fin) {
-        const std::size_t n = static_cast<unsigned char>(*mot);
+    const char* p = lu.mots.data();
+    const char* const fin = p + lu.mots.size();
+    while (p < fin) {
+        const std::size_t n = static_cast<unsigned char>(p[2]);
         CIndexFormes::Cle cleIndex;
-        std::memcpy(&cleIndex.hache, mot + 1, sizeof cleIndex.hache);
-        f(mot + 1 + sizeof cleIndex.hache, n, cleIndex);
-        mot += 1 + sizeof cleIndex.hache + n + 1;
+        std::memcpy(&cleIndex.hache, p + 3, sizeof cleIndex.hache);
+        f(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]), p + kEnTete, n,
+          cleIndex);
+        p += kEnTete + n + 1;
     }
 }
 
@@ -419,8 +499,9 @@ void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
     const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
     if (!index)
         return;
-    PourChaqueMotLu(lu, [index](const char*, std::size_t, CIndexFormes::Cle cleIndex) {
-        index->PrepareFiche(cleIndex);
+    PourChaqueMotLu(lu, [index](int, int, const char*, std::size_t n, CIndexFormes::Cle cleIndex) {
+        if (n)
+            index->PrepareFiche(cleIndex);
     });
 }
 
@@ -428,143 +509,426 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
     Reinitialise();
     if (lu.vide)
         return {};
-    personnePronom = lu.personnePronom;
     negation = lu.negation;
-    pronominale = lu.pronominale;
     interrogative = lu.interrogative;
-    PourChaqueMotLu(lu, [&](const char* mot, std::size_t n, CIndexFormes::Cle cleIndex) {
-        TraiteVerbe(mot, n, cleIndex, lu);
-    });
+    Parcourt(lu, false);
+    if (verbe == -1 && verbeAux == -1 && lu.reprise) {
+        // Nothing but nouns after determiners: read them as verbs (la porte).
+        Reinitialise();
+        negation = lu.negation;
+        interrogative = lu.interrogative;
+        Parcourt(lu, true);
+    }
+    if (verbe == -1 && verbeAux == -1 && estCe_ && base_ && base_->NbVerbes > kVerbeEtre) {
+        // qu'est-ce que c'est, qu'est-ce qu'XML: the est of est-ce.
+        verbe = kVerbeEtre;
+        temps = kTempsIndicatifPresent;
+        personne = 2;
+    }
     Resout();
-    // Without a verb, what the text said (its pronoun's person, a negation)
-    // is still told.
-    CLecture lecture;
-    lecture.verbe = verbe;
-    lecture.temps = temps;
-    lecture.personne = personne;
-    lecture.personnePronom = personnePronom;
-    lecture.negation = negation;
-    lecture.pronominale = pronominale;
-    lecture.interrogative = interrogative;
-    return lecture;
+    return LectureCourante();
 }
 
-void CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex,
-                             const TexteLu& contexte) {
-    if (n == 0)
-        return;
+void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
+    bool sauter = false;   // the next word is the noun of a determiner
+    bool apresEstCe = false; // the next "que" is that of "est-ce que"
+    // The negation of the verb: before it, or right after it (je mange pas);
+    // one in a later clause is not its own (il se peut qu'il ne vienne pas).
+    bool negationDuVerbe = false;
+    int apresVerbe = 0; // words read since the verb was read
+    int apresAuxiliaire = 0; // words but negation ones read since the auxiliary
+    bool secondePartie = false; // pas, plus, jamais...: no expletive ne
+    PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
+                            CIndexFormes::Cle cle) {
+        const bool avant = verbe == -1 && verbeAux == -1; // no verb word read yet
+        const bool sujet = personnePronom != -1 || sujetCe_;
+        if (verbeFini_)
+            ++apresVerbe;
+        const bool negatif = genre == Negation || genre == SuiteNegation;
+        if (verbeAux != -1 && verbe == -1 && !negatif)
+            ++apresAuxiliaire;
+        if (sauter) {
+            // de la commande, de l'entrée: the noun is after them all.
+            if (genre == Determinant || genre == Objet)
+                return;
+            sauter = false;
+            if (genre == Verbe || n)
+                return;
+        }
+        // Read again for want of a verb: a grammar word that is also a verb
+        // form is one (lui: luire, point: poindre).
+        if (reprise && n && genre != Verbe && genre != Sujet && verbe == -1 && verbeAux == -1 &&
+            TraiteVerbe(mot, n, cle, 0))
+            return;
+        // A grammar word that is also a participle, right after an
+        // auxiliary: il a lui (luire), il a du partir (dû), être point
+        // (poindre); il n'est plus suivi is no plu, il était du type no dû.
+        const bool attendParticipe =
+            verbeAux != -1 && !verbeFini_ && (verbe == -1 || verbe == kVerbeEtre); // avoir été
+        if (n && genre != Verbe && attendParticipe &&
+            apresAuxiliaire <= 1 && (verbeAux == kVerbeAvoir || genre != Determinant) &&
+            TraiteVerbe(mot, n, cle, 0, true))
+            return;
+        // A determiner or "que" after an auxiliary: its participle is not
+        // coming (il a la clé, ils sont moins fiables que les autres).
+        if (verbeAux != -1 && verbe == -1 &&
+            ((genre == Determinant && detail != 2) || genre == Que ||
+             (genre == Objet && apresAuxiliaire > 1)))
+            verbeFini_ = true;
+        switch (genre) {
+        case Sujet:
+            if (avant && personnePronom == -1)
+                personnePronom = detail; // jadis cela était
+            else if (n)
+                TraiteVerbe(mot, n, cle, 0); // tu after a subject: taire
+            break;
+        case NousVous:
+            if (!avant)
+                break;
+            if (!sujet && !ne_ && clitiques_ == 0) {
+                personnePronom = detail;
+                sujetNousVous_ = true;
+            } else
+                clitiques_ |= 1 << detail;
+            break;
+        case Clitique:
+            if (avant) {
+                clitiques_ |= 1 << detail;
+                // se without subject: a third person (se termine), or an
+                // infinitive or a participle (se laver, se lavant).
+                if (detail == 2 && !sujet)
+                    sujetCe_ = true;
+            }
+            break;
+        case Objet:
+            if (avant && (sujet || ne_ || clitiques_ || reprise))
+                clitiques_ |= 1 << kBitObjet;
+            else if (!reprise) {
+                if (avant)
+                    sujetCe_ = true; // le chat mange
+                sauter = true;
+            }
+            break;
+        case Determinant:
+            if (reprise || (detail == 2 && !avant))
+                break; // elles sont toutes parties
+            if (avant && !sujet && detail)
+                sujetCe_ = true;
+            sauter = true;
+            break;
+        case Ce:
+            if (avant && !sujet)
+                sujetCe_ = true; // c'est, ce sont
+            else if (!reprise && !avant && detail)
+                sauter = true; // ce livre
+            break;
+        case Negation:
+            if (detail)
+                ne_ = true;
+            if (!verbeFini_ || apresVerbe == 1) {
+                negationDuVerbe = true;
+                secondePartie |= detail == 0;
+            }
+            break;
+        case SuiteNegation:
+            if (n && !ne_ && personnePronom != -1)
+                TraiteVerbe(mot, n, cle, 0); // plus, point after a pronoun, without "ne"
+            else if (!verbeFini_ || apresVerbe == 1)
+                secondePartie = true;
+            break;
+        case Que:
+            if (avant && !apresEstCe)
+                que_ = true;
+            apresEstCe = false;
+            break;
+        case EstCe:
+            estCe_ = true;
+            interrogative = 1;
+            que_ = false; // qu'est-ce que
+            apresEstCe = true;
+            break;
+        case Verbe:
+            // A word that is no verb at the start: a name or a noun, the
+            // subject (bash recherche, Linux n'utilise jamais).
+            if (!TraiteVerbe(mot, n, cle, detail) && avant && !sujet && !ne_ && !clitiques_)
+                sujetCe_ = true;
+            break;
+        default:
+            break;
+        }
+    });
+    // After "que", a "ne" alone is expletive (qu'il ne soit autorisé).
+    if (verbe != -1 || verbeAux != -1)
+        negation = negationDuVerbe && (secondePartie || !que_) ? 1 : 0;
+}
+
+bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int code,
+                             bool seulParticipe) {
+    if (n == 0 || verbeFini_ || !base_)
+        return false;
     const int accents = accentsExacts_ ? 1 : 0;
     const CIndexFormes* index = base_->IndexFormes.get();
-    if (!index) {
+    LectureTrouvee lectures[kMaxLectures];
+    int nb = 0;
+    if (index) {
+        nb = index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures);
+    } else {
         // Without the index (tables loaded in another order), the scan's
         // one reading.
         int v = -1, t = -1, r = -1;
-        if (base_->ChercheForme(mot, &v, &t, &r, accents))
-            AppliqueVerbe(v, t, r);
-        return;
+        if (base_->ChercheForme(mot, &v, &t, &r, accents)) {
+            lectures[0] = {{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
+                            static_cast<std::uint8_t>(r)},
+                           true};
+            nb = 1;
+        }
     }
-    LectureTrouvee lectures[kMaxLectures];
-    const int nb =
-        index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures);
-    if (nb == 1) {
-        AppliqueVerbe(lectures[0].lecture.verbe, lectures[0].lecture.temps,
-                      lectures[0].lecture.personne);
-        return; // nothing to choose
+    const Suite suite = SuiteDuCode(code);
+    auto aImperatif = [&](int rang) {
+        for (int i = 0; i < nb; ++i)
+            if (lectures[i].lecture.temps == kTempsImperatifPresent &&
+                (rang == 6 || lectures[i].lecture.personne == rang))
+                return true;
+        return false;
+    };
+    // vas-y, penses-y, manges-en: the imperative with its euphonic s.
+    if (index && suite == Suite::ObjetEuphonique && verbeAux == -1 && n > 1 && mot[n - 1] == 's' &&
+        !aImperatif(0)) {
+        LectureTrouvee sansS[kMaxLectures];
+        const int nbSansS = index->Lectures(std::string_view(mot, n - 1), accents, sansS, kMaxLectures);
+        bool imperatif = false;
+        for (int i = 0; i < nbSansS; ++i)
+            imperatif |= sansS[i].lecture.temps == kTempsImperatifPresent &&
+                         sansS[i].lecture.personne == 0;
+        if (imperatif) {
+            std::memcpy(lectures, sansS, sizeof(LectureTrouvee) * static_cast<std::size_t>(nbSansS));
+            nb = nbSansS;
+        }
     }
     if (nb == 0)
-        return;
+        return false; // no verb: the next word may be
+    if (sujetCe_ && personnePronom == -1 && !(clitiques_ & 1 << kBitReflechi[2]) &&
+        verbeAux == -1 && code == 0) {
+        // After a noun or a name before its verb, a word that is no
+        // personal form of the third person is an adjective (le fichier
+        // signé n'est pas, %d pages de manuel ont été).
+        bool exacte = false, personnel = false;
+        for (int i = 0; i < nb; ++i)
+            exacte |= lectures[i].exacte;
+        for (int i = 0; i < nb; ++i)
+            personnel |= EstPersonnel(lectures[i].lecture.temps) &&
+                         (lectures[i].exacte || !exacte) &&
+                         (lectures[i].lecture.personne == 2 || lectures[i].lecture.personne == 5);
+        if (!personnel)
+            return false;
+    }
+
+    if (verbeAux != -1) {
+        // After an auxiliary, only its participle goes on: spelt as typed
+        // first, then the common verb (nous avons pu: pouvoir, not paître).
+        int choisie = -1;
+        // After être, a verb that takes it or has a passive (je suis pu:
+        // paître, not pouvoir).
+        auto rangParticipe = [&](int i) {
+            const EntreeVerbe& entree = base_->Verbes[lectures[i].lecture.verbe];
+            const bool avecEtre = verbeAux != kVerbeEtre || lectures[i].lecture.verbe <= kVerbeEtre ||
+                                  entree.Auxiliaire != 1 || (entree.Voix & kVoixPassive) != 0;
+            return std::uint32_t{!lectures[i].exacte} << 17 | std::uint32_t{!avecEtre} << 16 |
+                   (index ? index->Rang(lectures[i].lecture.verbe) : 0u);
+        };
+        for (int i = 0; i < nb; ++i)
+            if (lectures[i].lecture.temps == kTempsParticipePasse &&
+                (choisie == -1 || rangParticipe(i) < rangParticipe(choisie)))
+                choisie = i;
+        if (choisie == -1) {
+            if (seulParticipe)
+                return false;
+            verbeFini_ = true; // il est content: the auxiliary is the verb
+            return true;
+        }
+        const Lecture& l = lectures[choisie].lecture;
+        if (verbe == -1) {
+            verbe = l.verbe;
+            temps = l.temps;
+            personne = l.personne;
+            // avoir été waits for the participle of a passive.
+            verbeFini_ = !(verbeAux == kVerbeAvoir && l.verbe == kVerbeEtre);
+        } else {
+            verbe = l.verbe;
+            temps = l.temps;
+            personne = l.personne;
+            passifCompose_ = true;
+            verbeFini_ = true;
+        }
+        return true;
+    }
+
+    // The first verb word: what follows its hyphen. An inverted subject
+    // makes a leading nous or vous the reflexive (nous lavons-nous ?).
+    auto inverse = [this](int p) {
+        if (sujetNousVous_)
+            clitiques_ |= 1 << personnePronom;
+        personnePronom = p;
+        interrogative = 1;
+        que_ = false; // que se passe-t-il: the question's "que"
+    };
+    switch (suite) {
+    case Suite::Sujet:
+        inverse(code & 7);
+        break;
+    case Suite::Toi:
+        imperatif_ = 0;
+        reflechiApres_ = 1;
+        break;
+    case Suite::Objet:
+    case Suite::ObjetEuphonique:
+        if (personnePronom == -1 && !sujetCe_)
+            imperatif_ = 6;
+        break;
+    case Suite::NousVous: {
+        // Inverted subject, reflexive of an imperative, or the imperative's
+        // object (donnez-nous), by the person of the verb.
+        const int p = code & 7;
+        bool personnel = false, imperatifPronominal = false, imperatif = false;
+        for (int i = 0; i < nb; ++i) {
+            const Lecture& l = lectures[i].lecture;
+            if (l.personne != p)
+                continue;
+            personnel |= EstPersonnel(l.temps);
+            if (l.temps == kTempsImperatifPresent) {
+                imperatif = true;
+                imperatifPronominal |= (base_->Verbes[l.verbe].Voix & kVoixPronominale) != 0;
+            }
+        }
+        const bool question = interrogative || personnePronom != -1 || sujetCe_ || clitiques_ ||
+                              ne_ || que_;
+        if (personnel && (question || !imperatifPronominal)) {
+            inverse(p);
+        } else if (imperatif) {
+            imperatif_ = p;
+            reflechiApres_ = imperatifPronominal ? 1 : 0;
+        } else {
+            imperatif_ = 6;
+        }
+        break;
+    }
+    default:
+        break;
+    }
 
     // The key of each reading: lower is better, one field per rule.
-    const bool apresAuxiliaire = verbeAux != -1;
-    auto cle = [&](const LectureTrouvee& l, int ordre) -> std::uint64_t {
+    const bool sansSujet = imperatif_ == -1 && personnePronom == -1 && !sujetCe_ && !que_ &&
+                           !interrogative;
+    const int bitSujet = personnePronom != -1 ? kBitReflechi[personnePronom] : sujetCe_ ? 2 : -1;
+    const bool reflechi = reflechiApres_ || (bitSujet != -1 ? (clitiques_ >> bitSujet) & 1
+                                                            : (clitiques_ & 0x1E) != 0);
+    auto cle = [&](const LectureTrouvee& l, int ordre, std::uint64_t* contexte) -> std::uint64_t {
         const int t = l.lecture.temps, r = l.lecture.personne;
+        // The auxiliaries carry the pronominal voice of the verb after them.
+        const bool voix = !reflechi || l.lecture.verbe <= kVerbeEtre ||
+                          (base_->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
+        const std::uint64_t rang = index ? index->Rang(l.lecture.verbe) : 0;
+        // What Lectures offers besides the best: the same context, and no
+        // subjunctive that no "que" asks for.
+        // Nor a participle after "ne" (ne mise pas: miser, not mettre).
+        const std::uint64_t sansQue =
+            (EstSubjonctifSimple(t) && !que_) || (t >= kTempsParticipePresent && ne_) ? 1 : 0;
+        if (sansSujet) {
+            // The verb first, then what a sentence without subject is: its
+            // imperative (sois sage), then an infinitive or a participle
+            // (eus, abstrait), then the indicative and the conditional.
+            *contexte = sansQue;
+            // A verb that only has the pronominal voice writes its
+            // imperative with the reflexive pronoun (abeaudis-toi).
+            const bool imperatif =
+                t == kTempsImperatifPresent &&
+                (reflechi || (base_->Verbes[l.lecture.verbe].Voix & kVoixActive) != 0);
+            // ne or a pronoun before the verb: no participle (ne fait rien).
+            const bool impersonnel = t >= kPremierTempsImpersonnel && !ne_ && !clitiques_;
+            const std::uint64_t forme = imperatif                           ? 0
+                                        : impersonnel                       ? 1
+                                        : EstPersonnel(t) && !EstSubjonctifSimple(t) ? 2
+                                                                               : 3;
+            return std::uint64_t{!l.exacte} << 41 | sansQue << 40 | std::uint64_t{!voix} << 39 |
+                   rang << 18 | forme << 16 | static_cast<std::uint64_t>(ordre);
+        }
         std::uint64_t contexteRang = 0;
-        if (apresAuxiliaire)
-            contexteRang = t == kTempsParticipePasse ? 0 : 1;
-        else if (contexte.imperatif != -1)
+        if (imperatif_ != -1)
             contexteRang =
-                t == kTempsImperatifPresent && (contexte.imperatif == 6 || r == contexte.imperatif) ? 0
-                                                                                               : 1;
+                t == kTempsImperatifPresent && (imperatif_ == 6 || r == imperatif_) ? 0 : 1;
         else if (personnePronom != -1)
             contexteRang = EstPersonnel(t) && r == personnePronom ? 0
                            : t == kTempsParticipePasse                 ? 2
+                                                                       : 1;
+        else if (sujetCe_)
+            contexteRang = EstPersonnel(t) && (r == 2 || r == 5) ? 0
+                           : t == kTempsParticipePasse            ? 2
                                                                   : 1;
+        *contexte = contexteRang << 1 | sansQue;
         // "que" asks for a subjunctive even against the spelling (qu'il eut,
         // typed without its circumflex); without it, the indicative and the
         // conditional only come before the other moods of a same spelling.
-        const bool subjonctif = !contexte.que || EstSubjonctifSimple(t);
-        const bool mode = contexte.que || (EstPersonnel(t) && !EstSubjonctifSimple(t));
-        // The auxiliaries carry the pronominal voice of the verb after them.
-        const bool voix = !pronominale || l.lecture.verbe <= kVerbeEtre ||
-                          (base_->Verbes[l.lecture.verbe].Voix & kVoixPronominale) != 0;
+        const bool subjonctif = !que_ || EstSubjonctifSimple(t);
+        const bool mode = que_ || (EstPersonnel(t) && !EstSubjonctifSimple(t));
         return contexteRang << 40 | std::uint64_t{!subjonctif} << 39 |
                std::uint64_t{!l.exacte} << 38 | std::uint64_t{!mode} << 37 |
-               std::uint64_t{!voix} << 36 | std::uint64_t{index->Rang(l.lecture.verbe)} << 16 |
-               static_cast<std::uint64_t>(ordre);
+               std::uint64_t{!voix} << 36 | rang << 16 | static_cast<std::uint64_t>(ordre);
     };
     int meilleure = 0;
-    std::uint64_t meilleureCle = cle(lectures[0], 0);
-    for (int i = 1; i < nb; ++i) {
-        const std::uint64_t c = cle(lectures[i], i);
-        if (c < meilleureCle) {
-            meilleureCle = c;
-            meilleure = i;
+    std::uint64_t contexte = 0;
+    if (nb > 1 || choix_ > 0) {
+        std::uint64_t cles[kMaxLectures], contextes[kMaxLectures];
+        for (int i = 0; i < nb; ++i)
+            cles[i] = cle(lectures[i], i, &contextes[i]);
+        // The choix_-th in rank order (Lectures); the best for Analyse.
+        std::uint64_t plancher = 0;
+        for (int k = 0; k <= choix_ && k < nb; ++k) {
+            meilleure = -1;
+            for (int i = 0; i < nb; ++i)
+                if ((k == 0 || cles[i] > plancher) && (meilleure == -1 || cles[i] < cles[meilleure]))
+                    meilleure = i;
+            plancher = cles[meilleure];
         }
+        contexte = contextes[meilleure];
+    }
+    if (!premierVu_) {
+        premierVu_ = true;
+        nbLecturesPremier_ = nb;
+        contextePremier_ = contexte;
     }
     const Lecture& l = lectures[meilleure].lecture;
-    AppliqueVerbe(l.verbe, l.temps, l.personne);
-}
-
-void CAnalyseur::AppliqueVerbe(int v, int t, int r) {
-    if (verbeAux != -1 && t == kTempsParticipePasse) {
-        // The participle after an auxiliary is the main verb, "avoir" and
-        // "être" included: j'ai eu, tu aurais eu, j'ai été.
-        verbe = v;
-        temps = t;
-        personne = r;
-    } else if (v == kVerbeAvoir) {
-        if (verbeAux == kVerbeAvoir && tempsAux == kTempsParticipePasse) {
-            // "eu" then a form of "avoir": the participle was the main verb.
-            verbe = kVerbeAvoir;
-            temps = kTempsParticipePasse;
-            personne = personneAux;
-            tempsAux = t;
-            personneAux = r;
-        } else if (verbeAux == kVerbeAvoir) {
-            tempsAux = t;
-            personneAux = r;
-        } else if (verbeAux == kVerbeEtre) {
-            // A form of "être" then one of "avoir": "être" was the main verb.
-            verbe = kVerbeEtre;
-            temps = tempsAux;
-            personne = personneAux;
-            verbeAux = kVerbeAvoir;
-            tempsAux = t;
-            personneAux = r;
-        } else {
-            verbeAux = kVerbeAvoir;
-            tempsAux = t;
-            personneAux = r;
-        }
-    } else if (v == kVerbeEtre) {
-        if (verbeAux == kVerbeAvoir) {
-            verbe = kVerbeEtre;
-            temps = t;
-            personne = r;
-        } else {
-            verbeAux = kVerbeEtre;
-            tempsAux = t;
-            personneAux = r;
-        }
+    if ((l.verbe == kVerbeAvoir || l.verbe == kVerbeEtre) && l.temps != kTempsParticipePasse) {
+        verbeAux = l.verbe;
+        tempsAux = l.temps;
+        personneAux = l.personne;
     } else {
-        // Any other verb; a later verb word replaces an earlier one.
-        verbe = v;
-        temps = t;
-        personne = r;
+        verbe = l.verbe;
+        temps = l.temps;
+        personne = l.personne;
+        verbeFini_ = true;
     }
+    return true;
 }
 
 void CAnalyseur::Resout() {
+    // The reflexive pronoun has the subject's person, or without subject
+    // the verb's (ne te lave pas, se laver).
+    {
+        const int t = verbeAux != -1 ? tempsAux : temps;
+        const int r = verbeAux != -1 ? personneAux : personne;
+        int bit = -1;
+        if (personnePronom != -1)
+            bit = kBitReflechi[personnePronom];
+        else if (sujetCe_)
+            bit = 2;
+        else if (t == kTempsImperatifPresent || t == kTempsImperatifPasse)
+            bit = r == 0 ? 1 : r == 3 ? 3 : r == 4 ? 4 : -1;
+        else if (t >= kTempsInfinitifPresent)
+            bit = 2;
+        else if (r >= 0 && r < 6)
+            bit = kBitReflechi[r];
+        pronominale = reflechiApres_ || (bit != -1 && ((clitiques_ >> bit) & 1)) ? 1 : 0;
+    }
     // 1. The auxiliary word was the only verb.
     if (verbe == -1 && verbeAux != -1) {
         verbe = verbeAux;
@@ -574,17 +938,54 @@ void CAnalyseur::Resout() {
         tempsAux = -1;
         personneAux = -1;
     }
-    // 2. An auxiliary and a main verb: the compound tense of the auxiliary's
-    // simple tense (0->1, 2->3, ..., 14->15); any other tense keeps the one
-    // found for the main word.
+    // 2. An auxiliary and a main verb: the passive in the tense of "être",
+    // or the compound tense of the auxiliary's tense; a tense that makes no
+    // compound one keeps the one found for the main word.
     if (verbeAux != -1) {
-        if (tempsAux >= 0 && tempsAux <= 14 && tempsAux % 2 == 0)
-            temps = tempsAux + 1;
+        const EntreeVerbe& entree = base_->Verbes[verbe];
+        const bool passif =
+            !pronominale &&
+            (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
+                                entree.Auxiliaire == 1 && (entree.Voix & kVoixPassive) != 0));
+        if (passif && !passifCompose_) {
+            temps = tempsAux;
+        } else {
+            const int compose = TempsCompose(tempsAux, que_);
+            if (compose != -1)
+                temps = compose;
+        }
+        passive = passif ? 1 : 0;
         personne = personneAux;
     }
     // 3. The pronoun decides the person.
     if (personnePronom != -1)
         personne = personnePronom;
+}
+
+std::vector<CLecture> CAnalyseur::Lectures(std::string_view texte) {
+    std::vector<CLecture> lectures;
+    Lit(texte, lu_);
+    const CLecture premiere = Analyse(lu_);
+    if (!premiere)
+        return lectures;
+    lectures.push_back(premiere);
+    // The other readings of the first verb word, in rank order, with the
+    // same context as the first.
+    const int nb = nbLecturesPremier_;
+    const std::uint64_t contexte = contextePremier_;
+    for (choix_ = 1; choix_ < nb; ++choix_) {
+        const CLecture l = Analyse(lu_);
+        if (!l || contextePremier_ != contexte)
+            continue;
+        bool deja = false;
+        for (const CLecture& autre : lectures)
+            deja |= autre.verbe == l.verbe && autre.temps == l.temps &&
+                    autre.personne == l.personne && autre.passive == l.passive;
+        if (!deja)
+            lectures.push_back(l);
+    }
+    choix_ = 0;
+    return lectures;
 }
 
 } // namespace quorvel

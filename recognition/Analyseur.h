@@ -1,9 +1,39 @@
-// CAnalyseur: cuts a typed text into words, recognises the subject
-// pronouns, the negation words, "que" and the reflexive pronouns, looks every
-// other word up in the index of forms, chooses among its readings with what
-// the whole text says, combines an auxiliary with a participle and lets the
-// pronoun decide the person. Each analysis returns what it read as a
-// CLecture; the analyser keeps only its working state between two words.
+// CAnalyseur: cuts a typed text into words, tells the grammar words of the
+// sentence (subject pronouns and noun groups, negation, "que", "est-ce que",
+// clitic pronouns, determiners) from its verb words, looks the verb words up
+// in the index of forms, chooses among their readings with what the whole
+// text says, combines an auxiliary with a participle and lets the subject
+// decide the person. Each analysis returns what it read as a CLecture; the
+// analyser keeps only its working state between two words.
+//
+// Which word is the verb. The verb of a text is its first verb word after
+// the subject and the pronouns before the verb (je ne le lui donne pas); a
+// later word is read only while none before it has a reading (il est très
+// content: content is not read), or as the participle that an auxiliary
+// waits for (elle a vite fermé). The word after a determiner (le la les un
+// une des du de au aux ce cet cette ces mon ton son ...) is a noun, never a
+// verb; at the start of a text a determiner and its noun are the subject
+// (le chat mange, les enfants mangent). When nothing is found that way, the
+// text is read again with the words after determiners (la porte).
+//
+// Pronouns by person. A pronoun before the verb is reflexive when it has the
+// subject's person (je me, tu te, il se, nous nous, vous vous, ils se; in a
+// text without subject, the verb's person: ne te lave pas, se laver); any
+// other me te nous vous le la lui leur y en is an object and changes no
+// voice. After the verb's hyphen, -je -tu -il ... invert the subject (a
+// question); -nous and -vous too when the text ends with "?", has a subject,
+// a pronoun before the verb or a negation, or when the verb has no
+// imperative of that person in the pronominal voice; otherwise they make the
+// pronominal imperative (lavez-vous). -toi, -t' and the object pronouns
+// (-moi -le -la -les -lui -leur -y -en) mark an imperative (vas-y, va-t'en).
+//
+// Voice and compound tenses. An auxiliary and a participle make the compound
+// tense of the auxiliary's tense (the infinitive's too: avoir mangé; the
+// imperfect subjunctive without "que" gives the conditionnel passé 2e
+// forme: j'eusse aimé). "être" with the participle of a verb that is
+// conjugated with "avoir" only and has the passive voice is the passive in
+// the tense of "être" (il est aimé: présent; il a été aimé: passé composé);
+// a pronominal text is never passive.
 //
 // Choosing a reading. A word may be several forms (*mange*: present or
 // subjunctive, first or third person; *finis*: present, passé simple or a
@@ -11,8 +41,8 @@
 // in this order:
 //   1. the context: after an auxiliary, the past participle; after a hyphen
 //      and a pronoun that only an imperative takes (*lave-toi*), the
-//      imperative of that person; with a subject pronoun, a simple personal
-//      form of that person, and the past participle last;
+//      imperative of that person; with a subject, a simple personal form of
+//      that person, and the past participle last;
 //   2. after *que*, a subjunctive;
 //   3. a form spelt exactly as typed before one that only matches once
 //      accents are folded;
@@ -20,12 +50,15 @@
 //   5. in a pronominal text, a verb entry that has the pronominal voice;
 //   6. a common verb before a rarer one (data/verbes_courants.txt);
 //   7. the order of the word search (verb list order, then its tense order).
+// A text without subject, "que" or "?" is read as an imperative when the
+// verb chosen by rules 3, 5 and 6 has one (sois sage, n'aie pas peur).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "recognition/IndexFormes.h"
 #include "recognition/Lecture.h"
@@ -58,9 +91,17 @@ public:
     CLecture Analyse(const char* texte);
     CLecture Analyse(std::string_view texte);
 
-    // What Analyse reads of a text before it looks anything up: what the
-    // whole text says (pronoun, negation, que, reflexive pronouns, the parts
-    // after a hyphen) and its verb words in lower case.
+    // Every reading of the text, the one Analyse chooses first, then the
+    // other readings of its verb word that the context allows (no
+    // subjunctive without "que", no imperative after a subject), in the
+    // order of the rules above, each verb, tense, person and voice once.
+    // Empty when no verb is recognised.
+    std::vector<CLecture> Lectures(std::string_view texte);
+
+    // What Analyse reads of a text before it looks anything up: its words
+    // in order, each with what it is (a grammar word, or a verb word in
+    // lower case with what follows its hyphen), and what the whole text
+    // says (a negation word, a final "?").
     class TexteLu {
     public:
         TexteLu() = default;
@@ -68,11 +109,12 @@ public:
     private:
         friend class CAnalyseur;
         bool vide = true;
-        bool que = false;   // "que" or "qu'" typed
-        int imperatif = -1; // row of the imperative a hyphen asks for, 6 any row, -1 none
-        std::int32_t personnePronom = -1, negation = 0, pronominale = 0, interrogative = 0;
-        // The verb words: a length byte, the index's key (4 bytes, see
-        // CIndexFormes::Prepare), the word, a zero byte.
+        bool reprise = false; // a word was passed over after a determiner
+        std::int32_t negation = 0, interrogative = 0;
+        // The words, in the order typed: a kind byte, a detail byte, a length
+        // byte, the index's key (4 bytes, see CIndexFormes::Prepare; zero for
+        // a word that cannot be a verb), the word in lower case (only the
+        // verb part of a word with a hyphen), a zero byte.
         std::string mots;
     };
 
@@ -89,18 +131,25 @@ public:
     void PrepareFiches(const TexteLu& lu) const;
     CLecture Analyse(const TexteLu& lu);
 
-    // The word separators: space ' ! ? . , " the digits 1 to 9, and the
-    // typographic apostrophe (0x92), which counts as an apostrophe.
+    // The word separators: space ' ! ? . , " the digits 1 to 9, tab, line
+    // breaks, and the typographic apostrophe (0x92), which counts as an
+    // apostrophe.
     static bool EstSeparateur(char c);
 
 private:
     // Sets the working state to its values before the first word.
     void Reinitialise();
-    // The readings of one verb word (lower case, n bytes), the best first
-    // by the rules above; the auxiliary rules then take it.
-    void TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, const TexteLu& lu);
-    // The auxiliary rules for a found word.
-    void AppliqueVerbe(int v, int t, int r);
+    // What the working state holds at the end, as a reading.
+    CLecture LectureCourante() const;
+    // Reads the words of `lu` in order (Analyse after its reset); with
+    // `reprise`, the words after determiners too.
+    void Parcourt(const TexteLu& lu, bool reprise);
+    // One verb word (lower case, n bytes, `suite` what follows its hyphen):
+    // chooses its reading by the rules above and applies it. False when the
+    // word has no reading (or, with `seulParticipe`, no participle after the
+    // auxiliary), and nothing changed.
+    bool TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int suite,
+                     bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();
     // The verb words of a text read by Lit, each with its length and key.
@@ -121,6 +170,25 @@ private:
     std::int32_t personnePronom = -1; // person of the typed subject pronoun
     std::int32_t pronominale = 0;     // 1 when a reflexive pronoun was typed
     std::int32_t interrogative = 0;   // 1 when inverted (mange-t-il) or ending with "?"
+    std::int32_t passive = 0;         // 1 for "être" and the participle of a passive verb
+    // Beyond what a reading tells.
+    bool que_ = false;          // "que" before the verb
+    bool ne_ = false;           // "ne" or "n'" seen so far
+    bool sujetCe_ = false;      // subject ce, c' or a noun group: the verb's own 3rd person
+    bool sujetNousVous_ = false; // the subject is a leading nous or vous (or its reflexive:
+                                 // nous lavons-nous ?)
+    bool estCe_ = false;        // est-ce typed
+    bool verbeFini_ = false;    // the verb is read: later verb words are not
+    bool passifCompose_ = false; // avoir, été, then a participle
+    int clitiques_ = 0;         // pronouns before the verb: bit 0 me ... bit 4 vous
+    int imperatif_ = -1;        // row of the imperative a hyphen asks for, 6 any row
+    int reflechiApres_ = 0;     // 1 when -toi, -t', -nous or -vous is a reflexive
+    // The choice of Lectures: take the readings of the first verb word in
+    // rank order from `choix_` on; what that word had.
+    int choix_ = 0;
+    int nbLecturesPremier_ = 0;
+    std::uint64_t contextePremier_ = 0;
+    bool premierVu_ = false;
 
     TexteLu lu_; // Analyse(texte)'s, kept for its memory
 };

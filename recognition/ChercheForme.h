@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "database/BaseVerbes.h"
@@ -55,6 +56,19 @@ inline bool Egaux(const char* a, const char* b) {
         ++b;
     }
     return *a == *b;
+}
+
+// The form whose first byte the first pass compares with the word's: the
+// present "je" form; for a verb that has none, the present "il" form (the
+// impersonal verbs: il advient), else the infinitive.
+template <typename SourceFormes>
+const char* FormePremiereLettre(SourceFormes&& forme, int v, bool plier, char* tampon) {
+    for (auto [t, r] : {std::pair{0, 0}, std::pair{0, 2}, std::pair{17, 0}}) {
+        const char* f = forme(v, t, r, plier, tampon);
+        if (f[0])
+            return f;
+    }
+    return "";
 }
 
 // The reference scan, over a source of forms. `forme(v, t, r, plier, tampon)`
@@ -102,10 +116,10 @@ int ParcoursChercheForme(const CBaseVerbes& base, SourceFormes&& forme, const ch
         return false;
     };
 
-    // 3. First pass: the verbs whose present "je" form begins with the
-    // word's first byte, in table order.
+    // 3. First pass: the verbs whose present "je" form (FormePremiereLettre)
+    // begins with the word's first byte, in table order.
     for (int v = 0; v < base.NbVerbes; ++v) {
-        const char* premiere = forme(v, 0, 0, plier, tampon);
+        const char* premiere = FormePremiereLettre(forme, v, plier, tampon);
         if (!premiere[0] || premiere[0] != copie[0])
             continue;
         if (essaie(v))
@@ -147,7 +161,7 @@ void ParcoursLectures(const CBaseVerbes& base, SourceFormes&& forme, const char*
         };
         std::vector<bool> premiere(static_cast<std::size_t>(base.NbVerbes), false);
         for (int v = 0; v < base.NbVerbes; ++v) {
-            const char* p = forme(v, 0, 0, plier, tampon);
+            const char* p = FormePremiereLettre(forme, v, plier, tampon);
             if (p[0] && p[0] == copie[0]) {
                 premiere[static_cast<std::size_t>(v)] = true;
                 essaie(v);

@@ -315,14 +315,19 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
         CConstructeurIndex constructeur(*index);
         const Pliage& pliage = TablePliage();
 
-        // The present "je" form of every verb: its first byte, exact and
-        // folded, is what the first-letter test compares (0: no such form,
-        // the verb is skipped by the first pass in both modes).
+        // The present "je" form of every verb (FormePremiereLettre): its
+        // first byte, exact and folded, is what the first-letter test
+        // compares (0: no such form, the verb is skipped by the first pass
+        // in both modes).
         std::vector<char> premieresExactes(base.NbVerbes), premieresPliees(base.NbVerbes);
         char f[kTailleForme];
+        auto formeSimple = [&base](int v, int t, int r, bool, char* tampon) -> const char* {
+            base.FormeSimple(v, t, r, tampon, kTailleForme, 0);
+            return tampon;
+        };
         for (int v = 0; v < base.NbVerbes; ++v) {
-            base.FormeSimple(v, 0, 0, f, sizeof f, 0);
-            const unsigned char e = static_cast<unsigned char>(f[0]);
+            const unsigned char e =
+                static_cast<unsigned char>(FormePremiereLettre(formeSimple, v, false, f)[0]);
             premieresExactes[v] = static_cast<char>(e);
             premieresPliees[v] = static_cast<char>(pliage.octet[e]);
         }

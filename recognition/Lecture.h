@@ -15,9 +15,12 @@ struct CLecture {
     std::int32_t negation = 0;        // 1 when a negation word was typed
     std::int32_t pronominale = 0;     // 1 when a reflexive pronoun was typed
     std::int32_t interrogative = 0;   // 1 when inverted (mange-t-il) or ending with "?"
+    std::int32_t passive = 0;         // 1 for "être" and the participle of a passive verb
+                                      // (il est aimé), in the tense of "être"
 
     bool Trouvee() const { return verbe != -1; }
     explicit operator bool() const { return Trouvee(); }
+    bool operator==(const CLecture&) const = default;
 };
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 // conjugaison --analyse, run as a process: one tab-separated UTF-8 line per
 // text (text, result, verb, infinitive, tense, tense name, person, negation,
-// pronominal, interrogative).
+// pronominal, interrogative, passive).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,12 +26,12 @@ using quorvel::test::Quote;
 // The expected line for a recognised text.
 std::string Ligne(const std::string& texte, const std::string& infinitif, int temps,
                   const std::string& nomTemps, int personne, int negation, int pronominale = 0,
-                  int interrogative = 0) {
+                  int interrogative = 0, int passive = 0) {
     int verbe = quorvel::test::IndexVerbe(quorvel::test::BaseEmbarquee(), infinitif);
     return texte + "\t1\t" + std::to_string(verbe) + "\t" + infinitif + "\t" +
            std::to_string(temps) + "\t" + nomTemps + "\t" + std::to_string(personne) + "\t" +
            std::to_string(negation) + "\t" + std::to_string(pronominale) + "\t" +
-           std::to_string(interrogative);
+           std::to_string(interrogative) + "\t" + std::to_string(passive);
 }
 
 } // namespace
@@ -46,21 +46,40 @@ TEST(ConjugaisonAnalyse, OneLinePerTextFoldedByDefault) {
     EXPECT_EQ(lignes[0], Ligne("je cede", "céder", 0, "Indicatif Présent", 0, 0)); // cède folded
     EXPECT_EQ(lignes[1],
               Ligne("elles ne se sont pas lavées", "laver", 1, "Indicatif Passé Composé", 5, 1, 1));
-    EXPECT_EQ(lignes[2], "xyz\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
-    EXPECT_EQ(lignes[3], "ne pas\t0\t-1\t\t-1\t\t-1\t1\t0\t0");
-    EXPECT_EQ(lignes[4], "vous\t0\t-1\t\t-1\t\t4\t0\t0\t0"); // the pronoun's person
-    EXPECT_EQ(lignes[5], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
+    EXPECT_EQ(lignes[2], "xyz\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
+    EXPECT_EQ(lignes[3], "ne pas\t0\t-1\t\t-1\t\t-1\t1\t0\t0\t0");
+    EXPECT_EQ(lignes[4], "vous\t0\t-1\t\t-1\t\t4\t0\t0\t0\t0"); // the pronoun's person
+    EXPECT_EQ(lignes[5], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
 }
 
-TEST(ConjugaisonAnalyse, PronominalAndInterrogativeColumns) {
+TEST(ConjugaisonAnalyse, PronominalInterrogativeAndPassiveColumns) {
     Resultat r = Lance("--analyse " + Quote("mange-t-il") + " " + Quote("lave-toi") + " " +
-                       Quote("tu te laves ?"));
+                       Quote("tu te laves ?") + " " + Quote("il a été lancé"));
     ASSERT_EQ(r.statut, 0);
     std::vector<std::string> lignes = Lignes(r.sortie);
-    ASSERT_EQ(lignes.size(), 3u) << r.sortie;
+    ASSERT_EQ(lignes.size(), 4u) << r.sortie;
     EXPECT_EQ(lignes[0], Ligne("mange-t-il", "manger", 0, "Indicatif Présent", 2, 0, 0, 1));
     EXPECT_EQ(lignes[1], Ligne("lave-toi", "laver", 12, "Impératif Présent", 0, 0, 1, 0));
     EXPECT_EQ(lignes[2], Ligne("tu te laves ?", "laver", 0, "Indicatif Présent", 1, 0, 1, 1));
+    EXPECT_EQ(lignes[3],
+              Ligne("il a été lancé", "lancer", 1, "Indicatif Passé Composé", 2, 0, 0, 0, 1));
+}
+
+// --toutes: every reading of each text, the chosen one first, one line each;
+// a text without any keeps its one line. Arguments and standard input agree.
+TEST(ConjugaisonAnalyse, EveryReadingRanked) {
+    const std::vector<std::string> attendu = {
+        Ligne("je suis", "être", 0, "Indicatif Présent", 0, 0),
+        Ligne("je suis", "suivre", 0, "Indicatif Présent", 0, 0),
+        "xyz\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0",
+        Ligne("il est aimé", "aimer", 0, "Indicatif Présent", 2, 0, 0, 0, 1),
+    };
+    Resultat r = Lance("--analyse --toutes " + Quote("je suis") + " xyz " + Quote("il est aimé"));
+    ASSERT_EQ(r.statut, 0);
+    EXPECT_EQ(Lignes(r.sortie), attendu);
+    Resultat entree = Lance("--analyse --toutes -", "je suis\nxyz\nil est aimé\n");
+    ASSERT_EQ(entree.statut, 0);
+    EXPECT_EQ(Lignes(entree.sortie), attendu);
 }
 
 TEST(ConjugaisonAnalyse, AccentsCount) {
@@ -71,11 +90,11 @@ TEST(ConjugaisonAnalyse, AccentsCount) {
         std::vector<std::string> lignes = Lignes(r.sortie);
         ASSERT_EQ(lignes.size(), 3u) << r.sortie;
         EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 0, "Indicatif Présent", 0, 0));
-        EXPECT_EQ(lignes[1], "cede\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
+        EXPECT_EQ(lignes[1], "cede\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
         EXPECT_EQ(lignes[2], Ligne("que nous soyons", "être", 8, "Subjonctif Présent", 3, 0));
     }
-    Resultat plie = Lance("--analyse cede");
-    EXPECT_EQ(plie.sortie, Ligne("cede", "céder", 0, "Indicatif Présent", 0, 0) + "\n");
+    Resultat plie = Lance("--analyse cede"); // no subject: the imperative cède
+    EXPECT_EQ(plie.sortie, Ligne("cede", "céder", 12, "Impératif Présent", 0, 0) + "\n");
 }
 
 TEST(ConjugaisonAnalyse, StandardInput) {
@@ -83,7 +102,7 @@ TEST(ConjugaisonAnalyse, StandardInput) {
                          "j'ai été\r\n" // a CRLF line
                          "\n"
                          "il a eu\n"
-                         "tab\there\\\n"
+                         "xyz\tabc\\\n"
                          "allé 😀\n"
                          "\xC3\x28 invalid UTF-8\n"
                          "qu'il vienne"; // no final line break
@@ -93,13 +112,13 @@ TEST(ConjugaisonAnalyse, StandardInput) {
     ASSERT_EQ(lignes.size(), 8u) << r.sortie;
     EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 0, "Indicatif Présent", 0, 0));
     EXPECT_EQ(lignes[1], Ligne("j'ai été", "être", 1, "Indicatif Passé Composé", 0, 0));
-    EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
+    EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
     EXPECT_EQ(lignes[3], Ligne("il a eu", "avoir", 1, "Indicatif Passé Composé", 2, 0));
-    EXPECT_EQ(lignes[4], "tab\\there\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0"); // escaped: still 10 fields
+    EXPECT_EQ(lignes[4], "xyz\\tabc\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0"); // escaped: still 11 fields
     // A character that cp1252 cannot hold spoils its own word only; a text
     // that is not UTF-8 is refused.
     EXPECT_EQ(lignes[5], Ligne("allé \xEF\xBF\xBD", "aller", 20, "Participe Passé", 0, 0));
-    EXPECT_EQ(lignes[6], "\xEF\xBF\xBD( invalid UTF-8\t0\t-1\t\t-1\t\t-1\t0\t0\t0");
+    EXPECT_EQ(lignes[6], "\xEF\xBF\xBD( invalid UTF-8\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
     EXPECT_EQ(lignes[7], Ligne("qu'il vienne", "venir", 8, "Subjonctif Présent", 2, 0));
 }
 
@@ -147,7 +166,7 @@ TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
     std::vector<std::string> lignes = Lignes(r.sortie);
     ASSERT_EQ(lignes.size(), 6u);
     for (const std::string& l : lignes)
-        EXPECT_EQ(Champs(l).size(), 10u) << l.substr(0, 80);
+        EXPECT_EQ(Champs(l).size(), 11u) << l.substr(0, 80);
     EXPECT_EQ(Champs(lignes[0])[1], "0");
     EXPECT_EQ(Champs(lignes[1])[1], "1");
     EXPECT_EQ(Champs(lignes[1])[7], "1");
@@ -158,7 +177,7 @@ TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
 TEST(ConjugaisonAnalyse, DashDashAndUsage) {
     Resultat r = Lance("--analyse -- - --accents");
     ASSERT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie, "-\t0\t-1\t\t-1\t\t-1\t0\t0\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\t0\t0\n");
+    EXPECT_EQ(r.sortie, "-\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0\n");
     EXPECT_EQ(Lance("--analyse").statut, 2);
     EXPECT_EQ(Lance("--accents --analyse").statut, 2);
 }

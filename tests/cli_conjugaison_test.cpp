@@ -205,7 +205,7 @@ TEST(ConjugaisonVerbe, AConjugatedFormStandsForItsVerb) {
         const char* note;
     };
     const Cas cas[] = {
-        {"mange", "manger", "mange : forme de manger (Indicatif Présent)\n"},
+        {"mange", "manger", "mange : forme de manger (Impératif Présent)\n"},
         {"'je mangeais'", "manger", "je mangeais : forme de manger (Indicatif Imparfait)\n"},
         {"'nous nous sommes lavés'", "laver",
          "nous nous sommes lavés : forme de laver (Indicatif Passé Composé)\n"},
@@ -224,7 +224,7 @@ TEST(ConjugaisonVerbe, AConjugatedFormStandsForItsVerb) {
     // fails the run.
     Resultat r = Lance("--tsv --temps 0 aimer mange xyzzy");
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs, "mange : forme de manger (Indicatif Présent)\nVerbe inconnu : xyzzy\n");
+    EXPECT_EQ(r.erreurs, "mange : forme de manger (Impératif Présent)\nVerbe inconnu : xyzzy\n");
     std::vector<std::string> lignes = Lignes(r.sortie);
     ASSERT_EQ(lignes.size(), 12u);
     EXPECT_EQ(Champs(lignes[6])[1], "manger");

@@ -72,6 +72,8 @@ TEST(Codec, TypedText) {
          "Z\xCC\x8C",
          true, "\xC8\xE7\xFF\x8E"},
         {"Angstrom sign", "\xE2\x84\xAB", true, "\xC5"},
+        {"hyphen, non-breaking hyphen, minus sign", "mange\xE2\x80\x90t\xE2\x80\x91il \xE2\x88\x92",
+         true, "mange-t-il -"},
         {"mark with no composed form", "x\xCC\x81", true, std::string("x") + kCaractereInconnu},
         {"mark at the start",
          "\xCC\x81"

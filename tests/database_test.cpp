@@ -216,13 +216,13 @@ TEST(Database, MissingBlockShowsFileNotFound) {
     }
 }
 
-TEST(Database, OteAccentsFoldsOnlyItsEightLetters) {
+TEST(Database, OteAccentsFoldsOnlyItsNineLetters) {
     struct Cas {
         const char* avant;
         const char* apres;
     } cas[] = {
-        {"célébrât", "celebrat"}, {"ôter", "ôter"},   {"ça", "ça"},
-        {"îïûêèéâ", "iiueeea"},   {"àëùüÉÊ", "àëùüÉÊ"}, {"", ""},
+        {"célébrât", "celebrat"}, {"ôter", "ôter"},   {"reçois", "recois"},
+        {"îïûêèéâ", "iiueeea"},   {"àëùüÉÊÇ", "àëùüÉÊÇ"}, {"", ""},
     };
     for (const auto& c : cas) {
         std::string texte = Cp(c.avant);

@@ -70,6 +70,7 @@ struct CasAnalyse {
     int negation;
     int pronominale = 0;
     int interrogative = 0;
+    int passive = 0;
 };
 
 class AnalyseTable : public ::testing::TestWithParam<CasAnalyse> {};
@@ -89,6 +90,7 @@ TEST_P(AnalyseTable, RecognisesVerbTenseAndPerson) {
     EXPECT_EQ(a.lecture.negation, cas.negation);
     EXPECT_EQ(a.lecture.pronominale, cas.pronominale);
     EXPECT_EQ(a.lecture.interrogative, cas.interrogative);
+    EXPECT_EQ(a.lecture.passive, cas.passive);
 }
 
 // clang-format off
@@ -112,26 +114,26 @@ const CasAnalyse kCasAnalyse[] = {
     {"qu'il vienne",                 kExact, 1, "venir",       8,  2, 0},
     {"il faut",                      kPlie,  1, "falloir",     0,  2, 0}, // the common verb before faillir
     {"il faut",                      kExact, 1, "falloir",     0,  2, 0},
-    {"eus",                          kPlie,  1, "avoir",       4,  0, 0}, // the indicative before the participle
-    {"eus",                          kExact, 1, "avoir",       4,  0, 0},
+    {"eus",                          kPlie,  1, "avoir",      20,  2, 0}, // alone: the participle, not j'eus
+    {"eus",                          kExact, 1, "avoir",      20,  2, 0},
     {"j'eus",                        kPlie,  1, "avoir",       4,  0, 0},
     {"manger",                       kPlie,  1, "manger",     17,  0, 0},
     {"mangées",                      kExact, 1, "manger",     20,  3, 0},
     {"mangées",                      kPlie,  1, "manger",     20,  3, 0},
-    {"cede",                         kPlie,  1, "céder",       0,  0, 0}, // cède folded, the indicative first
+    {"cede",                         kPlie,  1, "céder",      12,  0, 0}, // cède folded; no subject: the imperative
     {"cede",                         kExact, 0, nullptr,      -1, -1, 0},
     {"ote",                          kPlie,  0, nullptr,      -1, -1, 0}, // ô is not folded
     {"ote",                          kExact, 0, nullptr,      -1, -1, 0},
-    {"ôte",                          kExact, 1, "ôter",        0,  0, 0},
-    {"ôte",                          kPlie,  1, "ôter",        0,  0, 0}, // exact spelling first, then ôté folded
-    {"Mange",                        kPlie,  1, "manger",      0,  0, 0}, // verb words in lower case too
-    {"Mange",                        kExact, 1, "manger",      0,  0, 0},
+    {"ôte",                          kExact, 1, "ôter",       12,  0, 0},
+    {"ôte",                          kPlie,  1, "ôter",       12,  0, 0}, // exact spelling first, then ôté folded
+    {"Mange",                        kPlie,  1, "manger",     12,  0, 0}, // verb words in lower case too
+    {"Mange",                        kExact, 1, "manger",     12,  0, 0},
     {"Je mange",                     kExact, 1, "manger",      0,  0, 0}, // pronouns are lower-cased
     {"JE mange",                     kExact, 1, "manger",      0,  0, 0},
     {"JE mange",                     kPlie,  1, "manger",      0,  0, 0},
     {"mange-t-il",                   kPlie,  1, "manger",      0,  2, 0, 0, 1}, // the inversion splits
-    {"123mange",                     kExact, 1, "manger",      0,  0, 0},
-    {"123mange",                     kPlie,  1, "manger",      0,  0, 0},
+    {"123mange",                     kExact, 1, "manger",     12,  0, 0},
+    {"123mange",                     kPlie,  1, "manger",     12,  0, 0},
     {"mange0",                       kPlie,  0, nullptr,      -1, -1, 0},
     {"je ne mange pas",              kExact, 1, "manger",      0,  0, 1},
     {"je ne mange pas",              kPlie,  1, "manger",      0,  0, 1},
@@ -142,11 +144,11 @@ const CasAnalyse kCasAnalyse[] = {
     {"nous nous lavons",             kExact, 1, "laver",       0,  3, 0, 1},
     {"elles ne se sont pas lavées",  kPlie,  1, "laver",       1,  5, 1, 1},
     {"tu n'as pas mangé",            kPlie,  1, "manger",      1,  1, 1},
-    {"mange.",                       kExact, 1, "manger",      0,  0, 0}, // the final separator goes
-    {"\"mange\"",                    kExact, 1, "manger",      0,  0, 0},
+    {"mange.",                       kExact, 1, "manger",     12,  0, 0}, // the final separator goes
+    {"\"mange\"",                    kExact, 1, "manger",     12,  0, 0},
     {"j'avais mangé !",              kExact, 1, "manger",      3,  0, 0},
     {"mange ?",                      kExact, 1, "manger",      0,  0, 0, 0, 1}, // a question mark at the end
-    {"mange ? non",                  kExact, 1, "manger",      0,  0, 0, 0, 0},
+    {"mange ? non",                  kExact, 1, "manger",     12,  0, 0, 0, 0}, // not at the end: no question
     {"ils auront mangé",             kExact, 1, "manger",      7,  5, 0},
     {"que j'aie été",                kExact, 1, "être",        9,  0, 0},
     {"vous",                         kPlie,  0, nullptr,      -1,  4, 0}, // the pronoun's person stays
@@ -206,7 +208,10 @@ const CasAnalyse kCasChoix[] = {
     {"J’ai mangé",                   kPlie,  1, "manger",      1,  0, 0},
     {"qu’il vienne",                 kExact, 1, "venir",       8,  2, 0},
     // Inversion: a question; and "tu" after a subject is the participle of taire.
-    {"puis-je",                      kPlie,  0, nullptr,      -1,  0, 0, 0, 1}, // the data has no "puis"
+    {"puis-je",                      kPlie,  1, "pouvoir",     0,  0, 0, 0, 1}, // puis: the first person's own form
+    {"ne puis-je pas",               kExact, 1, "pouvoir",     0,  0, 1, 0, 1},
+    {"je puis",                      kPlie,  1, "pouvoir",     0,  0, 0},
+    {"et puis",                      kPlie,  0, nullptr,      -1, -1, 0}, // not after je: the adverb
     {"vas-tu",                       kExact, 1, "aller",       0,  1, 0, 0, 1},
     {"a-t-on mangé",                 kPlie,  1, "manger",      1,  2, 0, 0, 1},
     {"aimé-je ?",                    kExact, 1, "aimer",       0,  0, 0, 0, 1},
@@ -228,6 +233,125 @@ const CasAnalyse kCasChoix[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Choix, AnalyseTable, ::testing::ValuesIn(kCasChoix), NomCas);
+
+// Real sentences: the grammar words around the verb, pronouns by person,
+// the passive, the imperative, and what keyboards without French keys type.
+// clang-format off
+const CasAnalyse kCasPhrases[] = {
+    // texte                         accent  res verbe        temps pers neg pron inter passive
+    // être + the participle of a verb conjugated with avoir: the passive in
+    // the tense of être; a verb conjugated with être keeps its compound
+    // tense; a reflexive text is never passive.
+    {"il est attendu",               kPlie,  1, "attendre",    0,  2, 0, 0, 0, 1},
+    {"elles sont installées",        kExact, 1, "installer",   0,  5, 0, 0, 0, 1},
+    {"qu'il soit fourni",            kPlie,  1, "fournir",     8,  2, 0, 0, 0, 1},
+    {"il sera converti",             kExact, 1, "convertir",   6,  2, 0, 0, 0, 1},
+    {"est-elle gelée",               kPlie,  1, "geler",       0,  2, 0, 0, 1, 1},
+    {"il a été fusionné",            kPlie,  1, "fusionner",   1,  2, 0, 0, 0, 1},
+    {"j'eusse été aimé",             kExact, 1, "aimer",      16,  0, 0, 0, 0, 1},
+    {"être aimé",                    kPlie,  1, "aimer",      17,  0, 0, 0, 0, 1},
+    {"il est venu",                  kPlie,  1, "venir",       1,  2, 0},
+    {"elle s'est lavée",             kExact, 1, "laver",       1,  2, 0, 1},
+    {"j'ai été",                     kExact, 1, "être",        1,  0, 0},
+    // The second part of a negation, determiners and their nouns, est-ce que.
+    {"je ne peux plus",              kPlie,  1, "pouvoir",     0,  0, 1},
+    {"il n'y a plus",                kExact, 1, "avoir",       0,  2, 1},
+    {"vous n'avez plus rien",        kPlie,  1, "avoir",       0,  4, 1},
+    {"il ne vient jamais",           kPlie,  1, "venir",       0,  2, 1},
+    {"il mange une pomme",           kPlie,  1, "manger",      0,  2, 0},
+    {"je mange des pommes",          kPlie,  1, "manger",      0,  0, 0},
+    {"il boit du lait",              kExact, 1, "boire",       0,  2, 0},
+    {"elle a fermé la porte",        kPlie,  1, "fermer",      1,  2, 0},
+    {"tu ouvres la fenêtre",         kPlie,  1, "ouvrir",      0,  1, 0},
+    {"il est très content",          kPlie,  1, "être",        0,  2, 0}, // content is not read
+    {"il a du partir",               kPlie,  1, "devoir",      1,  2, 0}, // du after an auxiliary: dû
+    {"les enfants mangent",          kPlie,  1, "manger",      0,  5, 0}, // a noun group is the subject
+    {"ce sont",                      kPlie,  1, "être",        0,  5, 0},
+    {"ça commence",                  kExact, 1, "commencer",   0,  2, 0},
+    {"cela commence",                kPlie,  1, "commencer",   0,  2, 0},
+    {"la porte",                     kPlie,  1, "porter",     12,  0, 0}, // nothing else: the noun is read
+    {"est-ce que tu manges",         kPlie,  1, "manger",      0,  1, 0, 0, 1},
+    {"qu'est-ce qu'il dit",          kPlie,  1, "dire",        0,  2, 0, 0, 1},
+    // Pronouns by person: reflexive with the subject's person, else objects.
+    {"vous m'avez pris",             kPlie,  1, "prendre",     1,  4, 0},
+    {"je ne te donnerai",            kPlie,  1, "donner",      6,  0, 1},
+    {"il ne me reste",               kExact, 1, "rester",      0,  2, 1},
+    {"je le lui donne",              kPlie,  1, "donner",      0,  0, 0},
+    {"ne te lave pas",               kPlie,  1, "laver",      12,  0, 1, 1},
+    {"nous lavons-nous ?",           kPlie,  1, "laver",       0,  3, 0, 1, 1},
+    // -nous and -vous: the inverted subject, or the imperative's reflexive.
+    {"voulez-vous",                  kPlie,  1, "vouloir",     0,  4, 0, 0, 1},
+    {"ne pouvons-nous pas",          kPlie,  1, "pouvoir",     0,  3, 1, 0, 1},
+    {"aurions-nous dû",              kPlie,  1, "devoir",     15,  3, 0, 0, 1},
+    {"espérez-vous",                 kExact, 1, "espérer",     0,  4, 0, 0, 1}, // no pronominal voice
+    {"me conseillez-vous",           kPlie,  1, "conseiller",  0,  4, 0, 0, 1},
+    {"donnez-nous",                  kPlie,  1, "donner",     12,  4, 0}, // -nous of another person: an object
+    // Imperatives.
+    {"vas-y",                        kPlie,  1, "aller",      12,  0, 0},
+    {"penses-y",                     kExact, 1, "penser",     12,  0, 0},
+    {"manges-en",                    kPlie,  1, "manger",     12,  0, 0},
+    {"va-t'en",                      kPlie,  1, "aller",      12,  0, 0, 1},
+    {"sois sage",                    kPlie,  1, "être",       12,  0, 0},
+    {"n'aie pas peur",               kPlie,  1, "avoir",      12,  0, 1},
+    {"aie mangé",                    kPlie,  1, "manger",     13,  0, 0},
+    // Compound forms the tables write.
+    {"avoir mangé",                  kPlie,  1, "manger",     18,  0, 0},
+    {"j'eusse aimé",                 kExact, 1, "aimer",      16,  0, 0},
+    {"que j'eusse aimé",             kExact, 1, "aimer",      11,  0, 0},
+    {"il s'entr'aimait",             kExact, 1, "entr'aimer",  2,  2, 0, 1},
+    // Typed without French keys: the cedilla folds with the accents; a tab
+    // or a line break is a space.
+    {"je recois",                    kPlie,  1, "recevoir",    0,  0, 0},
+    {"il a recu",                    kPlie,  1, "recevoir",    1,  2, 0},
+    {"ca commence",                  kPlie,  1, "commencer",   0,  2, 0},
+    {"je\tmange",                    kPlie,  1, "manger",      0,  0, 0},
+    {"je\nmange",                    kPlie,  1, "manger",      0,  0, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Phrases, AnalyseTable, ::testing::ValuesIn(kCasPhrases), NomCas);
+
+// Every reading of a text: the one Analyse chooses first, then the other
+// readings of its verb word that the context allows, each once.
+TEST(Analyse, EveryReadingRanked) {
+    Analyseur a(kPlie);
+    const int etre = IndexVerbe(BaseEmbarquee(), "être");
+    const int suivre = IndexVerbe(BaseEmbarquee(), "suivre");
+    auto lectures = a.analyseur.Lectures(Cp("je suis"));
+    ASSERT_EQ(lectures.size(), 2u);
+    EXPECT_EQ(std::tuple(lectures[0].verbe, lectures[0].temps, lectures[0].personne),
+              std::tuple(etre, 0, 0));
+    EXPECT_EQ(std::tuple(lectures[1].verbe, lectures[1].temps, lectures[1].personne),
+              std::tuple(suivre, 0, 0));
+    // The first is what Analyse reads.
+    EXPECT_EQ(lectures[0], a.analyseur.Analyse(Cp("je suis")));
+
+    // Alone, suis is also suivre's imperative; no subjunctive without que.
+    lectures = a.analyseur.Lectures(Cp("suis"));
+    ASSERT_GE(lectures.size(), 3u);
+    EXPECT_EQ(lectures[0].verbe, etre);
+    for (const auto& l : lectures) {
+        EXPECT_NE(l.temps, kTempsSubjonctifPresent);
+        EXPECT_EQ(std::count(lectures.begin(), lectures.end(), l), 1);
+    }
+    for (const auto& l : a.analyseur.Lectures(Cp("il mange")))
+        EXPECT_NE(l.temps, kTempsSubjonctifPresent);
+    EXPECT_TRUE(a.analyseur.Lectures(Cp("xyz")).empty());
+    EXPECT_TRUE(a.analyseur.Lectures("").empty());
+}
+
+// The hyphens that keyboards put in place of "-" reach the analyser as "-".
+TEST(Analyse, KeyboardHyphens) {
+    for (const char* utf8 : {"mange\u2010t\u2010il", "mange\u2011t\u2011il", "mange\u2212t\u2212il"}) {
+        std::string cp1252;
+        ASSERT_TRUE(SaisieVersCp1252(utf8, cp1252));
+        CAnalyseur analyseur(BaseEmbarquee());
+        const CLecture l = analyseur.Analyse(cp1252);
+        EXPECT_TRUE(l.Trouvee()) << utf8;
+        EXPECT_EQ(l.personne, 2) << utf8;
+        EXPECT_EQ(l.interrogative, 1) << utf8;
+    }
+}
 
 TEST(VerbesCourants, TheCompiledTableIsTheDataList) {
     // tools/common_verbs.py writes the table from data/verbes_courants.txt;
@@ -290,9 +414,9 @@ TEST(Analyse, TheAccentModeIsTheAnalysersArgument) {
 }
 
 TEST(Analyse, SeparatorsAndPronounWords) {
-    for (char c : std::string(" '!?.,\"123456789"))
+    for (char c : std::string(" '!?.,\"123456789\t\n\r"))
         EXPECT_TRUE(CAnalyseur::EstSeparateur(c)) << c;
-    for (char c : std::string("0-\tabc\xE9\x01"))
+    for (char c : std::string("0-abc\xE9\x01"))
         EXPECT_FALSE(CAnalyseur::EstSeparateur(c)) << c;
     struct {
         const char* texte;
@@ -383,8 +507,8 @@ TEST(AnalyseBadInput, LongWords) {
 }
 
 TEST(AnalyseBadInput, ControlCharactersAndNonLetters) {
-    AnalyseSansDrame("je\tmange", 0);     // the tab belongs to the word
-    AnalyseSansDrame("je mange\n", 0);    // so does the line feed
+    AnalyseSansDrame("je\tmange", 1);     // the tab is a space
+    AnalyseSansDrame("je mange\n", 1);    // so is the line feed
     AnalyseSansDrame("\x01\x02\x1B mange\x7F", -1);
     AnalyseSansDrame("mange\x1B", 0);
     AnalyseSansDrame("\x1B" "mange", 0);

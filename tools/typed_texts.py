@@ -161,9 +161,9 @@ def main():
 
     echec = False
     # The third run types the same texts without the accents that the
-    # folding ignores (â é è ê î ï û), as many people do; it is reported,
+    # folding ignores (â é è ê î ï û ç), as many people do; it is reported,
     # not held to the minimum.
-    plie = str.maketrans("âéèêîïû", "aeeeiiu")
+    plie = str.maketrans("âéèêîïûç", "aeeeiiuc")
     for accents, sans in ((False, False), (True, False), (False, True)):
         tapes = {c[1]: c[1].translate(plie) if sans else c[1] for c in cas}
         lus = analyse(args.conjugaison, sorted(set(tapes.values())), accents)
