@@ -465,8 +465,8 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
 // ---------------------------------------------------------------------------
 // The index against the reference scan. Every reading of a word that the
 // index gives must be one the scan can find, in the scan's order, and the
-// first must be the scan's own answer. The full sweep over every form of the
-// shipped data is in tests/lent/ (label "lent"); here, a sample of the
+// first must be the scan's own answer. The sweep over every form of the
+// shipped data is in recognition_sweep_test.cpp; here, a sample of the
 // shipped data and small databases that exercise the tie rules.
 
 namespace {
@@ -527,7 +527,7 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
 
 // The index compiled into the program (built by the build step) is the one
 // built at run time from the same tables, byte for byte; the sweep in
-// tests/lent compares their readings for every form.
+// recognition_sweep_test.cpp compares their readings for every form.
 
 TEST(IndexFormes, TheEmbeddedIndexIsTheOneBuiltAtRunTime) {
     const CBaseVerbes& base = BaseEmbarquee();
