@@ -76,6 +76,45 @@ struct PlacesTemps {
 };
 constexpr PlacesTemps kPlacesTemps;
 
+// A reading in a record: one byte, the tense's place, the row and whether
+// the reading is exact as a code of 7 bits, with the top bit set when the
+// verb follows (2 bytes), which is when it is not the previous reading's.
+// The past participle has four rows, the other tenses six: 64 codes a mode.
+struct Codes {
+    static constexpr unsigned char kAucun = 0xFF;
+    static constexpr unsigned char kVerbeSuit = 0x80;
+    unsigned char code[2][kNbTempsRecherche][kPersonnes];
+    struct Decode {
+        std::uint8_t place = 0, personne = 0;
+        bool exacte = false, valide = false;
+    } decode[128];
+    bool complet = true; // every code fits in 7 bits
+    constexpr Codes() : code(), decode() {
+        int n = 0;
+        for (int i = 0; i < kNbTempsRecherche; ++i)
+            for (int r = 0; r < kPersonnes; ++r) {
+                const bool existe = kTempsRecherche[i] != kTempsParticipePasse || r < 4;
+                for (int e = 0; e < 2; ++e)
+                    code[e][i][r] = kAucun;
+                if (!existe)
+                    continue;
+                if (n >= 64) {
+                    complet = false;
+                    continue;
+                }
+                for (int e = 0; e < 2; ++e) {
+                    const int c = e << 6 | n;
+                    code[e][i][r] = static_cast<unsigned char>(c);
+                    decode[c] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(r), e == 1,
+                                 true};
+                }
+                ++n;
+            }
+    }
+};
+constexpr Codes kCodes;
+static_assert(kCodes.complet);
+
 // OteAccents as a table of bytes, taken from OteAccents itself.
 struct Pliage {
     unsigned char octet[256];
@@ -236,8 +275,8 @@ public:
         const std::size_t nbLignes =
             (nbCases + CIndexFormes::kCasesParLigne - 1) / CIndexFormes::kCasesParLigne;
         v_.lignes.assign(nbLignes * CIndexFormes::kOctetsLigne, 0);
-        // One byte more, so that a reading is read in one 4-byte load.
-        v_.lectures.assign(garde.size() * CIndexFormes::kOctetsLecture + 1, 0);
+        v_.lectures.clear();
+        v_.lectures.reserve(garde.size() * 2);
         std::uint32_t position = 0;
         for (std::uint32_t c = 0; c < nbCases; ++c) {
             unsigned char* ligne =
@@ -247,20 +286,33 @@ public:
             const std::uint32_t e = entreeDe[c];
             if (e == kVide)
                 continue;
-            const std::uint32_t n = debutGarde[e + 1] - debutGarde[e];
-            ligne[4 + c % CIndexFormes::kCasesParLigne] = static_cast<unsigned char>(n);
-            for (std::uint32_t k = 0; k < n; ++k) {
-                const std::uint32_t l = garde[debutGarde[e] + k];
-                std::memcpy(v_.lectures.data() + std::size_t{position + k} * CIndexFormes::kOctetsLecture,
-                            &l, CIndexFormes::kOctetsLecture);
+            std::uint32_t verbe = kVide;
+            for (std::uint32_t k = debutGarde[e]; k < debutGarde[e + 1]; ++k) {
+                const std::uint32_t l = garde[k];
+                const std::uint32_t v = l >> 8;
+                unsigned char code = kCodes.code[(l & kBitExacte) != 0][l >> 3 & 0xF][l & 7];
+                if (code == Codes::kAucun)
+                    return false;
+                if (v != verbe)
+                    code |= Codes::kVerbeSuit;
+                v_.lectures.push_back(code);
+                if (v != verbe) {
+                    v_.lectures.push_back(static_cast<unsigned char>(v));
+                    v_.lectures.push_back(static_cast<unsigned char>(v >> 8));
+                    verbe = v;
+                }
             }
-            position += n;
+            const std::size_t octets = v_.lectures.size() - position;
+            if (octets > 0xFF || v_.lectures.size() >= kVide)
+                return false;
+            ligne[4 + c % CIndexFormes::kCasesParLigne] = static_cast<unsigned char>(octets);
+            position = static_cast<std::uint32_t>(v_.lectures.size());
         }
-        index_.nbLectures_ = position;
+        index_.nbOctetsLectures_ = position;
         return true;
     }
 
-    // A reading packed as the records hold it (CIndexFormes::kOctetsLecture).
+    // A reading packed while the index is built: verb, exact, place, row.
     static std::uint32_t Emballe(int v, int t, int r) {
         return static_cast<std::uint32_t>(v) << 8 |
                static_cast<std::uint32_t>(kPlacesTemps.place[t]) << 3 | static_cast<std::uint32_t>(r);
@@ -484,16 +536,39 @@ CIndexFormes::~CIndexFormes() = default;
 
 namespace {
 
-// The reading at `l` (CIndexFormes::kOctetsLecture bytes, one more readable).
 struct Deballee {
     std::uint32_t verbe, place, personne;
     bool exacte;
 };
-Deballee Deballe(const unsigned char* l) {
-    std::uint32_t x;
-    std::memcpy(&x, l, 4);
-    return {x >> 8 & 0xFFFF, x >> 3 & 0xF, x & 7, (x & 0x80) != 0};
-}
+
+// The readings of a record, one after the other (see Codes).
+class CLecteur {
+public:
+    CLecteur(const unsigned char* debut, std::size_t n) : p_(debut), fin_(debut + n) {}
+    // False at the end of the record, or at a reading that no index writes.
+    bool Suivante(Deballee& d) {
+        if (p_ >= fin_)
+            return false;
+        const unsigned char b = *p_++;
+        if (b & Codes::kVerbeSuit) {
+            if (fin_ - p_ < 2)
+                return false;
+            verbe_ = static_cast<std::uint32_t>(p_[0] | p_[1] << 8);
+            p_ += 2;
+        }
+        const Codes::Decode& c = kCodes.decode[b & 0x7F];
+        if (verbe_ == kAucun || !c.valide)
+            return false;
+        d = {verbe_, c.place, c.personne, c.exacte};
+        return true;
+    }
+
+private:
+    static constexpr std::uint32_t kAucun = 0xFFFFFFFFu;
+    const unsigned char* p_;
+    const unsigned char* fin_;
+    std::uint32_t verbe_ = kAucun;
+};
 
 } // namespace
 
@@ -503,26 +578,28 @@ std::uint32_t CIndexFormes::CaseDe(std::uint64_t h) const {
 
 const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
                                          int& nb) const {
-    nb = 0;
+    nb = 0; // bytes
     if (nbCases_ == 0)
         return nullptr;
     const std::uint32_t c = CaseDe(h);
     const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kOctetsLigne;
     const std::uint32_t rang = c % kCasesParLigne;
-    const int nombre = ligne[4 + rang];
-    if (nombre == 0)
+    const int octets = ligne[4 + rang];
+    if (octets == 0)
         return nullptr;
     std::uint32_t position;
     std::memcpy(&position, ligne, 4);
     for (std::uint32_t k = 0; k < rang; ++k)
         position += ligne[4 + k];
-    if (position > nbLectures_ || static_cast<std::uint32_t>(nombre) > nbLectures_ - position)
+    if (position > nbOctetsLectures_ ||
+        static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
         return nullptr;
-    const unsigned char* l = lectures_ + std::size_t{position} * kOctetsLecture;
+    const unsigned char* l = lectures_ + position;
     // Every text lands on some case: the form of the first reading, built
     // again, tells whether it is this word's.
-    const Deballee d = Deballe(l);
-    if (d.verbe >= nbVerbes_ || d.place >= static_cast<std::uint32_t>(kNbTempsRecherche))
+    Deballee d{};
+    CLecteur lecteur(l, static_cast<std::size_t>(octets));
+    if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
     char forme[kTailleForme];
     base_->FormeSimple(static_cast<int>(d.verbe), kTempsRecherche[d.place],
@@ -531,7 +608,7 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
         CBaseVerbes::OteAccents(forme);
     if (::strnlen(forme, kTailleForme) != n || std::memcmp(forme, mot, n) != 0)
         return nullptr;
-    nb = nombre;
+    nb = octets;
     return l;
 }
 
@@ -564,14 +641,17 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
     };
     int nb = 0;
     // The readings spelt exactly as typed, in both modes.
-    int nbFiche = 0;
-    const unsigned char* e = Fiche(mot, n, cle.hache, nbFiche);
-    int k = 0;
-    for (; k < nbFiche; ++k) {
-        const Deballee d = Deballe(e + k * kOctetsLecture);
-        if (!d.exacte)
+    int octets = 0;
+    const unsigned char* e = Fiche(mot, n, cle.hache, octets);
+    CLecteur lecteur(e, static_cast<std::size_t>(octets));
+    Deballee d{};
+    bool suite = false; // d is the first reading after the exact ones
+    while (lecteur.Suivante(d)) {
+        if (!d.exacte) {
+            suite = true;
             break;
-        if (nb < max)
+        }
+        if (nb < max && d.verbe < nbVerbes_)
             lectures[nb++] = lecture(d, true);
     }
     if (accents != 0)
@@ -580,33 +660,32 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
     // word without accents is its own folded text: its record holds them.
     char pli[kTailleForme];
     if (!TablePliage().Plie(mot, n, pli)) {
-        for (; k < nbFiche && nb < max; ++k) {
-            const Deballee d = Deballe(e + k * kOctetsLecture);
-            if (d.verbe < nbVerbes_ && d.place < static_cast<std::uint32_t>(kNbTempsRecherche))
+        for (; suite && nb < max; suite = lecteur.Suivante(d))
+            if (d.verbe < nbVerbes_)
                 lectures[nb++] = lecture(d, false);
-        }
         return nb;
     }
     // An accented word: every reading of its folded text, its exact ones
     // and its additions, in the folded scan's order (first pass for the
     // verbs whose present "je" form, folded, begins as the word does).
-    int nbPli = 0;
-    const unsigned char* p = Fiche(pli, n, Hache(pli, n, graine_), nbPli);
+    int octetsPli = 0;
+    const unsigned char* p = Fiche(pli, n, Hache(pli, n, graine_), octetsPli);
+    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli));
     std::uint64_t ordre[256];
     int nbOrdre = 0;
-    for (int i = 0; i < nbPli; ++i) {
-        const Deballee d = Deballe(p + i * kOctetsLecture);
-        if (d.verbe >= nbVerbes_ || d.place >= static_cast<std::uint32_t>(kNbTempsRecherche))
+    while (nbOrdre < 256 && lecteurPli.Suivante(d)) {
+        if (d.verbe >= nbVerbes_)
             continue;
-        const bool seconde = premieres_[d.verbe] == 0 || premieres_[d.verbe] != static_cast<unsigned char>(pli[0]);
-        ordre[nbOrdre++] = std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
+        const bool seconde = premieres_[d.verbe] == 0 ||
+                             premieres_[d.verbe] != static_cast<unsigned char>(pli[0]);
+        ordre[nbOrdre++] =
+            std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
     }
     std::sort(ordre, ordre + nbOrdre);
     const int exactes = nb;
     for (int i = 0; i < nbOrdre && nb < max; ++i) {
         const std::uint32_t x = static_cast<std::uint32_t>(ordre[i]);
-        const Deballee d{x >> 8 & 0xFFFF, x >> 3 & 0xF, x & 7, false};
-        const Lecture l = lecture(d, false).lecture;
+        const Lecture l = lecture(Deballee{x >> 8 & 0xFFFF, x >> 3 & 0xF, x & 7, false}, false).lecture;
         bool deja = false;
         for (int j = 0; j < exactes && !deja; ++j)
             deja = lectures[j].lecture == l;
@@ -665,7 +744,7 @@ void CIndexFormes::PointeSurLesVecteurs() {
 // cache lines once the file is mapped).
 namespace {
 constexpr std::uint32_t kSignature = 0x58444951; // "QIDX"
-constexpr std::uint32_t kVersionFormat = 6;
+constexpr std::uint32_t kVersionFormat = 7;
 constexpr std::size_t kAlignement = 64;
 enum ChampEnTete : std::size_t {
     kSignatureEnTete,
@@ -675,7 +754,7 @@ enum ChampEnTete : std::size_t {
     kNbVerbes,
     kNbCases,
     kNbSeaux,
-    kNbLectures,
+    kNbOctetsLectures,
     kGraine,
     kNbFormesPliees,
     kNbFormesExactes,
@@ -691,11 +770,10 @@ std::size_t Aligne(std::size_t n) {
 struct Tailles {
     std::uint64_t lignes, pilotes, lectures, rangs, premieres;
 };
-Tailles TaillesDe(std::uint64_t nbCases, std::uint64_t nbSeaux, std::uint64_t nbLectures,
-                  std::uint64_t nbVerbes, std::uint64_t casesParLigne, std::uint64_t octetsLigne,
-                  std::uint64_t octetsLecture) {
+Tailles TaillesDe(std::uint64_t nbCases, std::uint64_t nbSeaux, std::uint64_t octetsLectures,
+                  std::uint64_t nbVerbes, std::uint64_t casesParLigne, std::uint64_t octetsLigne) {
     return {(nbCases + casesParLigne - 1) / casesParLigne * octetsLigne, nbSeaux * 2,
-            nbLectures * octetsLecture + 1, nbVerbes * 2, nbVerbes};
+            octetsLectures, nbVerbes * 2, nbVerbes};
 }
 } // namespace
 
@@ -716,13 +794,13 @@ std::string CIndexFormes::Serialise(std::uint64_t empreinteBlocs) const {
     entete[kNbVerbes] = nbVerbes_;
     entete[kNbCases] = nbCases_;
     entete[kNbSeaux] = nbSeaux_;
-    entete[kNbLectures] = nbLectures_;
+    entete[kNbOctetsLectures] = nbOctetsLectures_;
     entete[kGraine] = static_cast<std::uint32_t>(graine_);
     entete[kNbFormesPliees] = static_cast<std::uint32_t>(nbFormes_[0]);
     entete[kNbFormesExactes] = static_cast<std::uint32_t>(nbFormes_[1]);
     entete[kMaxLecturesEnTete] = static_cast<std::uint32_t>(maxLectures_);
-    const Tailles t = TaillesDe(nbCases_, nbSeaux_, nbLectures_, nbVerbes_, kCasesParLigne,
-                                kOctetsLigne, kOctetsLecture);
+    const Tailles t =
+        TaillesDe(nbCases_, nbSeaux_, nbOctetsLectures_, nbVerbes_, kCasesParLigne, kOctetsLigne);
     std::string octets;
     auto ajoute = [&octets](const void* donnees, std::size_t n) {
         if (n)
@@ -753,8 +831,8 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
         entete[kNbVerbes] != static_cast<std::uint32_t>(base.NbVerbes) ||
         entete[kNbCases] == 0 || entete[kNbSeaux] == 0 || !TablePliage().stable)
         return nullptr;
-    const Tailles t = TaillesDe(entete[kNbCases], entete[kNbSeaux], entete[kNbLectures],
-                                entete[kNbVerbes], kCasesParLigne, kOctetsLigne, kOctetsLecture);
+    const Tailles t = TaillesDe(entete[kNbCases], entete[kNbSeaux], entete[kNbOctetsLectures],
+                                entete[kNbVerbes], kCasesParLigne, kOctetsLigne);
     // Each array in turn, as long as it lies within the bytes.
     std::size_t position = Aligne(sizeof entete);
     bool dedans = true;
@@ -777,7 +855,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
     index->base_ = &base;
     index->nbCases_ = entete[kNbCases];
     index->nbSeaux_ = entete[kNbSeaux];
-    index->nbLectures_ = entete[kNbLectures];
+    index->nbOctetsLectures_ = entete[kNbOctetsLectures];
     index->nbVerbes_ = entete[kNbVerbes];
     index->graine_ = entete[kGraine];
     index->nbFormes_[0] = entete[kNbFormesPliees];

@@ -29,7 +29,8 @@
 // pilot per bucket of about five texts picks where each text of the bucket
 // lands; every text has its own case), then per case the number of its
 // readings, sixty cases and the position of their first reading to a cache
-// line, and the readings, 3 bytes each (verb, exact or folded, tense, row).
+// line, and the readings: a byte each (exact or folded, tense, row), and
+// the verb in 2 bytes more when it is not the previous reading's.
 // A search hashes the word, reads a pilot, a line of cases and the
 // readings, and builds one form: no allocation, no scan.
 //
@@ -154,18 +155,15 @@ private:
     friend class CConstructeurIndex;
     CIndexFormes();
 
-    // Cases per line of 64 bytes: the position of the line's first reading
-    // (4 bytes), then each case's number of readings (1 byte, 0 for none).
+    // Cases per line of 64 bytes: where the line's first record starts
+    // (4 bytes), then the size of each case's record (1 byte, 0 for none).
     static constexpr std::uint32_t kCasesParLigne = 60;
     static constexpr std::size_t kOctetsLigne = 64;
-    // A reading in 3 bytes: row (bits 0-2), place of the tense in the search
-    // order (bits 3-6), exact (bit 7), verb (bits 8-23).
-    static constexpr std::size_t kOctetsLecture = 3;
 
     // The case of the text whose hash is `h`.
     std::uint32_t CaseDe(std::uint64_t h) const;
     // The readings of the text `mot` (n bytes, hash `h`): where they start
-    // and how many there are (0 when the text has none).
+    // and how many bytes they take (0 when the text has none).
     const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb) const;
 
     // Points the arrays below at the vectors that Construit filled.
@@ -179,7 +177,7 @@ private:
     const unsigned char* lectures_ = nullptr; // the readings, case after case
     const std::uint16_t* rangs_ = nullptr;    // per verb, from the list of common verbs
     const unsigned char* premieres_ = nullptr; // per verb, its present "je" form's first byte, folded
-    std::uint32_t nbCases_ = 0, nbSeaux_ = 0, nbLectures_ = 0, nbVerbes_ = 0;
+    std::uint32_t nbCases_ = 0, nbSeaux_ = 0, nbOctetsLectures_ = 0, nbVerbes_ = 0;
     std::uint64_t graine_ = 0;
 
     // What Construit fills (empty when the index reads a file).
