@@ -286,6 +286,12 @@ public:
             const std::uint32_t e = entreeDe[c];
             if (e == kVide)
                 continue;
+            // The verbs counted from the first verb of the text's first letter:
+            // the verb list is in alphabetical order and most forms begin
+            // as their infinitive does, so the numbers stay small (the file
+            // packs better).
+            const std::uint32_t decalage =
+                v_.debuts[static_cast<unsigned char>(textes_[debutTexte_[e]])];
             std::uint32_t verbe = kVide;
             for (std::uint32_t k = debutGarde[e]; k < debutGarde[e + 1]; ++k) {
                 const std::uint32_t l = garde[k];
@@ -297,8 +303,9 @@ public:
                     code |= Codes::kVerbeSuit;
                 v_.lectures.push_back(code);
                 if (v != verbe) {
-                    v_.lectures.push_back(static_cast<unsigned char>(v));
-                    v_.lectures.push_back(static_cast<unsigned char>(v >> 8));
+                    const std::uint32_t compte = (v - decalage) & 0xFFFF;
+                    v_.lectures.push_back(static_cast<unsigned char>(compte));
+                    v_.lectures.push_back(static_cast<unsigned char>(compte >> 8));
                     verbe = v;
                 }
             }
@@ -508,6 +515,15 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
         for (int v = 0; v < base.NbVerbes; ++v)
             if (VerbeMarqueC(base, v))
                 ajouteVerbe(v, true);
+        // Per byte, the first verb whose infinitive begins with it, folded
+        // (0 when none does).
+        std::vector<std::uint16_t> premierVerbe(256, 0);
+        for (int v = base.NbVerbes - 1; v >= 0; --v)
+            premierVerbe[pliage.octet[static_cast<unsigned char>(base.Verbes[v].Infinitif[0])]] =
+                static_cast<std::uint16_t>(v);
+        index->propres_.debuts.assign(256, 0);
+        for (int c = 0; c < 256; ++c)
+            index->propres_.debuts[c] = premierVerbe[pliage.octet[c]];
         if (!constructeur.Termine())
             return nullptr;
 
@@ -544,7 +560,9 @@ struct Deballee {
 // The readings of a record, one after the other (see Codes).
 class CLecteur {
 public:
-    CLecteur(const unsigned char* debut, std::size_t n) : p_(debut), fin_(debut + n) {}
+    // `decalage`: what the record's verbs are counted from (see the builder).
+    CLecteur(const unsigned char* debut, std::size_t n, std::uint16_t decalage)
+        : p_(debut), fin_(debut + n), decalage_(decalage) {}
     // False at the end of the record, or at a reading that no index writes.
     bool Suivante(Deballee& d) {
         if (p_ >= fin_)
@@ -553,7 +571,7 @@ public:
         if (b & Codes::kVerbeSuit) {
             if (fin_ - p_ < 2)
                 return false;
-            verbe_ = static_cast<std::uint32_t>(p_[0] | p_[1] << 8);
+            verbe_ = static_cast<std::uint32_t>((p_[0] | p_[1] << 8) + decalage_) & 0xFFFF;
             p_ += 2;
         }
         const Codes::Decode& c = kCodes.decode[b & 0x7F];
@@ -567,6 +585,7 @@ private:
     static constexpr std::uint32_t kAucun = 0xFFFFFFFFu;
     const unsigned char* p_;
     const unsigned char* fin_;
+    std::uint32_t decalage_;
     std::uint32_t verbe_ = kAucun;
 };
 
@@ -598,7 +617,7 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     // Every text lands on some case: the form of the first reading, built
     // again, tells whether it is this word's.
     Deballee d{};
-    CLecteur lecteur(l, static_cast<std::size_t>(octets));
+    CLecteur lecteur(l, static_cast<std::size_t>(octets), debuts_[static_cast<unsigned char>(mot[0])]);
     if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
     char forme[kTailleForme];
@@ -643,7 +662,7 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
     // The readings spelt exactly as typed, in both modes.
     int octets = 0;
     const unsigned char* e = Fiche(mot, n, cle.hache, octets);
-    CLecteur lecteur(e, static_cast<std::size_t>(octets));
+    CLecteur lecteur(e, static_cast<std::size_t>(octets), debuts_[static_cast<unsigned char>(mot[0])]);
     Deballee d{};
     bool suite = false; // d is the first reading after the exact ones
     while (lecteur.Suivante(d)) {
@@ -670,7 +689,8 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
     // verbs whose present "je" form, folded, begins as the word does).
     int octetsPli = 0;
     const unsigned char* p = Fiche(pli, n, Hache(pli, n, graine_), octetsPli);
-    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli));
+    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli),
+                        debuts_[static_cast<unsigned char>(pli[0])]);
     std::uint64_t ordre[256];
     int nbOrdre = 0;
     while (nbOrdre < 256 && lecteurPli.Suivante(d)) {
@@ -726,7 +746,7 @@ std::size_t CIndexFormes::Octets() const {
     const Vecteurs& v = propres_;
     return sizeof(*this) + v.lignes.capacity() + v.pilotes.capacity() * sizeof(std::uint16_t) +
            v.lectures.capacity() + v.rangs.capacity() * sizeof(std::uint16_t) +
-           v.premieres.capacity();
+           v.premieres.capacity() + v.debuts.capacity() * sizeof(std::uint16_t);
 }
 
 void CIndexFormes::PointeSurLesVecteurs() {
@@ -736,6 +756,7 @@ void CIndexFormes::PointeSurLesVecteurs() {
     lectures_ = v.lectures.data();
     rangs_ = v.rangs.data();
     premieres_ = v.premieres.data();
+    debuts_ = v.debuts.data();
     nbVerbes_ = static_cast<std::uint32_t>(v.rangs.size());
 }
 
@@ -744,7 +765,7 @@ void CIndexFormes::PointeSurLesVecteurs() {
 // cache lines once the file is mapped).
 namespace {
 constexpr std::uint32_t kSignature = 0x58444951; // "QIDX"
-constexpr std::uint32_t kVersionFormat = 7;
+constexpr std::uint32_t kVersionFormat = 8;
 constexpr std::size_t kAlignement = 64;
 enum ChampEnTete : std::size_t {
     kSignatureEnTete,
@@ -768,12 +789,12 @@ std::size_t Aligne(std::size_t n) {
 
 // The sizes of the arrays that follow the header, in their order.
 struct Tailles {
-    std::uint64_t lignes, pilotes, lectures, rangs, premieres;
+    std::uint64_t lignes, pilotes, lectures, rangs, premieres, debuts;
 };
 Tailles TaillesDe(std::uint64_t nbCases, std::uint64_t nbSeaux, std::uint64_t octetsLectures,
                   std::uint64_t nbVerbes, std::uint64_t casesParLigne, std::uint64_t octetsLigne) {
     return {(nbCases + casesParLigne - 1) / casesParLigne * octetsLigne, nbSeaux * 2,
-            octetsLectures, nbVerbes * 2, nbVerbes};
+            octetsLectures, nbVerbes * 2, nbVerbes, 256 * 2};
 }
 } // namespace
 
@@ -813,6 +834,7 @@ std::string CIndexFormes::Serialise(std::uint64_t empreinteBlocs) const {
     ajoute(lectures_, t.lectures);
     ajoute(rangs_, t.rangs);
     ajoute(premieres_, t.premieres);
+    ajoute(debuts_, t.debuts);
     return octets;
 }
 
@@ -850,6 +872,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
     index->lectures_ = prend(t.lectures);
     index->rangs_ = reinterpret_cast<const std::uint16_t*>(prend(t.rangs));
     index->premieres_ = prend(t.premieres);
+    index->debuts_ = reinterpret_cast<const std::uint16_t*>(prend(t.debuts));
     if (!dedans)
         return nullptr;
     index->base_ = &base;

@@ -30,7 +30,8 @@
 // lands; every text has its own case), then per case the number of its
 // readings, sixty cases and the position of their first reading to a cache
 // line, and the readings: a byte each (exact or folded, tense, row), and
-// the verb in 2 bytes more when it is not the previous reading's.
+// the verb in 2 bytes more when it is not the previous reading's, counted
+// from the first verb of the text's first letter.
 // A search hashes the word, reads a pilot, a line of cases and the
 // readings, and builds one form: no allocation, no scan.
 //
@@ -177,6 +178,7 @@ private:
     const unsigned char* lectures_ = nullptr; // the readings, case after case
     const std::uint16_t* rangs_ = nullptr;    // per verb, from the list of common verbs
     const unsigned char* premieres_ = nullptr; // per verb, its present "je" form's first byte, folded
+    const std::uint16_t* debuts_ = nullptr;   // per byte, where a record's verbs are counted from
     std::uint32_t nbCases_ = 0, nbSeaux_ = 0, nbOctetsLectures_ = 0, nbVerbes_ = 0;
     std::uint64_t graine_ = 0;
 
@@ -187,6 +189,7 @@ private:
         std::vector<unsigned char> lectures;
         std::vector<std::uint16_t> rangs;
         std::vector<unsigned char> premieres;
+        std::vector<std::uint16_t> debuts;
     } propres_;
     // The mapped file the arrays lie in, if any.
     std::unique_ptr<CFichierProjete> fichier_;
