@@ -274,15 +274,16 @@ public:
             entreeDe[caseDe[e]] = static_cast<std::uint32_t>(e);
         const std::size_t nbLignes =
             (nbCases + CIndexFormes::kCasesParLigne - 1) / CIndexFormes::kCasesParLigne;
-        v_.lignes.assign(nbLignes * CIndexFormes::kOctetsLigne, 0);
+        v_.lignes.assign(nbLignes * CIndexFormes::kCasesParLigne, 0);
+        v_.positions.assign(nbLignes + 1, 0);
         v_.lectures.clear();
         v_.lectures.reserve(garde.size() * 2);
         std::uint32_t position = 0;
         for (std::uint32_t c = 0; c < nbCases; ++c) {
             unsigned char* ligne =
-                v_.lignes.data() + std::size_t{c / CIndexFormes::kCasesParLigne} * CIndexFormes::kOctetsLigne;
+                v_.lignes.data() + std::size_t{c / CIndexFormes::kCasesParLigne} * CIndexFormes::kCasesParLigne;
             if (c % CIndexFormes::kCasesParLigne == 0)
-                std::memcpy(ligne, &position, 4);
+                v_.positions[c / CIndexFormes::kCasesParLigne] = position;
             const std::uint32_t e = entreeDe[c];
             if (e == kVide)
                 continue;
@@ -312,9 +313,10 @@ public:
             const std::size_t octets = v_.lectures.size() - position;
             if (octets > 0xFF || v_.lectures.size() >= kVide)
                 return false;
-            ligne[4 + c % CIndexFormes::kCasesParLigne] = static_cast<unsigned char>(octets);
+            ligne[c % CIndexFormes::kCasesParLigne] = static_cast<unsigned char>(octets);
             position = static_cast<std::uint32_t>(v_.lectures.size());
         }
+        v_.positions[nbLignes] = position;
         index_.nbOctetsLectures_ = position;
         return true;
     }
@@ -601,15 +603,14 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     if (nbCases_ == 0)
         return nullptr;
     const std::uint32_t c = CaseDe(h);
-    const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kOctetsLigne;
+    const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kCasesParLigne;
     const std::uint32_t rang = c % kCasesParLigne;
-    const int octets = ligne[4 + rang];
+    const int octets = ligne[rang];
     if (octets == 0)
         return nullptr;
-    std::uint32_t position;
-    std::memcpy(&position, ligne, 4);
+    std::uint32_t position = positions_[c / kCasesParLigne];
     for (std::uint32_t k = 0; k < rang; ++k)
-        position += ligne[4 + k];
+        position += ligne[k];
     if (position > nbOctetsLectures_ ||
         static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
         return nullptr;
@@ -725,7 +726,13 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n) const {
 void CIndexFormes::PrepareFiche(Cle cle) const {
     if (nbCases_ == 0)
         return;
-    __builtin_prefetch(lignes_ + std::size_t{CaseDe(cle.hache) / kCasesParLigne} * kOctetsLigne);
+    // The line of cases, and the records of the whole line: where they
+    // start is in a small array that stays in the cache.
+    const std::uint32_t ligne = CaseDe(cle.hache) / kCasesParLigne;
+    __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
+    const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
+    for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
+        __builtin_prefetch(lectures_ + p);
 }
 
 int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne,
@@ -744,7 +751,8 @@ int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne
 
 std::size_t CIndexFormes::Octets() const {
     const Vecteurs& v = propres_;
-    return sizeof(*this) + v.lignes.capacity() + v.pilotes.capacity() * sizeof(std::uint16_t) +
+    return sizeof(*this) + v.lignes.capacity() + v.positions.capacity() * sizeof(std::uint32_t) +
+           v.pilotes.capacity() * sizeof(std::uint16_t) +
            v.lectures.capacity() + v.rangs.capacity() * sizeof(std::uint16_t) +
            v.premieres.capacity() + v.debuts.capacity() * sizeof(std::uint16_t);
 }
@@ -752,6 +760,7 @@ std::size_t CIndexFormes::Octets() const {
 void CIndexFormes::PointeSurLesVecteurs() {
     const Vecteurs& v = propres_;
     lignes_ = v.lignes.data();
+    positions_ = v.positions.data();
     pilotes_ = v.pilotes.data();
     lectures_ = v.lectures.data();
     rangs_ = v.rangs.data();
@@ -765,7 +774,7 @@ void CIndexFormes::PointeSurLesVecteurs() {
 // cache lines once the file is mapped).
 namespace {
 constexpr std::uint32_t kSignature = 0x58444951; // "QIDX"
-constexpr std::uint32_t kVersionFormat = 8;
+constexpr std::uint32_t kVersionFormat = 9;
 constexpr std::size_t kAlignement = 64;
 enum ChampEnTete : std::size_t {
     kSignatureEnTete,
@@ -789,12 +798,13 @@ std::size_t Aligne(std::size_t n) {
 
 // The sizes of the arrays that follow the header, in their order.
 struct Tailles {
-    std::uint64_t lignes, pilotes, lectures, rangs, premieres, debuts;
+    std::uint64_t lignes, positions, pilotes, lectures, rangs, premieres, debuts;
 };
 Tailles TaillesDe(std::uint64_t nbCases, std::uint64_t nbSeaux, std::uint64_t octetsLectures,
-                  std::uint64_t nbVerbes, std::uint64_t casesParLigne, std::uint64_t octetsLigne) {
-    return {(nbCases + casesParLigne - 1) / casesParLigne * octetsLigne, nbSeaux * 2,
-            octetsLectures, nbVerbes * 2, nbVerbes, 256 * 2};
+                  std::uint64_t nbVerbes, std::uint64_t casesParLigne) {
+    const std::uint64_t nbLignes = (nbCases + casesParLigne - 1) / casesParLigne;
+    return {nbLignes * casesParLigne, (nbLignes + 1) * 4, nbSeaux * 2, octetsLectures,
+            nbVerbes * 2, nbVerbes, 256 * 2};
 }
 } // namespace
 
@@ -821,7 +831,7 @@ std::string CIndexFormes::Serialise(std::uint64_t empreinteBlocs) const {
     entete[kNbFormesExactes] = static_cast<std::uint32_t>(nbFormes_[1]);
     entete[kMaxLecturesEnTete] = static_cast<std::uint32_t>(maxLectures_);
     const Tailles t =
-        TaillesDe(nbCases_, nbSeaux_, nbOctetsLectures_, nbVerbes_, kCasesParLigne, kOctetsLigne);
+        TaillesDe(nbCases_, nbSeaux_, nbOctetsLectures_, nbVerbes_, kCasesParLigne);
     std::string octets;
     auto ajoute = [&octets](const void* donnees, std::size_t n) {
         if (n)
@@ -830,6 +840,7 @@ std::string CIndexFormes::Serialise(std::uint64_t empreinteBlocs) const {
     };
     ajoute(entete, sizeof entete);
     ajoute(lignes_, t.lignes);
+    ajoute(positions_, t.positions);
     ajoute(pilotes_, t.pilotes);
     ajoute(lectures_, t.lectures);
     ajoute(rangs_, t.rangs);
@@ -854,7 +865,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
         entete[kNbCases] == 0 || entete[kNbSeaux] == 0 || !TablePliage().stable)
         return nullptr;
     const Tailles t = TaillesDe(entete[kNbCases], entete[kNbSeaux], entete[kNbOctetsLectures],
-                                entete[kNbVerbes], kCasesParLigne, kOctetsLigne);
+                                entete[kNbVerbes], kCasesParLigne);
     // Each array in turn, as long as it lies within the bytes.
     std::size_t position = Aligne(sizeof entete);
     bool dedans = true;
@@ -868,6 +879,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
     if (!index)
         return nullptr;
     index->lignes_ = prend(t.lignes);
+    index->positions_ = reinterpret_cast<const std::uint32_t*>(prend(t.positions));
     index->pilotes_ = reinterpret_cast<const std::uint16_t*>(prend(t.pilotes));
     index->lectures_ = prend(t.lectures);
     index->rangs_ = reinterpret_cast<const std::uint16_t*>(prend(t.rangs));

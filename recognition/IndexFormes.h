@@ -27,9 +27,9 @@
 //
 // Layout. Flat arrays only: a minimal perfect hash of the texts (a 16-bit
 // pilot per bucket of about five texts picks where each text of the bucket
-// lands; every text has its own case), then per case the number of its
-// readings, sixty cases and the position of their first reading to a cache
-// line, and the readings: a byte each (exact or folded, tense, row), and
+// lands; every text has its own case), then per case the size of its record,
+// sixty-four cases to a cache line, where each line's records start, and
+// the readings: a byte each (exact or folded, tense, row), and
 // the verb in 2 bytes more when it is not the previous reading's, counted
 // from the first verb of the text's first letter.
 // A search hashes the word, reads a pilot, a line of cases and the
@@ -156,10 +156,9 @@ private:
     friend class CConstructeurIndex;
     CIndexFormes();
 
-    // Cases per line of 64 bytes: where the line's first record starts
-    // (4 bytes), then the size of each case's record (1 byte, 0 for none).
-    static constexpr std::uint32_t kCasesParLigne = 60;
-    static constexpr std::size_t kOctetsLigne = 64;
+    // Cases per line of 64 bytes: the size of each case's record (1 byte, 0
+    // for none); where each line's first record starts is apart.
+    static constexpr std::uint32_t kCasesParLigne = 64;
 
     // The case of the text whose hash is `h`.
     std::uint32_t CaseDe(std::uint64_t h) const;
@@ -174,6 +173,7 @@ private:
 
     // The arrays that a search reads: this object's vectors, or a mapped file.
     const unsigned char* lignes_ = nullptr;   // the cases, kCasesParLigne to a line
+    const std::uint32_t* positions_ = nullptr; // per line and at the end, where its records start
     const std::uint16_t* pilotes_ = nullptr;  // one per bucket
     const unsigned char* lectures_ = nullptr; // the readings, case after case
     const std::uint16_t* rangs_ = nullptr;    // per verb, from the list of common verbs
@@ -185,6 +185,7 @@ private:
     // What Construit fills (empty when the index reads a file).
     struct Vecteurs {
         std::vector<unsigned char> lignes;
+        std::vector<std::uint32_t> positions;
         std::vector<std::uint16_t> pilotes;
         std::vector<unsigned char> lectures;
         std::vector<std::uint16_t> rangs;
