@@ -2,7 +2,7 @@
 // typical typed texts, every reading of each word weighed by the context of
 // the whole text (target: at most 1 µs median each), the time and memory of
 // the index of forms built at run time (target: at most 150 ms and 40 MB)
-// and of the embedded one that start-up uses, the reference scan for
+// and of the mapped file that start-up uses, the reference scan for
 // contrast, and the allocations per search (must be 0).
 //
 //   build/bench/recognition_bench --benchmark_repetitions=10
@@ -116,7 +116,7 @@ void BM_ConstruitIndex(benchmark::State& state) {
     state.counters["formes_pliees"] = static_cast<double>(index ? index->NbFormes(0) : 0);
 }
 
-// The index of the embedded tables as start-up sets it: the embedded one,
+// The index of the embedded tables as start-up sets it: the mapped file,
 // read in place (time, and heap kept afterwards).
 void BM_IndexEmbarque(benchmark::State& state) {
     CBaseVerbes& base = Base();

@@ -1,14 +1,14 @@
 // Build step: converts the text sources of data/ into the data blocks with
-// the rebuild conversions, checks that the loaders accept them, builds the
-// index of forms of recognition from them, and writes a C++ source that
-// compiles the blocks and the index into the executables.
+// the rebuild conversions, checks that the loaders accept them, writes a C++
+// source that compiles the blocks into the executables, and builds the index
+// of forms of recognition from them into its own file, which the programs
+// that recognise map at run time.
 //
-//   quorvel_embed_blocks DATA_DIR OUT_DIR INFORMATION_FILE
+//   quorvel_embed_blocks DATA_DIR OUT_DIR INFORMATION_FILE INDEX_FILE
 //
 // writes OUT_DIR/verbe.bin, pronom.bin, varnok.bin, version.bin,
-// OUT_DIR/IndexFormes.bin and OUT_DIR/EmbeddedBlocks.cpp. INFORMATION_FILE,
-// UTF-8 text, becomes the information text (block 162): cp1252, ending in a
-// zero byte.
+// OUT_DIR/EmbeddedBlocks.cpp and INDEX_FILE. INFORMATION_FILE, UTF-8 text,
+// becomes the information text (block 162): cp1252, ending in a zero byte.
 
 #include <cstdio>
 #include <fstream>
@@ -128,10 +128,10 @@ bool ConstruitIndex(const std::string& verbes, const std::string& temps,
     CBaseVerbes base;
     if (const CCompteRendu charge = ChargeBase(base); !charge)
         return Echoue("impossible de charger les blocs : " + charge.Raison());
-    ConstruitIndexFormes(base);
-    if (!base.IndexFormes)
+    std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
+    if (!construit)
         return Echoue("impossible de construire l'index des formes");
-    index = base.IndexFormes->Serialise();
+    index = construit->Serialise(CIndexFormes::EmpreinteBlocs(verbes, temps, modeles));
     return true;
 }
 
@@ -145,44 +145,20 @@ bool EcritFichier(const std::string& chemin, const std::string& contenu) {
     return std::rename((chemin + ".tmp").c_str(), chemin.c_str()) == 0;
 }
 
-// FNV-1a over the bytes: written into the generated source, so that a
-// changed index changes the source (the compiler cache sees the source, not
-// the file the assembler includes).
-std::uint64_t Empreinte(const std::string& octets) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char c : octets)
-        h = (h ^ c) * 0x100000001B3ull;
-    return h;
-}
-
-// `texte` as the contents of a string literal of the assembler inside a
-// C++ string literal.
-std::string LitteralChemin(const std::string& texte) {
-    std::string sortie;
-    for (char c : texte) {
-        if (c == '"' || c == '\\')
-            sortie += "\\\\\\";
-        sortie += c;
-    }
-    return sortie;
-}
-
 } // namespace
 
-// The program's own blocks and index are what this step produces: here
-// there are none yet, and the loaders read the replacements installed above.
+// The program's own blocks are what this step produces: here there are none
+// yet, and the loaders read the replacements installed above.
 namespace quorvel {
 bool TrouveBlocEmbarque(int, BlocDonnees&) {
-    return false;
-}
-bool TrouveIndexEmbarque(const unsigned char*&, std::size_t&) {
     return false;
 }
 } // namespace quorvel
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: quorvel_embed_blocks DATA_DIR OUT_DIR INFORMATION_FILE\n");
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "usage: quorvel_embed_blocks DATA_DIR OUT_DIR INFORMATION_FILE INDEX_FILE\n");
         return 2;
     }
     const std::string donnees = argv[1];
@@ -209,7 +185,7 @@ int main(int argc, char** argv) {
     if (!LitInformation(argv[3], information))
         return 1;
     std::string index;
-    const std::string cheminIndex = sortie + "/IndexFormes.bin";
+    const std::string cheminIndex = argv[4];
     if (!ConstruitIndex(blocs[0], blocs[1], blocs[2], index))
         return 1;
     if (!EcritFichier(cheminIndex, index)) {
@@ -236,28 +212,7 @@ int main(int argc, char** argv) {
         << "    case BLOC_INFORMATION: bloc = {kInformation, sizeof kInformation}; return true;\n"
         << "    default: return false;\n"
         << "    }\n}\n\n";
-    // The index, several megabytes, is included by the assembler as it is:
-    // read-only data, mapped from the executable and read in place.
-    char empreinte[32];
-    std::snprintf(empreinte, sizeof empreinte, "0x%016llx",
-                  static_cast<unsigned long long>(Empreinte(index)));
-    cpp << "// The index of forms of these blocks (IndexFormes.bin, " << index.size()
-        << " bytes), and its fingerprint,\n// which changes this source whenever the index changes.\n"
-        << "constexpr unsigned long long kEmpreinteIndex = " << empreinte << "ull;\n"
-        << "constexpr std::size_t kTailleIndex = " << index.size() << ";\n"
-        << "asm(\".section .rodata.quorvel_index,\\\"a\\\"\\n\"\n"
-        << "    \".balign 64\\n\"\n"
-        << "    \".globl quorvel_index_formes\\n\"\n"
-        << "    \".hidden quorvel_index_formes\\n\"\n"
-        << "    \"quorvel_index_formes:\\n\"\n"
-        << "    \".incbin \\\"" << LitteralChemin(cheminIndex) << "\\\"\\n\"\n"
-        << "    \".previous\\n\");\n"
-        << "extern \"C\" const unsigned char quorvel_index_formes[];\n\n"
-        << "bool TrouveIndexEmbarque(const unsigned char*& octets, std::size_t& taille) {\n"
-        << "    octets = quorvel_index_formes;\n"
-        << "    taille = kTailleIndex;\n"
-        << "    return true;\n"
-        << "}\n\n} // namespace quorvel\n";
+    cpp << "} // namespace quorvel\n";
     cpp.close();
     if (!cpp || std::rename((sortie + "/EmbeddedBlocks.cpp.tmp").c_str(),
                             (sortie + "/EmbeddedBlocks.cpp").c_str()) != 0) {

@@ -41,9 +41,4 @@ private:
 // Provided by the generated source that embeds the blocks.
 bool TrouveBlocEmbarque(int id, BlocDonnees& bloc);
 
-// Provided by the same source: recognition's index of forms of the embedded
-// blocks, as CIndexFormes::Serialise wrote it. False when there is none (the
-// build step itself, before anything is embedded).
-bool TrouveIndexEmbarque(const unsigned char*& octets, std::size_t& taille);
-
 } // namespace quorvel

@@ -10,7 +10,7 @@
 // (ParcoursLectures), in its order, the first being the scan's own answer
 // (ChercheFormeReference).
 // tests/recognition_test.cpp checks it on a sample and on small databases,
-// tests/lent/ on every form of the shipped data.
+// tests/recognition_sweep_test.cpp on every form of the shipped data.
 #pragma once
 
 #include <cstddef>

@@ -14,23 +14,35 @@
 // accents folded the same walk runs over the forms and the first-letter test
 // folded by OteAccents.
 //
-// Layout. Flat arrays only: an open addressing hash table of 4-byte cases
-// (where a text's record starts, and a few bits of its hash: a table small
-// enough for the processor's page tables to keep in view) and the records, one per
-// distinct text: its readings (4 bytes each: verb, tense, row), exact
-// readings first, and the text itself; an accented text's record also holds
-// what a search with accents folded adds (the readings of its folded text).
-// A search hashes the word, probes the table and reads one record (a second
-// one, of the word folded into a local buffer, only when accents are folded
-// and the word is spelt as no form is): no allocation, no scan, two places
-// in memory.
+// What it stores. Of each distinct text T (the texts of both modes), the
+// readings spelt exactly as T (its exact list, in the scan's order) and, when
+// T has no accent, what a folded search of T adds to them (the readings of
+// the forms that fold to T and are not in its exact list, in the folded
+// scan's order). An accented word searched with accents folded takes the
+// readings of its folded text, put back in the folded scan's order with the
+// first byte of each verb's present "je" form. The texts themselves are not
+// stored: the forms are the engine's, so a hit is checked by building the
+// form of the record's first reading again (folded when the record has no
+// exact reading) and comparing it with the word.
+//
+// Layout. Flat arrays only: a minimal perfect hash of the texts (a 16-bit
+// pilot per bucket of about five texts picks where each text of the bucket
+// lands; every text has its own case), then per case the size of its record,
+// sixty-four cases to a cache line, where each line's records start, and
+// the readings: a byte each (exact or folded, tense, row), and
+// the verb in 2 bytes more when it is not the previous reading's, counted
+// from the first verb of the text's first letter.
+// A search hashes the word, reads a pilot, a line of cases and the
+// readings, and builds one form: no allocation, no scan.
 //
 // Where it comes from. The build runs Construit on the embedded blocks and
-// compiles the result in as read-only data (Serialise, then Lit at run
-// time: the arrays are read in place, so starting costs nothing and a page
-// is touched only when a search reaches it). A database loaded from other
-// blocks (a test's, or rebuilt data) gets an index built at run time by the
-// same Construit.
+// writes the result (Serialise) to one file, which the programs that
+// recognise map read-only and read in place (Ouvre): starting costs a few
+// pages, and a page is touched only when a search reaches it. The file's
+// header carries a fingerprint of the blocks it was built from; a file that
+// does not match the program's blocks is refused, and a database loaded from
+// other blocks (a test's, rebuilt data) gets an index built at run time by
+// the same Construit.
 #pragma once
 
 #include <cstddef>
@@ -59,23 +71,41 @@ struct LectureTrouvee {
     bool exacte;
 };
 
+class CFichierProjete;
+
 class CIndexFormes {
 public:
+    ~CIndexFormes();
+
     // Builds the index of a database whose three tables are loaded. Returns
-    // null when memory runs out (ChercheForme then scans).
+    // null when memory runs out (ChercheForme then scans). The index reads
+    // `base`, which must outlive it.
     static std::unique_ptr<CIndexFormes> Construit(const CBaseVerbes& base);
 
     // The index as one block of bytes in this machine's byte order, the
-    // form in which the build embeds it.
-    std::string Serialise() const;
+    // form in which the build writes it, with `empreinteBlocs` (EmpreinteBlocs
+    // of the blocks it was built from) in its header.
+    std::string Serialise(std::uint64_t empreinteBlocs) const;
 
     // An index that reads the arrays of `octets` (as Serialise wrote them,
-    // aligned on 4 bytes) in place; they must outlive it. Only the header is
-    // checked, against `taille` and `nbVerbes`: the bytes are the build's
-    // own output, and reading them all would touch every page. Null when the
-    // header does not fit.
+    // aligned on 64 bytes) in place; they must outlive it, and so must
+    // `base`. Only the header is checked, against `taille`, the database's
+    // number of verbs and `empreinteBlocs`: reading every byte would touch
+    // every page. A reading that points outside the arrays is never given.
+    // Null when the header does not fit.
     static std::unique_ptr<CIndexFormes> Lit(const unsigned char* octets, std::size_t taille,
-                                             int nbVerbes);
+                                             const CBaseVerbes& base,
+                                             std::uint64_t empreinteBlocs);
+
+    // The index of the file `chemin`, mapped read-only, when its header fits
+    // `base` and `empreinteBlocs`; else null.
+    static std::unique_ptr<CIndexFormes> Ouvre(const std::string& chemin, const CBaseVerbes& base,
+                                               std::uint64_t empreinteBlocs);
+
+    // The fingerprint of the three blocks an index describes (verb list,
+    // tense table, model table).
+    static std::uint64_t EmpreinteBlocs(std::string_view verbes, std::string_view temps,
+                                        std::string_view modeles);
 
     // Every reading of `mot` (zero-terminated) with `accents` as in
     // ChercheForme, in the scan's order; with accents folded (0), the
@@ -88,17 +118,17 @@ public:
 
     // What Prepare computes of a word, that Lectures would compute again.
     struct Cle {
-        std::uint32_t hache = 0;
+        std::uint64_t hache = 0;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
     int Lectures(std::string_view mot, Cle cle, int accents, LectureTrouvee* lectures,
                  int max) const;
 
-    // Asks the memory for the case that Lectures(mot, ...) will read first
+    // Asks the memory for the pilot that Lectures(mot, ...) will read first
     // (`mot` of `n` bytes, lower case), without waiting for it.
     Cle Prepare(const char* mot, std::size_t n) const;
-    // Then, once that case has had time to arrive, asks the memory for the
-    // record it points to.
+    // Then, once the pilot has had time to arrive, asks the memory for the
+    // line of cases it points to.
     void PrepareFiche(Cle cle) const;
 
     // Same arguments and results as CBaseVerbes::ChercheForme: the first
@@ -113,68 +143,76 @@ public:
     // kRare for a verb that is not in it.
     static constexpr std::uint16_t kRare = 0xFFFF;
     std::uint16_t Rang(int verbe) const {
-        return verbe >= 0 && static_cast<std::uint32_t>(verbe) < nbRangs_ ? rangs_[verbe] : kRare;
+        return verbe >= 0 && static_cast<std::uint32_t>(verbe) < nbVerbes_ ? rangs_[verbe] : kRare;
     }
 
     // Distinct texts that one accent mode finds (0 folded, 1 exact), and the
-    // heap memory of the whole index (next to nothing when it reads
-    // embedded data).
+    // heap memory of the whole index (next to nothing when it reads a
+    // mapped file).
     std::size_t NbFormes(int accents) const { return nbFormes_[accents == 0 ? 0 : 1]; }
     std::size_t Octets() const;
 
 private:
     friend class CConstructeurIndex;
+    CIndexFormes();
 
-    // The hash table's cases point to the records. A record holds all of
-    // one entry, so that a search touches two places in memory, the case and
-    // the record:
-    //   4 bytes: the text's length, the readings of the exact mode (first
-    //            in the list), the readings of the whole list, flags;
-    //   the list (4 bytes a reading): exact readings, then folded ones;
-    //            for an accented text (flag kAjoutsPlies), whose own folded
-    //            list is empty, the folded list of its folded text less its
-    //            exact readings: what a folded search of it adds;
-    //   the text, then zeros up to a multiple of 4 bytes.
-    // A case of the hash table is 4 bytes: where the record starts in
-    // fiches_ (in units of 4 bytes) above the low bitsEtiquette_ bits of the
-    // text's hash; kVide when free.
-    static constexpr std::uint32_t kVide = 0xFFFFFFFFu;
-    static constexpr int kMinBitsEtiquette = 6;
-    static constexpr unsigned char kAjoutsPlies = 1;
+    // Cases per line of 64 bytes: the size of each case's record (1 byte, 0
+    // for none); where each line's first record starts is apart.
+    static constexpr std::uint32_t kCasesParLigne = 64;
 
-    // The record of the text `mot` (n bytes, hash `h`), or null.
-    const unsigned char* Trouve(const char* mot, std::size_t n, std::uint32_t h) const;
+    // The case of the text whose hash is `h`.
+    std::uint32_t CaseDe(std::uint64_t h) const;
+    // The readings of the text `mot` (n bytes, hash `h`): where they start
+    // and how many bytes they take (0 when the text has none).
+    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb) const;
 
     // Points the arrays below at the vectors that Construit filled.
     void PointeSurLesVecteurs();
 
-    // The arrays that a search reads: this object's vectors, or embedded data.
-    const std::uint32_t* cases_ = nullptr; // power of two, at most three quarters full
-    const unsigned char* fiches_ = nullptr; // the records, entry after entry
-    const std::uint16_t* rangs_ = nullptr; // per verb, from the list of common verbs
-    std::uint32_t nbEntrees_ = 0, nbOctetsFiches_ = 0, nbCases_ = 0, nbRangs_ = 0;
-    std::uint32_t masque_ = 0;
-    int decalage_ = 32;
-    int bitsEtiquette_ = 32;
-    std::uint32_t masqueEtiquette_ = 0;
+    const CBaseVerbes* base_ = nullptr;
 
-    // What Construit fills (empty when the index reads embedded data).
+    // The arrays that a search reads: this object's vectors, or a mapped file.
+    const unsigned char* lignes_ = nullptr;   // the cases, kCasesParLigne to a line
+    const std::uint32_t* positions_ = nullptr; // per line and at the end, where its records start
+    const std::uint16_t* pilotes_ = nullptr;  // one per bucket
+    const unsigned char* lectures_ = nullptr; // the readings, case after case
+    const std::uint16_t* rangs_ = nullptr;    // per verb, from the list of common verbs
+    const unsigned char* premieres_ = nullptr; // per verb, its present "je" form's first byte, folded
+    const std::uint16_t* debuts_ = nullptr;   // per byte, where a record's verbs are counted from
+    std::uint32_t nbCases_ = 0, nbSeaux_ = 0, nbOctetsLectures_ = 0, nbVerbes_ = 0;
+    std::uint64_t graine_ = 0;
+
+    // What Construit fills (empty when the index reads a file).
     struct Vecteurs {
-        std::vector<std::uint32_t> cases;
-        std::vector<unsigned char> fiches;
+        std::vector<unsigned char> lignes;
+        std::vector<std::uint32_t> positions;
+        std::vector<std::uint16_t> pilotes;
+        std::vector<unsigned char> lectures;
         std::vector<std::uint16_t> rangs;
+        std::vector<unsigned char> premieres;
+        std::vector<std::uint16_t> debuts;
     } propres_;
+    // The mapped file the arrays lie in, if any.
+    std::unique_ptr<CFichierProjete> fichier_;
 
     std::size_t nbFormes_[2] = {0, 0};
     int maxLectures_ = 0;
 };
 
+// Where the programs look for the index file, in order: beside the program
+// (its folder's ../share/quorvel, where an installation puts it), the
+// installation folder chosen when it was built, the build tree.
+std::vector<std::string> CheminsIndexFormes();
+
 // Sets `base.IndexFormes` when the three tables are loaded, and leaves it
-// null otherwise: the embedded index when the tables come from the embedded
-// blocks (nothing to build), else one built now. Called by whoever
+// null otherwise: the index file when the tables come from the embedded
+// blocks and a file of CheminsIndexFormes matches them (nothing to build),
+// else one built now. Called by whoever
 // recognises, once the three tables have loaded; loading alone touches no
 // index. The index reflects the tables as they are then: they never change
 // afterwards.
 void ConstruitIndexFormes(CBaseVerbes& base);
+// The same, looking for the file at `chemins` instead.
+void ConstruitIndexFormes(CBaseVerbes& base, const std::vector<std::string>& chemins);
 
 } // namespace quorvel

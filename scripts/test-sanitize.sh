@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the test suite in that build. Any report fails the run. The full
-# sweeps over every form (label `lent`) take minutes in a plain build and far
-# too long under the sanitizers; the plain build runs them.
+# runs the test suite in that build. Any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,4 +18,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
 cd "$build_dir"
-ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE lent
+ctest --output-on-failure -j"$(nproc)" --timeout 900

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "platform/Codec.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
@@ -589,8 +592,8 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
 // ---------------------------------------------------------------------------
 // The index against the reference scan. Every reading of a word that the
 // index gives must be one the scan can find, in the scan's order, and the
-// first must be the scan's own answer. The full sweep over every form of the
-// shipped data is in tests/lent/ (label "lent"); here, a sample of the
+// first must be the scan's own answer. The sweep over every form of the
+// shipped data is in recognition_sweep_test.cpp; here, a sample of the
 // shipped data and small databases that exercise the tie rules.
 
 namespace {
@@ -649,33 +652,59 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
     EXPECT_LE(base.IndexFormes->MaxLectures(), 64);
 }
 
-// The index compiled into the program (built by the build step) is the one
-// built at run time from the same tables, byte for byte; the sweep in
-// tests/lent compares their readings for every form.
+// The index file (written by the build step) is the one built at run time
+// from the same tables, byte for byte; the sweep in
+// recognition_sweep_test.cpp compares their readings for every form.
 
-TEST(IndexFormes, TheEmbeddedIndexIsTheOneBuiltAtRunTime) {
+namespace {
+
+// The fingerprint of the embedded blocks, that the index file's header
+// carries.
+std::uint64_t EmpreinteEmbarquee() {
+    BlocDonnees b[3];
+    const int ids[3] = {BLOC_VERBES, BLOC_TEMPS, BLOC_MODELES};
+    for (int k = 0; k < 3; ++k)
+        if (!TrouveBlocEmbarque(ids[k], b[k]))
+            return 0;
+    auto vue = [](const BlocDonnees& x) {
+        return std::string_view(reinterpret_cast<const char*>(x.octets), x.taille);
+    };
+    return CIndexFormes::EmpreinteBlocs(vue(b[0]), vue(b[1]), vue(b[2]));
+}
+
+std::string LitOctets(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+bool Ecrit(const std::string& chemin, const std::string& octets) {
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    return static_cast<bool>(f.flush());
+}
+
+} // namespace
+
+TEST(IndexFormes, TheIndexFileIsTheOneBuiltAtRunTime) {
     const CBaseVerbes& base = BaseEmbarquee();
     ASSERT_TRUE(base.IndexFormes);
-    const unsigned char* octets = nullptr;
-    std::size_t taille = 0;
-    ASSERT_TRUE(TrouveIndexEmbarque(octets, taille));
-    // Read in place: no copy of the arrays on the heap.
+    // Read in place from the mapped file: no copy of the arrays on the heap.
     EXPECT_LT(base.IndexFormes->Octets(), 4096u);
 
     std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
     ASSERT_TRUE(construit);
     EXPECT_GT(construit->Octets(), 1000000u);
-    const std::string serialise = construit->Serialise();
-    ASSERT_EQ(serialise.size(), taille);
-    EXPECT_TRUE(std::memcmp(serialise.data(), octets, taille) == 0);
+    const std::string fichier = LitOctets(QUORVEL_INDEX_FILE);
+    ASSERT_FALSE(fichier.empty());
+    EXPECT_TRUE(construit->Serialise(EmpreinteEmbarquee()) == fichier);
     EXPECT_EQ(base.IndexFormes->MaxLectures(), construit->MaxLectures());
     for (int accents : {kPlie, kExact})
         EXPECT_EQ(base.IndexFormes->NbFormes(accents), construit->NbFormes(accents));
 }
 
 TEST(IndexFormes, OtherBlocksGetAnIndexBuiltAtRunTime) {
-    // A fixture's tables come from replaced blocks: the embedded index does
-    // not describe them.
+    // A fixture's tables come from replaced blocks: the index file does not
+    // describe them.
     const CBaseVerbes& base = test::FixtureStandard().Base();
     ASSERT_TRUE(base.IndexFormes);
     EXPECT_NE(base.Embarques & kChargeVerbes, kChargeVerbes);
@@ -684,42 +713,79 @@ TEST(IndexFormes, OtherBlocksGetAnIndexBuiltAtRunTime) {
 
 TEST(IndexFormes, ReadingRefusesBytesThatAreNoIndex) {
     const CBaseVerbes& base = BaseEmbarquee();
-    const unsigned char* octets = nullptr;
-    std::size_t taille = 0;
-    ASSERT_TRUE(TrouveIndexEmbarque(octets, taille));
-    ASSERT_TRUE(CIndexFormes::Lit(octets, taille, base.NbVerbes));
-    // A copy on 4-byte boundaries that each case damages.
-    std::vector<std::uint32_t> copie((taille + 3) / 4);
+    const std::uint64_t empreinte = EmpreinteEmbarquee();
+    const std::string fichier = LitOctets(QUORVEL_INDEX_FILE);
+    const std::size_t taille = fichier.size();
+    // A copy on a 64-byte boundary, which each case damages.
+    std::vector<unsigned char> tampon(taille + 128);
+    unsigned char* copie = tampon.data() + (64 - reinterpret_cast<std::uintptr_t>(tampon.data()) % 64);
+    std::memcpy(copie, fichier.data(), taille);
+    ASSERT_TRUE(CIndexFormes::Lit(copie, taille, base, empreinte));
     struct Cas {
         const char* quoi;
         std::size_t taille;
-        int nbVerbes;
+        std::uint64_t empreinte;
         int mot;             // 32-bit word of the header to change, -1 none
         std::uint32_t valeur;
         std::size_t decalage; // bytes from the aligned start
     };
     const Cas cas[] = {
-        {"empty", 0, base.NbVerbes, -1, 0, 0},
-        {"header cut short", 39, base.NbVerbes, -1, 0, 0},
-        {"arrays cut short", taille / 2, base.NbVerbes, -1, 0, 0},
-        {"another number of verbs", taille, base.NbVerbes - 1, -1, 0, 0},
-        {"bad signature", taille, base.NbVerbes, 0, 0x12345678, 0},
-        {"other format version", taille, base.NbVerbes, 1, 0xFF, 0},
-        {"table size not a power of two", taille, base.NbVerbes, 5, 1000, 0},
-        {"more entries than cases", taille, base.NbVerbes, 2, 0xFFFFFFF0u, 0},
-        {"records beyond the end", taille, base.NbVerbes, 3, 0xFFFFFFF0u, 0},
-        {"no room for the hash in a case", taille, base.NbVerbes, 9, 40, 0},
-        {"records beyond what a case can point to", taille, base.NbVerbes, 9, 31, 0},
-        {"misaligned", taille - 2, base.NbVerbes, -1, 0, 2},
+        {"empty", 0, empreinte, -1, 0, 0},
+        {"header cut short", 47, empreinte, -1, 0, 0},
+        {"arrays cut short", taille / 2, empreinte, -1, 0, 0},
+        {"other blocks", taille, empreinte + 1, -1, 0, 0},
+        {"bad signature", taille, empreinte, 0, 0x12345678, 0},
+        {"other format version", taille, empreinte, 1, 0xFF, 0},
+        {"fingerprint of other blocks", taille, empreinte, 2, 0x1234, 0},
+        {"another number of verbs", taille, empreinte, 4, 12, 0},
+        {"no case", taille, empreinte, 5, 0, 0},
+        {"more cases than the bytes", taille, empreinte, 5, 0xFFFFFFF0u, 0},
+        {"no bucket", taille, empreinte, 6, 0, 0},
+        {"more readings than the bytes", taille, empreinte, 7, 0xFFFFFFF0u, 0},
+        {"misaligned", taille - 4, empreinte, -1, 0, 4},
     };
     for (const Cas& c : cas) {
-        std::memcpy(copie.data(), octets, taille);
+        std::memmove(copie + c.decalage, fichier.data(), taille - c.decalage);
         if (c.mot >= 0)
-            copie[c.mot] = c.valeur;
-        const unsigned char* debut = reinterpret_cast<const unsigned char*>(copie.data());
-        EXPECT_FALSE(CIndexFormes::Lit(debut + c.decalage, c.taille, c.nbVerbes)) << c.quoi;
+            std::memcpy(copie + 4 * c.mot, &c.valeur, 4);
+        EXPECT_FALSE(CIndexFormes::Lit(copie + c.decalage, c.taille, base, c.empreinte)) << c.quoi;
     }
-    EXPECT_FALSE(CIndexFormes::Lit(nullptr, taille, base.NbVerbes));
+    EXPECT_FALSE(CIndexFormes::Lit(nullptr, taille, base, empreinte));
+}
+
+TEST(IndexFormes, AFileThatDoesNotFitIsRefusedAndTheIndexBuilt) {
+    // The index file of the build tree is found; a copy of it for other
+    // blocks, a file cut short, a folder or nothing at all are refused, and
+    // the index is then built at run time.
+    CBaseVerbes base;
+    ASSERT_TRUE(ChargeBase(base));
+    const std::uint64_t empreinte = EmpreinteEmbarquee();
+    EXPECT_TRUE(CIndexFormes::Ouvre(QUORVEL_INDEX_FILE, base, empreinte));
+    EXPECT_FALSE(CIndexFormes::Ouvre(QUORVEL_INDEX_FILE, base, empreinte ^ 1));
+
+    std::string autre = LitOctets(QUORVEL_INDEX_FILE);
+    ASSERT_GT(autre.size(), 64u);
+    autre[8] = static_cast<char>(autre[8] ^ 1); // the fingerprint's first byte
+    const std::string dossier = ::testing::TempDir();
+    const std::string autreChemin = dossier + "/quorvel_index_autre.idx";
+    const std::string courtChemin = dossier + "/quorvel_index_court.idx";
+    ASSERT_TRUE(Ecrit(autreChemin, autre));
+    ASSERT_TRUE(Ecrit(courtChemin, LitOctets(QUORVEL_INDEX_FILE).substr(0, 100)));
+    for (const std::string& chemin :
+         {autreChemin, courtChemin, dossier, dossier + "/quorvel_pas_de_fichier.idx"}) {
+        EXPECT_FALSE(CIndexFormes::Ouvre(chemin, base, empreinte)) << chemin;
+        ConstruitIndexFormes(base, {chemin});
+        ASSERT_TRUE(base.IndexFormes) << chemin;
+        EXPECT_GT(base.IndexFormes->Octets(), 1000000u) << chemin;
+        int v = -1, t = -1, r = -1;
+        EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 1), 1);
+        EXPECT_EQ(v, IndexVerbe(base, "manger"));
+    }
+    ConstruitIndexFormes(base, {autreChemin, QUORVEL_INDEX_FILE});
+    ASSERT_TRUE(base.IndexFormes);
+    EXPECT_LT(base.IndexFormes->Octets(), 4096u);
+    std::remove(autreChemin.c_str());
+    std::remove(courtChemin.c_str());
 }
 
 // On small databases the reference scan over FormeSimple itself is cheap:

@@ -24,17 +24,20 @@ inline std::ostream& operator<<(std::ostream& os, const LectureListe& l) {
               << (l.exacte ? ", exact)" : ", folded)");
 }
 
-// Every reading that the index gives for `mot`.
-inline Liste ListeIndex(const CBaseVerbes& base, const char* mot, int accents) {
+// Every reading that `index` gives for `mot`.
+inline Liste ListeIndex(const CIndexFormes& index, const char* mot, int accents) {
     Liste liste;
-    if (!base.IndexFormes)
-        return liste;
-    std::vector<LectureTrouvee> l(static_cast<std::size_t>(base.IndexFormes->MaxLectures()) + 1);
-    const int nb = base.IndexFormes->Lectures(mot, accents, l.data(), static_cast<int>(l.size()));
+    std::vector<LectureTrouvee> l(static_cast<std::size_t>(index.MaxLectures()) + 1);
+    const int nb = index.Lectures(mot, accents, l.data(), static_cast<int>(l.size()));
     for (int i = 0; i < nb; ++i)
         liste.push_back(
             {l[i].lecture.verbe, l[i].lecture.temps, l[i].lecture.personne, l[i].exacte});
     return liste;
+}
+
+// The same from the database's own index (none: no reading).
+inline Liste ListeIndex(const CBaseVerbes& base, const char* mot, int accents) {
+    return base.IndexFormes ? ListeIndex(*base.IndexFormes, mot, accents) : Liste();
 }
 
 // Every reading that the scan over `forme` finds (see ParcoursLectures).
