@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSessionManager>
+#include <optional>
 
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
@@ -125,6 +126,7 @@ void CApplication::ExecuteInteractif() {
     feuille->AddPage(jeux);
     feuille->SetIconeNotification(CreeIconeNotification());
 
+    bool finParSignal = false;
     {
         // Requests from other programs, for the length of the run. One box
         // "demande" at a time: a request that comes while it is open gets
@@ -145,6 +147,8 @@ void CApplication::ExecuteInteractif() {
 
         // Logout, shutdown, Ctrl+C: the run ends the normal way.
         CFinSession finSession;
+        QObject::connect(&finSession, &CFinSession::finDemandee, feuille.get(),
+                         [&finParSignal] { finParSignal = true; });
         // The dialogs and message boxes that run inside the sheet's run are
         // closed first, or their own loops would hold the end back.
         auto termine = [&feuille] {
@@ -171,8 +175,16 @@ void CApplication::ExecuteInteractif() {
     feuille.reset();
 
     Etape("Sauvegarder");
-    parametres->Sauvegarder();
-    CZoom::Instance().Sauvegarde();
+    {
+        // After a request to end, nobody is there to click a box away: a
+        // failed save says so on stderr and the process still ends.
+        CMessagesConsole console;
+        std::optional<CMessagesInstalles> surConsole;
+        if (finParSignal)
+            surConsole.emplace(console);
+        parametres->Sauvegarder();
+        CZoom::Instance().Sauvegarde();
+    }
 
     Etape("fin");
     courant.reset();

@@ -1,8 +1,11 @@
 #include "detail/Tableaux.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -13,6 +16,7 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/TableauxAccessible.h"
 #include "platform/Contraste.h"
+#include "platform/Fichier.h"
 #include "platform/Messages.h"
 #include "platform/qt/PainterContext.h"
 #include "platform/qt/Texte.h"
@@ -189,6 +193,8 @@ int CTableaux::Imprime() {
 
 int CTableaux::ImprimeSur(QPrinter& imprimante) {
     imprimante.setDocName(QString::fromLatin1(kNomDocument));
+    if (imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty())
+        return ImprimePdf(imprimante);
     QPainter peintre;
     if (!peintre.begin(&imprimante))
         return 0;
@@ -197,6 +203,34 @@ int CTableaux::ImprimeSur(QPrinter& imprimante) {
     DessinePage(dc, *base, verbe, formes);
     bool fini = peintre.end();
     return fini && imprimante.printerState() != QPrinter::Error;
+}
+
+int CTableaux::ImprimePdf(const QPrinter& imprimante) {
+    // The PDF is made in memory with the printer's page and resolution, and
+    // replaces the file only once complete (platform/Fichier.h): a full disk
+    // neither leaves a cut file nor destroys the previous one.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter ecrivain(&pdf);
+        ecrivain.setResolution(imprimante.resolution());
+        ecrivain.setPageLayout(imprimante.pageLayout());
+        ecrivain.setTitle(imprimante.docName());
+        ecrivain.setCreator(imprimante.creator());
+        QPainter peintre;
+        if (!peintre.begin(&ecrivain))
+            return 0;
+        CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
+        DessinePage(dc, *base, analyseur->verbe, formes);
+        if (!peintre.end())
+            return 0;
+    }
+    const QByteArray& octets = pdf.data();
+    return RemplaceFichier(QFile::encodeName(imprimante.outputFileName()).toStdString(),
+                           std::string_view(octets.constData(),
+                                            static_cast<std::size_t>(octets.size())))
+               ? 1
+               : 0;
 }
 
 void CTableaux::SetFichierPdf(const QString& chemin) {

@@ -93,6 +93,7 @@ protected:
 
 private:
     int ImprimeSur(QPrinter& imprimante);
+    int ImprimePdf(const QPrinter& imprimante);
 
     std::unique_ptr<QPrinter> choisie_;
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;

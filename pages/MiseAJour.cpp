@@ -4,10 +4,11 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include <QFile>
 #include <string>
 #include <vector>
 
+#include "platform/Fichier.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
@@ -156,9 +157,9 @@ void CTelechargement::Fin() {
     if (reussi) {
         // The old copy stays whole until the new one is complete.
         QDir().mkpath(QFileInfo(fichier_).absolutePath());
-        QSaveFile copie(fichier_);
-        reussi = copie.open(QIODevice::WriteOnly) && copie.write(corps_) == corps_.size() &&
-                 copie.commit();
+        reussi = static_cast<bool>(RemplaceFichier(QFile::encodeName(fichier_).toStdString(),
+                                                   std::string_view(corps_.constData(),
+                                                                    static_cast<std::size_t>(corps_.size()))));
     }
     Finit(reussi);
 }

@@ -45,6 +45,7 @@ morceaux fuzz_source_varnok data/varnok.txt
 semer fuzz_analyse fuzz/semences/analyse/*
 semer fuzz_reglages fuzz/semences/reglages/*
 semer fuzz_requete fuzz/semences/requete/*
+semer fuzz_modele resources/dialogues/*.rc
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -52,7 +53,8 @@ status=0
 # target:longest input libFuzzer makes
 for cible_long in fuzz_bloc_verbes:4096 fuzz_bloc_temps:4096 fuzz_bloc_modeles:8192 \
                   fuzz_source_verbe:4096 fuzz_source_pronom:4096 fuzz_source_varnok:8192 \
-                  fuzz_source_version:4096 fuzz_analyse:1024 fuzz_reglages:8192 fuzz_requete:256; do
+                  fuzz_source_version:4096 fuzz_analyse:1024 fuzz_reglages:8192 fuzz_requete:256 \
+                  fuzz_modele:4096; do
   cible="${cible_long%%:*}"
   longueur="${cible_long##*:}"
   mkdir -p "$build_dir/trouvailles/$cible"

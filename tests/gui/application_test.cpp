@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -524,6 +526,44 @@ TEST(Programme, SlashCmdSansAffichageReelEtSonStatut) {
         ASSERT_TRUE(programme.waitForFinished(30000)) << c.plateforme; // nobody clicks
         EXPECT_EQ(programme.exitCode(), c.statut) << c.plateforme;
         EXPECT_EQ(programme.readAllStandardError(), c.erreurs) << c.plateforme;
+    }
+}
+
+// A save that fails after a request to end (SIGTERM, SIGHUP, SIGINT) holds
+// nothing back: the message goes to stderr, no box waits for a click, and
+// the process ends.
+TEST(Programme, UneSauvegardeImpossibleNeRetientPasLaFin) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        QTemporaryDir dossier;
+        QFile fichier(dossier.filePath("config"));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly)); // the config folder is a file
+        fichier.close();
+        QDir(dossier.path()).mkpath("run");
+        QProcess programme;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dossier.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", dossier.filePath("run"));
+        env.insert("XDG_CACHE_HOME", dossier.filePath("cache"));
+        programme.setProcessEnvironment(env);
+        programme.start(QUORVEL_PATH, {});
+        ASSERT_TRUE(programme.waitForStarted(10000));
+        // The channel is open once the sheet is about to run.
+        QElapsedTimer montre;
+        montre.start();
+        while (!QFile::exists(dossier.filePath("run/quorvel/canal")) && montre.elapsed() < 20000)
+            QThread::msleep(20);
+        ASSERT_TRUE(QFile::exists(dossier.filePath("run/quorvel/canal")));
+        ::kill(static_cast<pid_t>(programme.processId()), signal);
+        const bool fini = programme.waitForFinished(10000);
+        if (!fini) {
+            programme.kill();
+            programme.waitForFinished();
+        }
+        EXPECT_TRUE(fini) << "signal " << signal;
+        EXPECT_TRUE(programme.readAllStandardError().contains(
+            "Impossible de sauvegarder la configuration"))
+            << "signal " << signal;
     }
 }
 
