@@ -93,6 +93,17 @@ int NumeroModele(const std::string& texte, std::size_t position) {
     return valeur;
 }
 
+// An infinitive is text: no control character (a zero byte, an escape
+// sequence) and no byte that cp1252 leaves undefined.
+bool InfinitifLisible(std::string_view infinitif) {
+    for (char c : infinitif) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 void Refuse(BilanConversion& bilan, const Ligne& ligne, const char* raison) {
     NoteRefus(bilan, ligne.numero, raison);
 }
@@ -123,6 +134,10 @@ bool ConvertitVerbes(std::istream& source, std::ostream& cible, BilanConversion&
         std::size_t l = t.substr(0, kTailleInfinitif).find('\t');
         if (l == std::string::npos || l == 0) {
             Refuse(bilan, ligne, "infinitif absent ou trop long");
+            continue;
+        }
+        if (!InfinitifLisible(std::string_view(t).substr(0, l))) {
+            Refuse(bilan, ligne, "caract\xE8re interdit dans l'infinitif");
             continue;
         }
         const int modele = NumeroModele(t, l + 15);

@@ -128,6 +128,13 @@ TEST(Rebuild, VerbLines) {
          Octets({1, 0}) + "a" + Octets({0xFC, 7, 0})},
         {"last line without line feed", "aimer\t1\t1\t1\t0\t1\t1\t1\t6",
          Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0})},
+        {"control characters and undefined cp1252 bytes in an infinitive",
+         std::string("ma\0ger\t1\t0\t0\t0\t1\t0\t0\t6\n", 23) +
+             "man\x1b[31mger\t1\t0\t0\t0\t1\t0\t0\t6\nman\x81ger\t1\t0\t0\t0\t1\t0\t0\t6\n"
+             "man\x9Dger\t1\t0\t0\t0\t1\t0\t0\t6\nman\x7Fger\t1\t0\t0\t0\t1\t0\t0\t6\n"
+             "man\x9Cger\t1\t0\t0\t0\t1\t0\t0\t6\n",
+         Octets({7, 0}) + "man\x9Cger" + Octets({0x21, 6, 0}),
+         {1, 2, 3, 4, 5}},
     };
     for (const auto& c : cas) {
         BilanConversion bilan;
