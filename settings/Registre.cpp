@@ -27,9 +27,11 @@ bool g_redirige = false;
 std::string DossierPersonnel() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
         return pw->pw_dir;
-    return ".";
+    // Nowhere of the user's own: no store, rather than one in whatever
+    // folder the program was started from.
+    return {};
 }
 
 // Quoted name or string of the text form: \\ and \" are the only escapes.
@@ -273,8 +275,10 @@ std::string CheminRegistre() {
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         base = xdg;
+    else if (const std::string personnel = DossierPersonnel(); !personnel.empty())
+        base = personnel + "/.config";
     else
-        base = DossierPersonnel() + "/.config";
+        return {};
     return base + "/quorvel/quorvel.reg";
 }
 
@@ -410,6 +414,8 @@ bool CCleRegistre::Cree(const std::string& cle) {
         Ferme();
     illisible_ = false;
     chemin_ = CheminRegistre();
+    if (chemin_.empty())
+        return false;
     fs::path dossier = fs::path(chemin_).parent_path();
     std::error_code erreur;
     if (!dossier.empty() && !fs::is_directory(dossier, erreur)) {

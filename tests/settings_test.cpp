@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Messages.h"
@@ -153,6 +155,34 @@ TEST_F(Reglages, LesFichiersVoisinsDeLUtilisateurRestent) {
         for (const char* nom : {"quorvel.reg.backup", "quorvel.reg.before", "reel.reg.backup"})
             EXPECT_EQ(Lit(d / nom), "a moi") << (d / nom);
     EXPECT_TRUE(messages_.textes.empty());
+}
+
+// A user with no home folder at all (no HOME, no passwd entry, no
+// XDG_CONFIG_HOME) has no store: the settings never land in the folder the
+// program was started from.
+TEST(EmplacementReglages, SansDossierPersonnelPasDeReglages) {
+    constexpr uid_t kSansCompte = 54321;
+    if (getuid() != 0 || getpwuid(kSansCompte) != nullptr)
+        GTEST_SKIP() << "needs root and a uid without a passwd entry";
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        unsetenv("HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        if (setuid(kSansCompte) != 0)
+            _exit(2);
+        CMessagesEnregistres messages;
+        CMessagesInstalles installes(messages);
+        CParametres p;
+        p.Charger();
+        p.Accent = 1;
+        const bool sauve = p.Sauvegarder() != 0;
+        _exit(CheminRegistre().empty() && !sauve && !fs::exists(".config") ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
 }
 
 } // namespace
