@@ -567,6 +567,22 @@ TEST(Programme, UneSauvegardeImpossibleNeRetientPasLaFin) {
     }
 }
 
+// Without a display the program says so and ends with status 1, where Qt
+// alone would abort with a core.
+TEST(Programme, SansAffichageUnMessageEtLeStatut1) {
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    programme.setProcessEnvironment(env);
+    programme.start(QUORVEL_PATH, {});
+    ASSERT_TRUE(programme.waitForFinished(30000));
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programme.exitCode(), 1);
+    EXPECT_TRUE(programme.readAllStandardError().contains("quorvel : aucun affichage utilisable"));
+}
+
 TEST(Feuille, SansZoneDeNotificationLeMessage2025MetLaFeuilleEnIcone) {
     CDlgSheet f("Essai");
     f.SetIconeNotification(std::make_unique<CIconeFactice>(false));
