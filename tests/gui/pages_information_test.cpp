@@ -380,7 +380,10 @@ TEST(MiseAJour, UnCacheInscriptibleNEstPasNecessaire) {
     CServeurMiseAJour base(serveur.Base());
     const QString dossier = QFileInfo(CProp2::CheminCopie()).absolutePath();
     const QString cache = dossier + ".essai";
-    QDir().rename(dossier, cache);
+    QDir().mkpath(QFileInfo(dossier).absolutePath());
+    const bool existait = QDir(dossier).exists();
+    if (existait)
+        QDir().rename(dossier, cache);
     {
         QFile fichier(dossier); // a file where the cache folder should be
         ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
@@ -390,7 +393,8 @@ TEST(MiseAJour, UnCacheInscriptibleNEstPasNecessaire) {
     i.page.RechercheMiseAJour();
     const bool fini = fin.wait(5000);
     QFile::remove(dossier);
-    QDir().rename(cache, dossier);
+    if (existait)
+        QDir().rename(cache, dossier);
     ASSERT_TRUE(fini);
     EXPECT_EQ(i.messages.textes, std::vector<std::string>{Chaine(IDS_MAJ_AJOUR)});
 }
