@@ -110,11 +110,14 @@ ResultatFichier LitFichier(const std::string& chemin, std::size_t tailleMax,
         Ferme(fd);
         return Echec(ErreurFichier::TropGrand, EFBIG);
     }
+    // A regular file: reads may block as on any disk, and never wait for
+    // anyone.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     contenu.reserve(static_cast<std::size_t>(st.st_size));
     char tampon[65536];
     for (;;) {
         const ssize_t n = ::read(fd, tampon, sizeof tampon);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             const int e = errno;
