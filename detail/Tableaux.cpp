@@ -191,18 +191,21 @@ int CTableaux::Imprime() {
     return 1;
 }
 
+bool CTableaux::DessineSur(QPagedPaintDevice& appareil) {
+    QPainter peintre;
+    if (!peintre.begin(&appareil))
+        return false;
+    // One page: what does not fit on it is cut off.
+    CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
+    DessinePage(dc, *base, verbe, formes);
+    return peintre.end();
+}
+
 int CTableaux::ImprimeSur(QPrinter& imprimante) {
     imprimante.setDocName(QString::fromLatin1(kNomDocument));
     if (imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty())
         return ImprimePdf(imprimante);
-    QPainter peintre;
-    if (!peintre.begin(&imprimante))
-        return 0;
-    // One page: what does not fit on it is cut off.
-    CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
-    DessinePage(dc, *base, verbe, formes);
-    bool fini = peintre.end();
-    return fini && imprimante.printerState() != QPrinter::Error;
+    return DessineSur(imprimante) && imprimante.printerState() != QPrinter::Error;
 }
 
 int CTableaux::ImprimePdf(const QPrinter& imprimante) {
@@ -217,12 +220,7 @@ int CTableaux::ImprimePdf(const QPrinter& imprimante) {
         ecrivain.setPageLayout(imprimante.pageLayout());
         ecrivain.setTitle(imprimante.docName());
         ecrivain.setCreator(imprimante.creator());
-        QPainter peintre;
-        if (!peintre.begin(&ecrivain))
-            return 0;
-        CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
-        DessinePage(dc, *base, analyseur->verbe, formes);
-        if (!peintre.end())
+        if (!DessineSur(ecrivain))
             return 0;
     }
     const QByteArray& octets = pdf.data();

@@ -94,6 +94,7 @@ protected:
 private:
     int ImprimeSur(QPrinter& imprimante);
     int ImprimePdf(const QPrinter& imprimante);
+    bool DessineSur(QPagedPaintDevice& appareil);
 
     std::unique_ptr<QPrinter> choisie_;
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;
