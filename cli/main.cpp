@@ -164,7 +164,9 @@ int VerifieSortie(int statut) {
         NoteEcriture(false);
     if (ErreurSortie() == 0)
         return statut;
-    std::fprintf(stderr, "conjugaison : \xC3\xA9" "criture impossible : %s\n",
+    std::fprintf(stderr,
+                 "conjugaison : \xC3\xA9"
+                 "criture impossible : %s\n",
                  std::strerror(ErreurSortie()));
     return kEchec;
 }

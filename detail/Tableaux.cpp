@@ -224,9 +224,9 @@ int CTableaux::ImprimePdf(const QPrinter& imprimante) {
             return 0;
     }
     const QByteArray& octets = pdf.data();
-    return RemplaceFichier(QFile::encodeName(imprimante.outputFileName()).toStdString(),
-                           std::string_view(octets.constData(),
-                                            static_cast<std::size_t>(octets.size())))
+    return RemplaceFichier(
+               QFile::encodeName(imprimante.outputFileName()).toStdString(),
+               std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())))
                ? 1
                : 0;
 }

@@ -1,8 +1,8 @@
 #include "pages/MiseAJour.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -144,15 +144,17 @@ void CTelechargement::Connecte(const QUrl& adresse) {
     if (adresse.hasQuery())
         chemin += '?' + adresse.query(QUrl::FullyEncoded).toLatin1();
     const QByteArray requete =
-        "GET " + chemin + " HTTP/1.1\r\nHost: " + hote +
-        "\r\nUser-Agent: Quorvel/" + QByteArray(Chaine(IDS_VERSION)) +
+        "GET " + chemin + " HTTP/1.1\r\nHost: " + hote + "\r\nUser-Agent: Quorvel/" +
+        QByteArray(Chaine(IDS_VERSION)) +
         "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
     // Written once connected (or once the encryption is set up).
     if (https) {
-        connect(socket_, &QSslSocket::encrypted, this, [this, requete] { socket_->write(requete); });
+        connect(socket_, &QSslSocket::encrypted, this,
+                [this, requete] { socket_->write(requete); });
         socket_->connectToHostEncrypted(adresse.host(), static_cast<quint16>(port));
     } else {
-        connect(socket_, &QSslSocket::connected, this, [this, requete] { socket_->write(requete); });
+        connect(socket_, &QSslSocket::connected, this,
+                [this, requete] { socket_->write(requete); });
         socket_->connectToHost(adresse.host(), static_cast<quint16>(port));
     }
 }
@@ -236,7 +238,8 @@ bool CTelechargement::Analyse() {
             recu_.remove(0, n);
             const qsizetype extension = ligne.indexOf(';');
             bool ok = false;
-            morceau_ = (extension < 0 ? ligne : ligne.left(extension)).trimmed().toLongLong(&ok, 16);
+            morceau_ =
+                (extension < 0 ? ligne : ligne.left(extension)).trimmed().toLongLong(&ok, 16);
             if (!ok || morceau_ < 0 || morceau_ > kTailleMaximale)
                 return false;
             etape_ = morceau_ == 0 ? Etape::Suite : Etape::Morceau;
@@ -355,8 +358,9 @@ void CTelechargement::Reponse() {
         // The copy is kept when the cache can take it; the answer holds
         // either way.
         QDir().mkpath(QFileInfo(fichier_).absolutePath());
-        RemplaceFichier(QFile::encodeName(fichier_).toStdString(),
-                        std::string_view(corps_.constData(), static_cast<std::size_t>(corps_.size())));
+        RemplaceFichier(
+            QFile::encodeName(fichier_).toStdString(),
+            std::string_view(corps_.constData(), static_cast<std::size_t>(corps_.size())));
     }
     Finit(reussi);
 }

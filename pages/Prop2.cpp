@@ -126,7 +126,8 @@ void CProp2::Annonce(bool telecharge) {
         AfficheMessage(kMiseAJourInaccessible);
     } else {
         const QByteArray& contenu = telechargement_->Contenu();
-        std::istringstream copie(std::string(contenu.constData(), static_cast<std::size_t>(contenu.size())));
+        std::istringstream copie(
+            std::string(contenu.constData(), static_cast<std::size_t>(contenu.size())));
         switch (LitFichierVersion(copie, Chaine(IDS_VERSION))) {
         case EtatMiseAJour::AJour:
             AfficheInformation(Chaine(IDS_MAJ_AJOUR));

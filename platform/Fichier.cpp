@@ -14,7 +14,7 @@ const char* const kMarqueTemporaire = ".quorvel-tmp-";
 
 namespace {
 
-constexpr int kMaxLiens = 40; // as the kernel's own limit on a chain of links
+constexpr int kMaxLiens = 40;          // as the kernel's own limit on a chain of links
 constexpr std::size_t kAleatoires = 6; // the XXXXXX of mkstemp
 
 ResultatFichier Echec(ErreurFichier erreur, int numero = errno) {
@@ -87,8 +87,7 @@ std::string ResultatFichier::Raison() const {
     }
 }
 
-ResultatFichier LitFichier(const std::string& chemin, std::size_t tailleMax,
-                           std::string& contenu) {
+ResultatFichier LitFichier(const std::string& chemin, std::size_t tailleMax, std::string& contenu) {
     contenu.clear();
     // O_NONBLOCK: opening a FIFO must not wait for a writer; what is not a
     // regular file is refused right after.
@@ -171,7 +170,8 @@ void BalaieTemporaires(const std::string& chemin) {
     const std::time_t limite = std::time(nullptr) - 60;
     while (const dirent* entree = ::readdir(d)) {
         const std::string nom = entree->d_name;
-        if (nom.size() != prefixe.size() + kAleatoires || nom.compare(0, prefixe.size(), prefixe) != 0)
+        if (nom.size() != prefixe.size() + kAleatoires ||
+            nom.compare(0, prefixe.size(), prefixe) != 0)
             continue;
         const std::string complet = dossier + "/" + nom;
         struct stat st;

@@ -46,8 +46,7 @@ struct ResultatFichier {
 // Reads the regular file `chemin` whole into `contenu`; refuses a file over
 // `tailleMax` bytes, whatever its size says or it grows to while read.
 // Links are followed.
-ResultatFichier LitFichier(const std::string& chemin, std::size_t tailleMax,
-                           std::string& contenu);
+ResultatFichier LitFichier(const std::string& chemin, std::size_t tailleMax, std::string& contenu);
 
 // What a replacement does with a symbolic link at the file's place.
 enum class LienFichier {
@@ -61,8 +60,7 @@ enum class LienFichier {
 // swept first. On failure the old file is untouched and no temporary file
 // stays.
 ResultatFichier RemplaceFichier(const std::string& chemin, std::string_view contenu,
-                                LienFichier lien = LienFichier::Suivre,
-                                mode_t modeNouveau = 0666);
+                                LienFichier lien = LienFichier::Suivre, mode_t modeNouveau = 0666);
 
 // Whether a replacement of `chemin` could create its temporary file now
 // (the folder exists and can be written), without changing anything.

@@ -36,7 +36,7 @@ struct BilanConversion {
     std::vector<LigneRefusee> refusees;
     std::size_t nbRefusees = 0;
     std::size_t convertis = 0; // entries converted (verbs, tenses, model sections, lines)
-    std::string depassement; // cp1252; not empty when a capacity was exceeded
+    std::string depassement;   // cp1252; not empty when a capacity was exceeded
     bool erreurLecture = false;
 };
 

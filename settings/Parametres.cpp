@@ -13,8 +13,8 @@ namespace {
 
 const char kCle[] = "Software\\Quorvel";
 
-const char* const kNoms[] = {"Top",           "Accent",       "TVerbes",     "SmallRecherche",
-                             "BarreTache",    "CouleurVarnok", "CouleurTexte"};
+const char* const kNoms[] = {"Top",        "Accent",        "TVerbes",     "SmallRecherche",
+                             "BarreTache", "CouleurVarnok", "CouleurTexte"};
 
 // A value is read into a 4-byte buffer set to 0 first: a missing value, or
 // one too long for the buffer, leaves 0; a shorter one fills the low bytes.
@@ -72,9 +72,12 @@ int CParametres::Charger() {
 }
 
 std::array<std::uint32_t, CParametres::kNbValeurs> CParametres::Valeurs() const {
-    return {static_cast<std::uint32_t>(Top),        static_cast<std::uint32_t>(Accent),
-            static_cast<std::uint32_t>(TVerbes),    static_cast<std::uint32_t>(SmallRecherche),
-            static_cast<std::uint32_t>(BarreTache), CouleurVarnok,
+    return {static_cast<std::uint32_t>(Top),
+            static_cast<std::uint32_t>(Accent),
+            static_cast<std::uint32_t>(TVerbes),
+            static_cast<std::uint32_t>(SmallRecherche),
+            static_cast<std::uint32_t>(BarreTache),
+            CouleurVarnok,
             CouleurTexte};
 }
 

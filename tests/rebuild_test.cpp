@@ -398,8 +398,7 @@ TEST(Rebuild, CommandFilesAndFailures) {
              ASSERT_EQ(mkfifo("verbe.txt", 0600), 0);
              EcritFichier("verbe.bin", "ancien");
          },
-         false, "Erreur Lecture : verbe.txt",
-         [] { EXPECT_EQ(LitFichier("verbe.bin"), "ancien"); }},
+         false, "Erreur Lecture : verbe.txt", [] { EXPECT_EQ(LitFichier("verbe.bin"), "ancien"); }},
         {"verbe.txt a link to /dev/zero: read error",
          [] {
              EcritSources();

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <pwd.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

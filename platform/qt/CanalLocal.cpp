@@ -77,9 +77,9 @@ bool CCanalLocal::Ecoute(const QString& chemin) {
         const int essai = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (essai < 0)
             return false;
-        const bool refuse = ::connect(essai, reinterpret_cast<sockaddr*>(&adresse),
-                                    sizeof adresse) != 0 &&
-                            errno == ECONNREFUSED;
+        const bool refuse =
+            ::connect(essai, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 &&
+            errno == ECONNREFUSED;
         close(essai);
         if (!refuse)
             return false;

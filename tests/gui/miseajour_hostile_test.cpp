@@ -114,8 +114,7 @@ TEST(MiseAJourHostile, LaConnexionEstFermeeALaLimiteOuAuRefus) {
         const char* nom;
         std::function<std::string(int)> envoie;
     } cas[] = {
-        {"en-tetes sans fin",
-         [&](int n) { return n == 0 ? entete : blocEntetes; }},
+        {"en-tetes sans fin", [&](int n) { return n == 0 ? entete : blocEntetes; }},
         {"corps sans fin",
          [&](int n) { return n == 0 ? entete + "Connection: close\r\n\r\n" : blocCorps; }},
         {"serveur muet apres la ligne d'etat",
