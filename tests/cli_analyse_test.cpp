@@ -158,7 +158,8 @@ TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
 // A line that never ends costs no memory: its first 4096 bytes are a text,
 // the rest is skipped with a note, and the next lines are read as usual.
 TEST(ConjugaisonAnalyse, AnEndlessLineIsCut) {
-    const std::string entree = "je mange" + std::string(8 << 20, ' ') + "x\nils finissent\nje mange";
+    const std::string entree =
+        "je mange" + std::string(8 << 20, ' ') + "x\nils finissent\nje mange";
     Resultat r = Lance("--analyse -", entree);
     ASSERT_EQ(r.statut, 0);
     std::vector<std::string> lignes = Lignes(r.sortie);

@@ -374,12 +374,12 @@ TEST(ConjugaisonFormes, RefusesWhatTheVerbLacks) {
 TEST(ConjugaisonSortie, UneSortieImpossibleAEcrireEstUneErreur) {
     if (access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "no /dev/full";
-    const char* commandes[] = {"--liste",    "--tsv --tout", "aimer",    "--info",
-                               "--analyse mange", "--version",   "--help"};
+    const char* commandes[] = {"--liste",         "--tsv --tout", "aimer", "--info",
+                               "--analyse mange", "--version",    "--help"};
     for (const char* commande : commandes) {
         const auto r = quorvel::test::Lance(std::string(commande) + " >/dev/full");
         EXPECT_EQ(r.statut, 1) << commande;
-        EXPECT_EQ(r.erreurs.rfind("conjugaison : \xC3\xA9" "criture impossible : ", 0), 0u)
+        EXPECT_EQ(r.erreurs.rfind("conjugaison : écriture impossible : ", 0), 0u)
             << commande << ": " << r.erreurs;
         EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << commande;
     }

@@ -18,8 +18,8 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -561,8 +561,8 @@ TEST(Programme, UneSauvegardeImpossibleNeRetientPasLaFin) {
             programme.waitForFinished();
         }
         EXPECT_TRUE(fini) << "signal " << signal;
-        EXPECT_TRUE(programme.readAllStandardError().contains(
-            "Impossible de sauvegarder la configuration"))
+        EXPECT_TRUE(
+            programme.readAllStandardError().contains("Impossible de sauvegarder la configuration"))
             << "signal " << signal;
     }
 }
