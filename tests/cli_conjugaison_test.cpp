@@ -368,6 +368,7 @@ TEST(ConjugaisonFormes, RefusesWhatTheVerbLacks) {
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(Lignes(r.sortie).size(), static_cast<std::size_t>(6 * avecVoix));
     EXPECT_EQ(Lance("--auxiliaire=aucun aimer").statut, 2);
+}
 
 // Output that cannot be written is an error a script sees: status 1 and one
 // line on stderr, for every command, whether it writes in blocks or at once.
