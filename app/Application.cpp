@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSessionManager>
+#include <optional>
 
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
@@ -143,6 +144,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     feuille->ChargeGeometrie();
 
     bool autreRun = false;
+    bool finParSignal = false;
     {
         // Requests from other programs, for the length of the run. One box
         // "demande" at a time: a request that comes while it is open gets
@@ -178,6 +180,8 @@ void CApplication::ExecuteInteractif(const QString& texte) {
 
         // Logout, shutdown, Ctrl+C: the run ends the normal way.
         CFinSession finSession;
+        QObject::connect(&finSession, &CFinSession::finDemandee, feuille.get(),
+                         [&finParSignal] { finParSignal = true; });
         // The dialogs and message boxes that run inside the sheet's run are
         // closed first, or their own loops would hold the end back.
         auto termine = [&feuille] {
@@ -212,6 +216,12 @@ void CApplication::ExecuteInteractif(const QString& texte) {
 
     if (!autreRun) {
         Etape("Sauvegarder");
+        // After a request to end, nobody is there to click a box away: a
+        // failed save says so on stderr and the process still ends.
+        CMessagesConsole console;
+        std::optional<CMessagesInstalles> surConsole;
+        if (finParSignal)
+            surConsole.emplace(console);
         parametres->Sauvegarder();
         CZoom::Instance().Sauvegarde();
     }

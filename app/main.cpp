@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,6 +28,20 @@ bool AffichageReel() {
     return false;
 }
 
+// While the application starts: Qt ends the process with abort() (and a
+// core) when no platform plugin can start, no display to connect to say.
+// The program says so and exits with status 1 instead. Other messages are
+// written as Qt would.
+void MessageDemarrage(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, texte)));
+    if (type == QtFatalMsg) {
+        std::fputs("quorvel : aucun affichage utilisable (DISPLAY, WAYLAND_DISPLAY ou "
+                   "QT_QPA_PLATFORM)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +53,9 @@ int main(int argc, char** argv) {
         return application.CodeSortie();
     }
 
+    const QtMessageHandler precedent = qInstallMessageHandler(MessageDemarrage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(precedent);
     quorvel::IdentifieApplication();
     // Hiding the sheet must not end the program: its run ends it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -212,8 +212,12 @@ private:
 };
 
 // Calls `f(ligne)` for each line of standard input, read in large blocks (a
-// final "\r" is dropped).
+// final "\r" is dropped). A text is a few words: the first
+// kLongueurMaxTexte bytes of a longer line are given and the rest of the
+// line is skipped with a note on stderr, so that a line that never ends
+// (/dev/zero) costs no memory.
 template <typename F> void LignesEntree(F&& f) {
+    constexpr std::size_t kLongueurMaxTexte = 4096;
     auto lit = [&f](std::string_view ligne) {
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.remove_suffix(1);
@@ -222,23 +226,44 @@ template <typename F> void LignesEntree(F&& f) {
     // A line cut by the end of a block waits in `reste` for the next one.
     std::vector<char> bloc(std::size_t{1} << 16);
     std::string reste;
+    reste.reserve(kLongueurMaxTexte);
+    std::size_t numero = 1;
+    bool coupee = false;
+    auto ajoute = [&](const char* debut, const char* fin) {
+        if (coupee)
+            return;
+        const std::size_t place = kLongueurMaxTexte - reste.size();
+        if (static_cast<std::size_t>(fin - debut) <= place) {
+            reste.append(debut, fin);
+            return;
+        }
+        reste.append(debut, place);
+        coupee = true;
+        std::fprintf(stderr,
+                     "conjugaison : ligne %zu de plus de %zu octets, la suite est ignor\xC3\xA9"
+                     "e\n",
+                     numero, kLongueurMaxTexte);
+    };
     std::size_t n;
     while ((n = std::fread(bloc.data(), 1, bloc.size(), stdin)) > 0) {
         const char* p = bloc.data();
         const char* const fin = p + n;
         while (const char* saut = static_cast<const char*>(std::memchr(p, '\n', fin - p))) {
-            if (reste.empty()) {
+            if (reste.empty() && !coupee &&
+                static_cast<std::size_t>(saut - p) <= kLongueurMaxTexte) {
                 lit(std::string_view(p, saut - p));
             } else {
-                reste.append(p, saut);
+                ajoute(p, saut);
                 lit(reste);
                 reste.clear();
+                coupee = false;
             }
+            ++numero;
             p = saut + 1;
         }
-        reste.append(p, fin);
+        ajoute(p, fin);
     }
-    if (!reste.empty())
+    if (!reste.empty() || coupee)
         lit(reste);
 }
 

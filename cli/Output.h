@@ -2,6 +2,7 @@
 // converted to UTF-8 on the way out.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -9,9 +10,20 @@
 
 namespace quorvel::cli {
 
+// The error (errno) of the first write to standard output that failed, 0
+// while none has; main() reports it once at the end and exits with 1.
+inline int& ErreurSortie() {
+    static int erreur = 0;
+    return erreur;
+}
+inline void NoteEcriture(bool reussie) {
+    if (!reussie && ErreurSortie() == 0)
+        ErreurSortie() = errno != 0 ? errno : EIO;
+}
+
 inline void Ecrit(std::FILE* flux, const std::string& texteCp1252) {
     std::string utf8 = Cp1252VersUtf8(texteCp1252);
-    std::fwrite(utf8.data(), 1, utf8.size(), flux);
+    NoteEcriture(std::fwrite(utf8.data(), 1, utf8.size(), flux) == utf8.size());
 }
 
 // Standard output written in large blocks: the commands append their UTF-8
@@ -30,13 +42,17 @@ public:
     }
     void Vide() {
         if (!tampon_.empty() &&
-            std::fwrite(tampon_.data(), 1, tampon_.size(), stdout) != tampon_.size())
+            std::fwrite(tampon_.data(), 1, tampon_.size(), stdout) != tampon_.size()) {
+            NoteEcriture(false);
             echec_ = true;
+        }
         tampon_.clear();
     }
     bool Echec() {
         Vide();
-        return std::fflush(stdout) != 0 || std::ferror(stdout) || echec_;
+        const bool videe = std::fflush(stdout) == 0;
+        NoteEcriture(videe);
+        return !videe || std::ferror(stdout) || echec_;
     }
 
 private:

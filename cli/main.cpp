@@ -17,6 +17,7 @@
 #include "cli/AnalyseCommand.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "cli/Output.h"
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
 #include "platform/Messages.h"
@@ -127,10 +128,9 @@ int ErreurUsage(const std::string& message) {
 
 } // namespace quorvel::cli
 
-int main(int argc, char** argv) {
-    CMessagesConsole console;
-    CMessagesInstalles messages(console);
+namespace {
 
+int Execute(int argc, char** argv) {
     for (const CommandeAutonome* c = kCommandesAutonomes; c->usage; ++c)
         if (c->reconnait(argc, argv))
             return c->execute(argc, argv);
@@ -159,4 +159,27 @@ int main(int argc, char** argv) {
         return kEchec;
     }
     return commande.execute(options, base);
+}
+
+// Every write and the final flush are checked: a script whose output went
+// nowhere (a full disk, a closed pipe) learns it from the status and stderr.
+int VerifieSortie(int statut) {
+    NoteEcriture(std::fflush(stdout) == 0);
+    if (std::ferror(stdout))
+        NoteEcriture(false);
+    if (ErreurSortie() == 0)
+        return statut;
+    std::fprintf(stderr,
+                 "conjugaison : \xC3\xA9"
+                 "criture impossible : %s\n",
+                 std::strerror(ErreurSortie()));
+    return kEchec;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CMessagesConsole console;
+    CMessagesInstalles messages(console);
+    return VerifieSortie(Execute(argc, argv));
 }

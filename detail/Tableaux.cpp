@@ -1,19 +1,24 @@
 #include "detail/Tableaux.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <QStyleOptionFocusRect>
 
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/TableauxAccessible.h"
 #include "platform/Contraste.h"
+#include "platform/Fichier.h"
 #include "platform/Messages.h"
 #include "platform/qt/PainterContext.h"
 #include "platform/qt/Texte.h"
@@ -198,14 +203,36 @@ int CTableaux::ImprimeAvecApercu() {
     QPrinter* imprimante = Cible(parDefaut);
     if (!imprimante)
         return 0;
+    // A PDF file is replaced only once complete (ImprimePdf): while the
+    // preview is open its printer writes to a scratch file, and the page is
+    // written to the chosen file after the preview has been accepted.
+    const QString fichierPdf = imprimante->outputFormat() == QPrinter::PdfFormat
+                                   ? imprimante->outputFileName()
+                                   : QString();
+    QTemporaryFile brouillon;
+    if (!fichierPdf.isEmpty()) {
+        if (!brouillon.open()) {
+            AfficheErreur(kEchecImpression);
+            return 0;
+        }
+        imprimante->setOutputFileName(brouillon.fileName());
+    }
     QPrintPreviewDialog apercu(imprimante, this);
     apercu.setWindowTitle(QStringLiteral("Aper\u00E7u avant impression"));
     // The preview draws the page, and its print button prints it, through
     // the same request; the last one is the print's.
     int resultat = 0;
-    connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
-            [this, &resultat](QPrinter* cible) { resultat = ImprimeSur(*cible); });
-    if (apercu.exec() != QDialog::Accepted)
+    connect(&apercu, &QPrintPreviewDialog::paintRequested, this, [this, &resultat](QPrinter* cible) {
+        cible->setDocName(QString::fromLatin1(kNomDocument));
+        resultat = DessineSur(*cible) && cible->printerState() != QPrinter::Error;
+    });
+    const bool accepte = apercu.exec() == QDialog::Accepted;
+    if (!fichierPdf.isEmpty()) {
+        imprimante->setOutputFileName(fichierPdf);
+        if (accepte)
+            resultat = ImprimePdf(*imprimante);
+    }
+    if (!accepte)
         return 0;
     if (!resultat) {
         AfficheErreur(kEchecImpression);
@@ -214,16 +241,44 @@ int CTableaux::ImprimeAvecApercu() {
     return 1;
 }
 
-int CTableaux::ImprimeSur(QPrinter& imprimante) {
-    imprimante.setDocName(QString::fromLatin1(kNomDocument));
+bool CTableaux::DessineSur(QPagedPaintDevice& appareil) {
     QPainter peintre;
-    if (!peintre.begin(&imprimante))
-        return 0;
+    if (!peintre.begin(&appareil))
+        return false;
     // One page: what does not fit on it is cut off.
     CContextePeintre dc(peintre, CContextePeintre::Unites::DixiemesDeMillimetre);
     DessinePage(dc, *base, verbe, formes);
-    bool fini = peintre.end();
-    return fini && imprimante.printerState() != QPrinter::Error;
+    return peintre.end();
+}
+
+int CTableaux::ImprimeSur(QPrinter& imprimante) {
+    imprimante.setDocName(QString::fromLatin1(kNomDocument));
+    if (imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty())
+        return ImprimePdf(imprimante);
+    return DessineSur(imprimante) && imprimante.printerState() != QPrinter::Error;
+}
+
+int CTableaux::ImprimePdf(const QPrinter& imprimante) {
+    // The PDF is made in memory with the printer's page and resolution, and
+    // replaces the file only once complete (platform/Fichier.h): a full disk
+    // neither leaves a cut file nor destroys the previous one.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter ecrivain(&pdf);
+        ecrivain.setResolution(imprimante.resolution());
+        ecrivain.setPageLayout(imprimante.pageLayout());
+        ecrivain.setTitle(imprimante.docName());
+        ecrivain.setCreator(imprimante.creator());
+        if (!DessineSur(ecrivain))
+            return 0;
+    }
+    const QByteArray& octets = pdf.data();
+    return RemplaceFichier(
+               QFile::encodeName(imprimante.outputFileName()).toStdString(),
+               std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())))
+               ? 1
+               : 0;
 }
 
 void CTableaux::SetFichierPdf(const QString& chemin) {

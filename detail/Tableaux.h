@@ -99,6 +99,8 @@ private:
     // The printer of the next print: the one chosen, else the default
     // printer (kept in `parDefaut`); null, the user told, when there is none.
     QPrinter* Cible(std::unique_ptr<QPrinter>& parDefaut);
+    int ImprimePdf(const QPrinter& imprimante);
+    bool DessineSur(QPagedPaintDevice& appareil);
 
     std::unique_ptr<QPrinter> choisie_;
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;

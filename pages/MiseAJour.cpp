@@ -1,13 +1,13 @@
 #include "pages/MiseAJour.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/Fichier.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
@@ -83,17 +83,11 @@ EtatMiseAJour LitFichierVersion(std::istream& fichier, std::string_view versionP
 CTelechargement::CTelechargement(QObject* parent) : QObject(parent) {
     limite_.setSingleShot(true);
     limite_.setTimerType(Qt::PreciseTimer);
-    connect(&limite_, &QTimer::timeout, this, [this] {
-        if (reponse_)
-            reponse_->abort();
-    });
+    connect(&limite_, &QTimer::timeout, this, [this] { Finit(false); });
 }
 
 CTelechargement::~CTelechargement() {
-    // The manager deletes the reply after this object's members are gone:
-    // nothing of it may reach them any more.
-    if (reponse_)
-        reponse_->disconnect(this);
+    FermeConnexion();
 }
 
 void CTelechargement::Lance(const QUrl& adresse, const QString& fichier,
@@ -101,69 +95,288 @@ void CTelechargement::Lance(const QUrl& adresse, const QString& fichier,
     if (enCours_)
         return;
     enCours_ = true;
-    tropGrand_ = false;
-    corps_.clear();
     fichier_ = fichier;
-    if (!adresse.isValid() ||
-        (adresse.scheme() != QLatin1String("http") && adresse.scheme() != QLatin1String("https"))) {
+    redirections_ = 0;
+    limite_.start(delai);
+    Connecte(adresse);
+}
+
+void CTelechargement::Connecte(const QUrl& adresse) {
+    FermeConnexion();
+    const bool https = adresse.scheme() == QLatin1String("https");
+    if (!adresse.isValid() || adresse.host().isEmpty() ||
+        (!https && adresse.scheme() != QLatin1String("http")) ||
+        (https && !QSslSocket::supportsSsl())) {
+        // Always after Lance has returned.
         QMetaObject::invokeMethod(
             this, [this] { Finit(false); }, Qt::QueuedConnection);
         return;
     }
+    adresse_ = adresse;
+    recu_.clear();
+    corps_.clear();
+    etape_ = Etape::Entetes;
+    statut_ = 0;
+    longueur_ = -1;
+    morceau_ = 0;
+    morceaux_ = false;
+    redirection_.clear();
 
-    QNetworkRequest requete(adresse);
-    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    requete.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("Quorvel/%1").arg(QLatin1String(Chaine(IDS_VERSION))));
-    reponse_ = reseau_.get(requete);
-    // The reply holds no more than this much unread; the rest waits in the
-    // connection, so a huge body never fills the memory.
-    reponse_->setReadBufferSize(16 * 1024);
-    connect(reponse_, &QNetworkReply::metaDataChanged, this, [this] {
-        // A body announced too big is not waited for.
-        bool ok = false;
-        qint64 longueur = reponse_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        if (ok && longueur > kTailleMaximale &&
-            !reponse_->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
-            tropGrand_ = true;
-            reponse_->abort();
-        }
+    socket_ = new QSslSocket(this);
+    // What Qt keeps unread is bounded too; the rest waits in the kernel.
+    socket_->setReadBufferSize(16 * 1024);
+    connect(socket_, &QSslSocket::readyRead, this, &CTelechargement::Recoit);
+    connect(socket_, &QSslSocket::disconnected, this, &CTelechargement::FinDeConnexion);
+    connect(socket_, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        if (e == QAbstractSocket::RemoteHostClosedError)
+            FinDeConnexion();
+        else
+            Finit(false);
     });
-    connect(reponse_, &QNetworkReply::readyRead, this, &CTelechargement::Recoit);
-    connect(reponse_, &QNetworkReply::finished, this, &CTelechargement::Fin);
-    limite_.start(delai);
+
+    QByteArray hote = adresse.host(QUrl::FullyEncoded).toLatin1();
+    if (hote.contains(':'))
+        hote = '[' + hote + ']';
+    const int portDefaut = https ? 443 : 80;
+    const int port = adresse.port(portDefaut);
+    if (port != portDefaut)
+        hote += ':' + QByteArray::number(port);
+    QByteArray chemin = adresse.path(QUrl::FullyEncoded).toLatin1();
+    if (chemin.isEmpty())
+        chemin = "/";
+    if (adresse.hasQuery())
+        chemin += '?' + adresse.query(QUrl::FullyEncoded).toLatin1();
+    const QByteArray requete =
+        "GET " + chemin + " HTTP/1.1\r\nHost: " + hote + "\r\nUser-Agent: Quorvel/" +
+        QByteArray(Chaine(IDS_VERSION)) +
+        "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+    // Written once connected (or once the encryption is set up).
+    if (https) {
+        connect(socket_, &QSslSocket::encrypted, this,
+                [this, requete] { socket_->write(requete); });
+        socket_->connectToHostEncrypted(adresse.host(), static_cast<quint16>(port));
+    } else {
+        connect(socket_, &QSslSocket::connected, this,
+                [this, requete] { socket_->write(requete); });
+        socket_->connectToHost(adresse.host(), static_cast<quint16>(port));
+    }
 }
 
 void CTelechargement::Recoit() {
-    if (!reponse_ || tropGrand_ || !reponse_->isOpen())
-        return;
-    corps_ += reponse_->read(kTailleMaximale + 1 - corps_.size());
-    if (corps_.size() > kTailleMaximale) {
-        tropGrand_ = true;
-        reponse_->abort();
+    while (socket_ && enCours_ && socket_->bytesAvailable() > 0) {
+        recu_ += socket_->read(16 * 1024);
+        if (!Analyse()) {
+            Finit(false);
+            return;
+        }
+        if (etape_ == Etape::Fini) {
+            Reponse();
+            return;
+        }
     }
 }
 
-void CTelechargement::Fin() {
-    if (!reponse_)
+namespace {
+
+// The line at the start of `tampon` without its CRLF (or LF), and its length
+// with it; -1 when the line is not complete yet.
+qsizetype Ligne(const QByteArray& tampon, QByteArray& ligne) {
+    const qsizetype fin = tampon.indexOf('\n');
+    if (fin < 0)
+        return -1;
+    ligne = tampon.left(fin);
+    if (ligne.endsWith('\r'))
+        ligne.chop(1);
+    return fin + 1;
+}
+
+} // namespace
+
+bool CTelechargement::Analyse() {
+    for (;;) {
+        switch (etape_) {
+        case Etape::Entetes: {
+            qsizetype fin = recu_.indexOf("\r\n\r\n");
+            qsizetype saut = 4;
+            if (const qsizetype lf = recu_.indexOf("\n\n"); lf >= 0 && (fin < 0 || lf < fin)) {
+                fin = lf;
+                saut = 2;
+            }
+            if (fin < 0)
+                return recu_.size() <= kTailleMaxEntetes;
+            if (fin > kTailleMaxEntetes || !AnalyseEntetes(recu_.left(fin)))
+                return false;
+            recu_.remove(0, fin + saut);
+            // An interim answer (100 Continue): the real one follows.
+            if (statut_ >= 100 && statut_ < 200)
+                break;
+            if (statut_ >= 300 && statut_ < 400 && !redirection_.isEmpty()) {
+                etape_ = Etape::Fini;
+                return true;
+            }
+            if (statut_ < 200 || statut_ > 299)
+                return false;
+            // A body announced too big is not waited for.
+            if (longueur_ > kTailleMaximale)
+                return false;
+            etape_ = morceaux_ ? Etape::TailleMorceau : Etape::Corps;
+            break;
+        }
+        case Etape::Corps: {
+            corps_ += recu_;
+            recu_.clear();
+            if (corps_.size() > kTailleMaximale)
+                return false;
+            if (longueur_ >= 0 && corps_.size() >= longueur_) {
+                corps_.truncate(longueur_);
+                etape_ = Etape::Fini;
+            }
+            return true;
+        }
+        case Etape::TailleMorceau: {
+            QByteArray ligne;
+            const qsizetype n = Ligne(recu_, ligne);
+            if (n < 0)
+                return recu_.size() <= 1024;
+            recu_.remove(0, n);
+            const qsizetype extension = ligne.indexOf(';');
+            bool ok = false;
+            morceau_ =
+                (extension < 0 ? ligne : ligne.left(extension)).trimmed().toLongLong(&ok, 16);
+            if (!ok || morceau_ < 0 || morceau_ > kTailleMaximale)
+                return false;
+            etape_ = morceau_ == 0 ? Etape::Suite : Etape::Morceau;
+            break;
+        }
+        case Etape::Morceau: {
+            const qsizetype n = std::min<qsizetype>(recu_.size(), morceau_);
+            corps_ += recu_.left(n);
+            recu_.remove(0, n);
+            morceau_ -= n;
+            if (corps_.size() > kTailleMaximale)
+                return false;
+            if (morceau_ > 0)
+                return true;
+            etape_ = Etape::FinMorceau;
+            break;
+        }
+        case Etape::FinMorceau: {
+            QByteArray ligne;
+            const qsizetype n = Ligne(recu_, ligne);
+            if (n < 0)
+                return recu_.size() <= 2;
+            if (!ligne.isEmpty())
+                return false;
+            recu_.remove(0, n);
+            etape_ = Etape::TailleMorceau;
+            break;
+        }
+        case Etape::Suite: {
+            // Trailer lines up to an empty one.
+            QByteArray ligne;
+            const qsizetype n = Ligne(recu_, ligne);
+            if (n < 0)
+                return recu_.size() <= kTailleMaxEntetes;
+            recu_.remove(0, n);
+            if (ligne.isEmpty()) {
+                etape_ = Etape::Fini;
+                return true;
+            }
+            break;
+        }
+        case Etape::Fini:
+            return true;
+        }
+    }
+}
+
+bool CTelechargement::AnalyseEntetes(const QByteArray& entetes) {
+    const QList<QByteArray> lignes = entetes.split('\n');
+    // "HTTP/1.1 200 OK"
+    const QList<QByteArray> etat = lignes.value(0).trimmed().split(' ');
+    if (etat.size() < 2 || !etat[0].startsWith("HTTP/1."))
+        return false;
+    bool ok = false;
+    statut_ = etat[1].toInt(&ok);
+    if (!ok || etat[1].size() != 3)
+        return false;
+    longueur_ = -1;
+    morceaux_ = false;
+    redirection_.clear();
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QByteArray ligne = lignes[i].trimmed();
+        const qsizetype deuxPoints = ligne.indexOf(':');
+        if (deuxPoints <= 0)
+            return false;
+        const QByteArray nom = ligne.left(deuxPoints).trimmed().toLower();
+        const QByteArray valeur = ligne.mid(deuxPoints + 1).trimmed();
+        if (nom == "content-length") {
+            longueur_ = valeur.toLongLong(&ok);
+            if (!ok || longueur_ < 0)
+                return false;
+        } else if (nom == "transfer-encoding") {
+            morceaux_ = valeur.toLower().contains("chunked");
+        } else if (nom == "location") {
+            redirection_ = valeur;
+        } else if (nom == "content-encoding" && valeur.toLower() != "identity") {
+            return false; // compression that was not asked for
+        }
+    }
+    return true;
+}
+
+void CTelechargement::FinDeConnexion() {
+    if (!enCours_ || !socket_)
         return;
+    // The rest of what came before the end; it may end the download, or
+    // follow a redirection on a new connection.
+    const QSslSocket* socket = socket_;
     Recoit();
-    if (!reponse_) // the rest went over the limit and ended the download
+    if (!enCours_ || socket_ != socket)
         return;
-    const int statut = reponse_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool reussi = !tropGrand_ && reponse_->error() == QNetworkReply::NoError && statut >= 200 &&
-                  statut <= 299;
+    // A body without a length ends with the connection.
+    if (etape_ == Etape::Corps && longueur_ < 0 && !morceaux_)
+        etape_ = Etape::Fini;
+    if (etape_ == Etape::Fini)
+        Reponse();
+    else
+        Finit(false);
+}
+
+void CTelechargement::Reponse() {
+    if (statut_ >= 300 && statut_ < 400) {
+        const QUrl suivante = adresse_.resolved(QUrl::fromEncoded(redirection_));
+        const bool moinsSure = adresse_.scheme() == QLatin1String("https") &&
+                               suivante.scheme() != QLatin1String("https");
+        if (++redirections_ > kMaxRedirections || moinsSure) {
+            Finit(false);
+            return;
+        }
+        Connecte(suivante);
+        return;
+    }
+    bool reussi = statut_ >= 200 && statut_ <= 299;
     if (reussi) {
-        // The old copy stays whole until the new one is complete.
+        contenu_ = corps_;
+        // The copy is kept when the cache can take it; the answer holds
+        // either way.
         QDir().mkpath(QFileInfo(fichier_).absolutePath());
-        QSaveFile copie(fichier_);
-        reussi = copie.open(QIODevice::WriteOnly) && copie.write(corps_) == corps_.size() &&
-                 copie.commit();
+        RemplaceFichier(
+            QFile::encodeName(fichier_).toStdString(),
+            std::string_view(corps_.constData(), static_cast<std::size_t>(corps_.size())));
     }
     Finit(reussi);
+}
+
+void CTelechargement::FermeConnexion() {
+    if (!socket_)
+        return;
+    QSslSocket* socket = socket_;
+    socket_ = nullptr;
+    socket->disconnect(this);
+    // At once: nothing more is read, whatever the server still sends.
+    socket->abort();
+    socket->deleteLater();
 }
 
 void CTelechargement::Finit(bool reussi) {
@@ -171,12 +384,12 @@ void CTelechargement::Finit(bool reussi) {
         return;
     enCours_ = false;
     limite_.stop();
-    if (reponse_) {
-        reponse_->disconnect(this);
-        reponse_->deleteLater();
-        reponse_ = nullptr;
-    }
+    FermeConnexion();
+    recu_.clear();
+    recu_.squeeze();
     corps_.clear();
+    corps_.squeeze();
+    etape_ = Etape::Fini;
     emit termine(reussi);
 }
 

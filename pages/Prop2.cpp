@@ -8,7 +8,8 @@
 #include <QTextEdit>
 #include <QUrlQuery>
 #include <cstring>
-#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "pages/Adresses.h"
 #include "pages/MiseAJour.h"
@@ -139,13 +140,14 @@ void CProp2::RechercheMiseAJour() {
 void CProp2::Annonce(bool telecharge) {
     miseAJour_->setEnabled(true);
     unsetCursor();
-    // The copy kept in the cache is what is read, as it was downloaded.
-    std::ifstream copie;
-    if (telecharge)
-        copie.open(QFile::encodeName(CheminCopie()).toStdString(), std::ios::binary);
-    if (!copie.is_open()) {
+    // What was downloaded is read, whether the cache could keep its copy
+    // or not.
+    if (!telecharge) {
         AfficheMessage(kMiseAJourInaccessible);
     } else {
+        const QByteArray& contenu = telechargement_->Contenu();
+        std::istringstream copie(
+            std::string(contenu.constData(), static_cast<std::size_t>(contenu.size())));
         std::string version;
         switch (LitFichierVersion(copie, Chaine(IDS_VERSION), &version)) {
         case EtatMiseAJour::AJour:

@@ -1,6 +1,8 @@
 #include "platform/ModeleRessource.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <map>
 
 #include "resources/Ids.h"
@@ -56,10 +58,19 @@ bool Decoupe(const std::string& ligne, std::vector<Jeton>& jetons, std::string& 
             jetons.push_back({Jeton::Chaine, texte});
         } else if (std::isdigit(c) || (c == '-' && i + 1 < ligne.size() &&
                                        std::isdigit(static_cast<unsigned char>(ligne[i + 1])))) {
-            std::size_t fin = 0;
-            long valeur = std::stol(ligne.substr(i), &fin, 0);
-            jetons.push_back({Jeton::Nombre, ligne.substr(i, fin), valeur});
-            i += fin;
+            // Decimal, 0x hexadecimal or 0 octal, as in resource scripts;
+            // a number is at most 32 bits, signed or not.
+            const char* debut = ligne.c_str() + i;
+            char* fin = nullptr;
+            errno = 0;
+            const long long valeur = std::strtoll(debut, &fin, 0);
+            if (errno == ERANGE || valeur < -0x80000000LL || valeur > 0xFFFFFFFFLL) {
+                erreur = "number out of range";
+                return false;
+            }
+            const std::size_t longueur = static_cast<std::size_t>(fin - debut);
+            jetons.push_back({Jeton::Nombre, ligne.substr(i, longueur), static_cast<long>(valeur)});
+            i += longueur;
         } else if (std::isalpha(c) || c == '_') {
             std::size_t debut = i;
             while (i < ligne.size() &&

@@ -1,14 +1,12 @@
 #include "rebuild/Rebuild.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "database/BlockFormat.h"
+#include "platform/Fichier.h"
 #include "platform/Messages.h"
 #include "resources/StringTable.h"
 
@@ -95,8 +93,19 @@ int NumeroModele(const std::string& texte, std::size_t position) {
     return valeur;
 }
 
+// An infinitive is text: no control character (a zero byte, an escape
+// sequence) and no byte that cp1252 leaves undefined.
+bool InfinitifLisible(std::string_view infinitif) {
+    for (char c : infinitif) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 void Refuse(BilanConversion& bilan, const Ligne& ligne, const char* raison) {
-    bilan.refusees.push_back({ligne.numero, raison});
+    NoteRefus(bilan, ligne.numero, raison);
 }
 
 // The end of every conversion: the closing zero, and whether the block is whole.
@@ -125,6 +134,10 @@ bool ConvertitVerbes(std::istream& source, std::ostream& cible, BilanConversion&
         std::size_t l = t.substr(0, kTailleInfinitif).find('\t');
         if (l == std::string::npos || l == 0) {
             Refuse(bilan, ligne, "infinitif absent ou trop long");
+            continue;
+        }
+        if (!InfinitifLisible(std::string_view(t).substr(0, l))) {
+            Refuse(bilan, ligne, "caract\xE8re interdit dans l'infinitif");
             continue;
         }
         const int modele = NumeroModele(t, l + 15);
@@ -160,6 +173,7 @@ bool ConvertitVerbes(std::istream& source, std::ostream& cible, BilanConversion&
         cible.put(static_cast<char>(flags));
         cible.put(static_cast<char>(modele));
         precedent = infinitif;
+        ++bilan.convertis;
     }
     return Termine(source, cible, bilan);
 }
@@ -196,6 +210,7 @@ bool ConvertitTemps(std::istream& source, std::ostream& cible, BilanConversion& 
         }
         ++nbTemps;
         cible << tete.texte << kDebutTemps << libelles;
+        ++bilan.convertis;
     }
     return Termine(source, cible, bilan);
 }
@@ -231,9 +246,10 @@ bool ConvertitModeles(std::istream& source, std::ostream& cible, BilanConversion
         // The line feed becomes the end of the section; a last line without
         // one still ends its section instead of losing its last character.
         cible << ligne.texte << kFinSection;
+        ++bilan.convertis;
     }
     if (bilan.depassement.empty() && nbSections % kSectionsModele != 0)
-        bilan.refusees.push_back({ligne.numero, "dernier mod\xE8le sans ses 7 sections"});
+        NoteRefus(bilan, ligne.numero, "dernier mod\xE8le sans ses 7 sections");
     return Termine(source, cible, bilan);
 }
 
@@ -243,43 +259,33 @@ bool ConvertitVersion(std::istream& source, std::ostream& cible, BilanConversion
         cible << ligne.texte;
         if (ligne.finDeLigne)
             cible << '\n';
+        ++bilan.convertis;
     }
     return Termine(source, cible, bilan);
 }
 
 namespace {
 
-bool EcritTout(int fd, const std::string& octets) {
-    std::size_t fait = 0;
-    while (fait < octets.size()) {
-        ssize_t n = write(fd, octets.data() + fait, octets.size() - fait);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        fait += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Mode of a new output: that of the regular file it replaces, else what the
-// umask leaves of 0666.
-mode_t ModeSortie(const std::string& cible) {
-    struct stat st;
-    if (lstat(cible.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    mode_t masque = umask(022);
-    umask(masque);
-    return 0666 & ~masque;
-}
+// The real sources hold 1 to 226 KB; anything this large is not one of them
+// (a link to /dev/zero, a sparse file) and would only exhaust the memory.
+constexpr std::size_t kTailleMaxSource = std::size_t{16} << 20;
+// A block with refused lines that is less than a quarter of the one it
+// replaces is taken for a source that is not one.
+constexpr std::uintmax_t kRapportMinimal = 4;
 
 } // namespace
 
 ResultatConversion ConvertitFichier(FonctionConversion conversion, const std::string& source,
                                     const std::string& cible, BilanConversion& bilan) {
-    std::ifstream entree(source, std::ios::binary);
-    if (!entree)
+    std::string texte;
+    const ResultatFichier lu = LitFichier(source, kTailleMaxSource, texte);
+    if (lu.erreur == ErreurFichier::Absent)
         return ResultatConversion::SourceAbsente;
+    if (!lu) {
+        bilan.erreurLecture = true;
+        return ResultatConversion::ErreurLecture;
+    }
+    std::istringstream entree(std::move(texte));
     std::ostringstream bloc;
     const bool complet = conversion(entree, bloc, bilan);
     if (bilan.erreurLecture)
@@ -288,37 +294,45 @@ ResultatConversion ConvertitFichier(FonctionConversion conversion, const std::st
         return ResultatConversion::Capacite;
     if (!complet)
         return ResultatConversion::ErreurEcriture;
+    // A source in another encoding (UTF-16) or of another kind has all or
+    // most of its lines refused: its block would empty the table it
+    // replaces. A source made shorter on purpose has no refused line.
+    const std::string nouveau = bloc.str();
+    struct stat ancien;
+    if (bilan.convertis == 0 ||
+        (bilan.nbRefusees > 0 && stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) &&
+         static_cast<std::uintmax_t>(nouveau.size()) * kRapportMinimal <
+             static_cast<std::uintmax_t>(ancien.st_size)))
+        return ResultatConversion::TropPeuConverti;
 
-    const std::size_t barre = cible.rfind('/');
-    const std::string dossier =
-        barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
-    const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
-    std::string temporaire = dossier + "." + nom + ".XXXXXX";
-    int fd = mkstemp(temporaire.data());
-    if (fd < 0)
-        return ResultatConversion::CreationImpossible;
-    fchmod(fd, ModeSortie(cible));
-    const bool ecrit = EcritTout(fd, bloc.str()) && fsync(fd) == 0;
-    if (close(fd) != 0 || !ecrit) {
-        unlink(temporaire.c_str());
+    // A link at the output is replaced, never followed: the rebuild writes
+    // its own files, not whatever a link names.
+    const ResultatFichier ecrit = RemplaceFichier(cible, nouveau, LienFichier::Remplacer);
+    switch (ecrit.erreur) {
+    case ErreurFichier::Aucune:
+        return ResultatConversion::Ok;
+    case ErreurFichier::Ecriture:
         return ResultatConversion::ErreurEcriture;
-    }
-    if (rename(temporaire.c_str(), cible.c_str()) != 0) {
-        unlink(temporaire.c_str());
+    default:
         return ResultatConversion::CreationImpossible;
     }
-    return ResultatConversion::Ok;
+}
+
+void NoteRefus(BilanConversion& bilan, int numero, std::string raison) {
+    ++bilan.nbRefusees;
+    if (bilan.refusees.size() < BilanConversion::kRefuseesGardees)
+        bilan.refusees.push_back({numero, std::move(raison)});
 }
 
 std::string ResumeRefus(const std::string& source, const BilanConversion& bilan) {
-    constexpr std::size_t kMontrees = 10;
-    const std::size_t n = bilan.refusees.size();
+    constexpr std::size_t kMontrees = BilanConversion::kRefuseesGardees;
+    const std::size_t n = bilan.nbRefusees;
     std::string texte = source + " : " + std::to_string(n) +
                         (n > 1 ? " lignes refus\xE9"
                                  "es"
                                : " ligne refus\xE9"
                                  "e");
-    for (std::size_t i = 0; i < n && i < kMontrees; ++i)
+    for (std::size_t i = 0; i < bilan.refusees.size() && i < kMontrees; ++i)
         texte += (i ? ", ligne " : " : ligne ") + std::to_string(bilan.refusees[i].numero) + " (" +
                  bilan.refusees[i].raison + ")";
     if (n > kMontrees)
@@ -343,6 +357,9 @@ const EtapeReconstruction kEtapesReconstruction[4] = {
 
 bool ExecuteReconstruction() {
     AfficheMessage("Mise \xE0 jour des bases");
+    // Temporary files that a killed run left beside the outputs.
+    for (const EtapeReconstruction& etape : kEtapesReconstruction)
+        BalaieTemporaires(etape.cible);
     bool sansRefus = true;
     for (const EtapeReconstruction& etape : kEtapesReconstruction) {
         BilanConversion bilan;
@@ -371,6 +388,12 @@ bool ExecuteReconstruction() {
             return false;
         case ResultatConversion::Capacite:
             AfficheErreur(std::string(etape.source) + " : " + bilan.depassement);
+            return false;
+        case ResultatConversion::TropPeuConverti:
+            AfficheErreur(std::string(etape.source) + " : " + std::to_string(bilan.convertis) +
+                          " entr\xE9"
+                          "e(s) convertie(s), " +
+                          etape.cible + " n'est pas remplac\xE9");
             return false;
         }
     }

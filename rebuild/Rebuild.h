@@ -14,6 +14,9 @@ enum class ResultatConversion {
     Ok,
     SourceAbsente,      // the source cannot be opened: string 2
     CreationImpossible, // the output cannot be created or put in place: string 3
+    TropPeuConverti,    // nothing converted, or lines refused and a block far smaller than
+                        // the one it replaces: the source is not one (another encoding,
+                        // say); the old block stays
     ErreurEcriture,     // the output could not be written completely: string 4
     ErreurLecture,      // the source could not be read to its end: string 9
     Capacite,           // the source holds more than the program's tables can
@@ -27,8 +30,13 @@ struct LigneRefusee {
 
 // What a conversion met besides the lines it converted.
 struct BilanConversion {
+    static constexpr std::size_t kRefuseesGardees = 10;
+    // The first kRefuseesGardees refused lines; `nbRefusees` counts them all,
+    // so that a source of millions of bad lines costs no memory.
     std::vector<LigneRefusee> refusees;
-    std::string depassement; // cp1252; not empty when a capacity was exceeded
+    std::size_t nbRefusees = 0;
+    std::size_t convertis = 0; // entries converted (verbs, tenses, model sections, lines)
+    std::string depassement;   // cp1252; not empty when a capacity was exceeded
     bool erreurLecture = false;
 };
 
@@ -43,11 +51,16 @@ bool ConvertitVersion(std::istream& source, std::ostream& cible, BilanConversion
 
 using FonctionConversion = bool (*)(std::istream&, std::ostream&, BilanConversion&);
 
-// Opens `source` and converts it; only a complete conversion replaces
-// `cible`: the block is written to a temporary file of the same folder that
-// is then renamed over it (a link at `cible` is replaced, never followed).
+// Reads `source` and converts it; only a complete conversion replaces
+// `cible` (platform/Fichier.h: a temporary file of the same folder renamed
+// over it; a link at `cible` is replaced, never followed). A source that is
+// not a regular file (a FIFO, a device, a folder) or is larger than any real
+// source (16 MB) is a read error.
 ResultatConversion ConvertitFichier(FonctionConversion conversion, const std::string& source,
                                     const std::string& cible, BilanConversion& bilan);
+
+// Notes a refused line in `bilan`.
+void NoteRefus(BilanConversion& bilan, int numero, std::string raison);
 
 // One line (cp1252) that sums up the refused lines of `source`.
 std::string ResumeRefus(const std::string& source, const BilanConversion& bilan);

@@ -46,6 +46,7 @@ semer fuzz_analyse fuzz/semences/analyse/*
 semer fuzz_inconnus fuzz/semences/inconnus/*
 semer fuzz_reglages fuzz/semences/reglages/*
 semer fuzz_requete fuzz/semences/requete/*
+semer fuzz_modele resources/dialogues/*.rc
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -54,7 +55,7 @@ status=0
 for cible_long in fuzz_bloc_verbes:4096 fuzz_bloc_temps:4096 fuzz_bloc_modeles:8192 \
                   fuzz_source_verbe:4096 fuzz_source_pronom:4096 fuzz_source_varnok:8192 \
                   fuzz_source_version:4096 fuzz_analyse:1024 fuzz_inconnus:64 fuzz_reglages:8192 \
-                  fuzz_requete:256; do
+                  fuzz_requete:256 fuzz_modele:4096; do
   cible="${cible_long%%:*}"
   longueur="${cible_long##*:}"
   mkdir -p "$build_dir/trouvailles/$cible"

@@ -13,13 +13,17 @@ namespace {
 
 const char kCle[] = "Software\\Quorvel";
 
+const char* const kNoms[] = {"Top",        "Accent",        "TVerbes",     "SmallRecherche",
+                             "BarreTache", "CouleurVarnok", "CouleurTexte"};
+
 // A value is read into a 4-byte buffer set to 0 first: a missing value, or
 // one too long for the buffer, leaves 0; a shorter one fills the low bytes.
-std::uint32_t LitMot(const CCleRegistre& cle, const char* nom) {
+// Nothing when the file does not hold the value at all.
+std::optional<std::uint32_t> LitMot(const CCleRegistre& cle, const char* nom) {
     unsigned char tampon[4] = {0, 0, 0, 0};
     std::size_t taille = sizeof tampon;
     if (!cle.LitValeur(nom, tampon, &taille))
-        return 0;
+        return taille == sizeof tampon ? std::nullopt : std::optional<std::uint32_t>(0);
     return static_cast<std::uint32_t>(tampon[0]) | static_cast<std::uint32_t>(tampon[1]) << 8 |
            static_cast<std::uint32_t>(tampon[2]) << 16 |
            static_cast<std::uint32_t>(tampon[3]) << 24;
@@ -53,15 +57,28 @@ int CParametres::Charger() {
         }
         return 1;
     }
-    Top = static_cast<std::int32_t>(LitMot(cle, "Top"));
-    Accent = static_cast<std::int32_t>(LitMot(cle, "Accent"));
-    TVerbes = static_cast<std::int32_t>(LitMot(cle, "TVerbes"));
-    SmallRecherche = static_cast<std::int32_t>(LitMot(cle, "SmallRecherche"));
-    BarreTache = static_cast<std::int32_t>(LitMot(cle, "BarreTache"));
-    CouleurVarnok = LitMot(cle, "CouleurVarnok");
-    CouleurTexte = LitMot(cle, "CouleurTexte");
+    for (int i = 0; i < kNbValeurs; ++i)
+        stockees_[i] = LitMot(cle, kNoms[i]);
+    auto valeur = [&](int i) { return stockees_[i].value_or(0); };
+    Top = static_cast<std::int32_t>(valeur(0));
+    Accent = static_cast<std::int32_t>(valeur(1));
+    TVerbes = static_cast<std::int32_t>(valeur(2));
+    SmallRecherche = static_cast<std::int32_t>(valeur(3));
+    BarreTache = static_cast<std::int32_t>(valeur(4));
+    CouleurVarnok = valeur(5);
+    CouleurTexte = valeur(6);
     cle.Ferme();
     return 1;
+}
+
+std::array<std::uint32_t, CParametres::kNbValeurs> CParametres::Valeurs() const {
+    return {static_cast<std::uint32_t>(Top),
+            static_cast<std::uint32_t>(Accent),
+            static_cast<std::uint32_t>(TVerbes),
+            static_cast<std::uint32_t>(SmallRecherche),
+            static_cast<std::uint32_t>(BarreTache),
+            CouleurVarnok,
+            CouleurTexte};
 }
 
 int CParametres::Sauvegarder() {
@@ -69,15 +86,13 @@ int CParametres::Sauvegarder() {
         return 0;
     CCleRegistre cle;
     bool ok = cle.Cree(kCle);
+    const auto valeurs = Valeurs();
     if (ok) {
-        // Every value is written back, changed in this run or not.
-        EcritMot(cle, "Top", static_cast<std::uint32_t>(Top));
-        EcritMot(cle, "Accent", static_cast<std::uint32_t>(Accent));
-        EcritMot(cle, "TVerbes", static_cast<std::uint32_t>(TVerbes));
-        EcritMot(cle, "SmallRecherche", static_cast<std::uint32_t>(SmallRecherche));
-        EcritMot(cle, "BarreTache", static_cast<std::uint32_t>(BarreTache));
-        EcritMot(cle, "CouleurVarnok", CouleurVarnok);
-        EcritMot(cle, "CouleurTexte", CouleurTexte);
+        // The file is read again here, so another instance's changes are in
+        // it; only what this run changed goes over them.
+        for (int i = 0; i < kNbValeurs; ++i)
+            if (stockees_[i] != valeurs[i])
+                EcritMot(cle, kNoms[i], valeurs[i]);
         // The file is written here: a failure now loses the whole save, so it
         // is reported as the failure to open the key is.
         ok = cle.Ferme();
@@ -86,6 +101,8 @@ int CParametres::Sauvegarder() {
         AfficheErreur("Impossible de sauvegarder la configuration");
         return 0;
     }
+    for (int i = 0; i < kNbValeurs; ++i)
+        stockees_[i] = valeurs[i];
     return 1;
 }
 

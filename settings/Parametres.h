@@ -3,7 +3,9 @@
 // Toolkit-free: the recognition core reads `Accent` from it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quorvel {
 
@@ -21,9 +23,12 @@ public:
     // settings file that exists but cannot be read or understood leaves the
     // defaults, with the message "Impossible de lire la configuration <file>".
     int Charger();
-    // Writes the seven values back; returns 0 (after showing a message) when
-    // the store cannot be written. Returns 0 without a word when `Charger`
-    // found the file unreadable: that file is not replaced in this run.
+    // Writes back the values changed since they were read (or last saved),
+    // and those the file did not hold: a value that another instance changed
+    // meanwhile and this one did not is kept. Returns 0 (after showing a
+    // message) when the store cannot be written. Returns 0 without a word
+    // when `Charger` found the file unreadable: that file is not replaced in
+    // this run.
     int Sauvegarder();
 
     // A flag is on exactly when it equals 1. Colours are 0x00BBGGRR.
@@ -36,7 +41,14 @@ public:
     std::int32_t BarreTache = 0;
 
 private:
+    static constexpr int kNbValeurs = 7;
+    // The values in the order of their names (Parametres.cpp).
+    std::array<std::uint32_t, kNbValeurs> Valeurs() const;
+
     bool fichierIllisible_ = false;
+    // Each value as the store holds it, as far as this run knows: what was
+    // read, then what was saved; nothing for a value the file lacks.
+    std::array<std::optional<std::uint32_t>, kNbValeurs> stockees_;
 };
 
 } // namespace quorvel

@@ -1,20 +1,16 @@
 #include "settings/Registre.h"
 
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <pwd.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
 #include "platform/Codec.h"
+#include "platform/Fichier.h"
 
 namespace quorvel {
 
@@ -22,15 +18,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A settings file of thousands of values holds a few hundred kilobytes.
+constexpr std::size_t kTailleMaxReglages = std::size_t{16} << 20;
+
 std::string g_redirection;
 bool g_redirige = false;
 
 std::string DossierPersonnel() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
         return pw->pw_dir;
-    return ".";
+    // Nowhere of the user's own: no store, rather than one in whatever
+    // folder the program was started from.
+    return {};
 }
 
 // Quoted name or string of the text form: \\ and \" are the only escapes.
@@ -183,94 +184,13 @@ std::string ValeurEnTexte(const ValeurRegistre& valeur) {
 }
 
 // Reads the whole file. `absent` tells a file that does not exist from one
-// that exists but cannot be read (no permission, a folder, a read error).
-bool LitFichier(const std::string& chemin, std::string& texte, bool* absent = nullptr) {
+// that exists but cannot be read (no permission, a folder, a FIFO, a device,
+// a read error, a file far larger than any settings file).
+bool LitFichierReglages(const std::string& chemin, std::string& texte, bool* absent = nullptr) {
+    const ResultatFichier lu = LitFichier(chemin, kTailleMaxReglages, texte);
     if (absent)
-        *absent = false;
-    int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (absent)
-            *absent = errno == ENOENT || errno == ENOTDIR;
-        return false;
-    }
-    texte.clear();
-    char tampon[65536];
-    for (;;) {
-        ssize_t n = read(fd, tampon, sizeof tampon);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        texte.append(tampon, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return true;
-}
-
-// Temporary files of a save are named after the file and six characters
-// from mkstemp. One that is older than a minute was left by a save that
-// was killed; a younger one may belong to another instance saving now.
-void SupprimeTemporairesAbandonnes(const std::string& chemin) {
-    const fs::path cible(chemin);
-    const std::string prefixe = cible.filename().string() + ".";
-    std::error_code erreur;
-    const auto limite = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-    for (const auto& entree :
-         fs::directory_iterator(cible.parent_path().empty() ? "." : cible.parent_path(), erreur)) {
-        const std::string nom = entree.path().filename().string();
-        if (nom.size() != prefixe.size() + 6 || nom.compare(0, prefixe.size(), prefixe) != 0)
-            continue;
-        std::error_code e;
-        if (entree.is_regular_file(e) && !entree.is_symlink(e) &&
-            entree.last_write_time(e) < limite)
-            fs::remove(entree.path(), e);
-    }
-}
-
-// Writes `texte` to a temporary file beside `chemin`, then renames it over.
-// The file keeps its mode; a link to the file is followed, not replaced.
-bool EcritFichierAtomique(const std::string& lien, const std::string& texte) {
-    std::string chemin = lien;
-    struct stat st;
-    if (lstat(lien.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        if (char* reel = realpath(lien.c_str(), nullptr)) {
-            chemin = reel;
-            std::free(reel);
-        }
-    SupprimeTemporairesAbandonnes(chemin);
-    std::string modele = chemin + ".XXXXXX";
-    int fd = mkstemp(modele.data());
-    if (fd < 0)
-        return false;
-    if (stat(chemin.c_str(), &st) == 0)
-        fchmod(fd, st.st_mode & 07777);
-    const char* p = texte.data();
-    std::size_t reste = texte.size();
-    bool ok = true;
-    while (reste > 0) {
-        ssize_t n = write(fd, p, reste);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        reste -= static_cast<std::size_t>(n);
-    }
-    if (ok && fsync(fd) != 0)
-        ok = false;
-    if (close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(modele.c_str(), chemin.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        unlink(modele.c_str());
-    return ok;
+        *absent = lu.erreur == ErreurFichier::Absent;
+    return static_cast<bool>(lu);
 }
 
 std::string Minuscules(std::string nom) {
@@ -355,8 +275,10 @@ std::string CheminRegistre() {
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         base = xdg;
+    else if (const std::string personnel = DossierPersonnel(); !personnel.empty())
+        base = personnel + "/.config";
     else
-        base = DossierPersonnel() + "/.config";
+        return {};
     return base + "/quorvel/quorvel.reg";
 }
 
@@ -437,7 +359,7 @@ bool CCleRegistre::Charge(const std::string& cle) {
     index_.clear();
     std::string texte;
     bool absent = false;
-    if (!LitFichier(chemin_, texte, &absent)) {
+    if (!LitFichierReglages(chemin_, texte, &absent)) {
         illisible_ = !absent;
         return false;
     }
@@ -492,6 +414,8 @@ bool CCleRegistre::Cree(const std::string& cle) {
         Ferme();
     illisible_ = false;
     chemin_ = CheminRegistre();
+    if (chemin_.empty())
+        return false;
     fs::path dossier = fs::path(chemin_).parent_path();
     std::error_code erreur;
     if (!dossier.empty() && !fs::is_directory(dossier, erreur)) {
@@ -502,12 +426,8 @@ bool CCleRegistre::Cree(const std::string& cle) {
         chmod(dossier.c_str(), 0700);
     }
     // The folder must take the temporary file that a save writes.
-    std::string essai = chemin_ + ".XXXXXX";
-    int fd = mkstemp(essai.data());
-    if (fd < 0)
+    if (!EssaieRemplacement(chemin_))
         return false;
-    close(fd);
-    unlink(essai.c_str());
 
     // Whatever else the file holds is kept; a file that exists but cannot
     // be read or understood is never replaced.
@@ -612,7 +532,9 @@ bool CCleRegistre::Ferme() {
     ouverte_ = false;
     bool ok = true;
     if (modifiee_)
-        ok = EcritFichierAtomique(chemin_, Texte());
+        // A link to the file is followed, not replaced; the file is the
+        // user's own (mode 0600 when it is new).
+        ok = static_cast<bool>(RemplaceFichier(chemin_, Texte(), LienFichier::Suivre, 0600));
     modifiee_ = false;
     lignes_.clear();
     valeurs_.clear();

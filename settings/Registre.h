@@ -28,7 +28,8 @@ constexpr std::uint32_t REG_BINARY = 3;
 constexpr std::uint32_t REG_DWORD = 4;
 
 // The file of the store: the redirected location when one is installed,
-// else the XDG location.
+// else the XDG location; empty when the user has no home folder at all (no
+// HOME, no passwd entry): then nothing is read and a save fails.
 std::string CheminRegistre();
 
 // Redirects the store to `chemin` for the lifetime of the object (tests,

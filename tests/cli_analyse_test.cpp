@@ -174,6 +174,23 @@ TEST(ConjugaisonAnalyse, BadInputNeverBreaksTheOutput) {
     EXPECT_EQ(Champs(lignes[5])[1], "0");
 }
 
+// A line that never ends costs no memory: its first 4096 bytes are a text,
+// the rest is skipped with a note, and the next lines are read as usual.
+TEST(ConjugaisonAnalyse, AnEndlessLineIsCut) {
+    const std::string entree =
+        "je mange" + std::string(8 << 20, ' ') + "x\nils finissent\nje mange";
+    Resultat r = Lance("--analyse -", entree);
+    ASSERT_EQ(r.statut, 0);
+    std::vector<std::string> lignes = Lignes(r.sortie);
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_LE(lignes[0].size(), 4096u + 100u);
+    EXPECT_EQ(Champs(lignes[0])[1], "1");
+    EXPECT_EQ(Champs(lignes[1])[0], "ils finissent");
+    EXPECT_EQ(Champs(lignes[2])[0], "je mange");
+    EXPECT_EQ(r.erreurs, "conjugaison : ligne 1 de plus de 4096 octets, la suite est ignor\xC3\xA9"
+                         "e\n");
+}
+
 TEST(ConjugaisonAnalyse, DashDashAndUsage) {
     Resultat r = Lance("--analyse -- - --accents");
     ASSERT_EQ(r.statut, 0);

@@ -1,6 +1,7 @@
 // The `conjugaison` command, run as a program on the embedded database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -411,4 +412,20 @@ TEST(ConjugaisonInconnu, MisspellingsAndNewVerbs) {
     EXPECT_LE(lignes.size(), 5u);
     EXPECT_EQ(Lance("--suggestions je mange").statut, 1);
     EXPECT_EQ(Lance("--suggestions").statut, 2);
+}
+
+// Output that cannot be written is an error a script sees: status 1 and one
+// line on stderr, for every command, whether it writes in blocks or at once.
+TEST(ConjugaisonSortie, UneSortieImpossibleAEcrireEstUneErreur) {
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    const char* commandes[] = {"--liste",         "--tsv --tout", "aimer", "--info",
+                               "--analyse mange", "--version",    "--help"};
+    for (const char* commande : commandes) {
+        const auto r = quorvel::test::Lance(std::string(commande) + " >/dev/full");
+        EXPECT_EQ(r.statut, 1) << commande;
+        EXPECT_EQ(r.erreurs.rfind("conjugaison : écriture impossible : ", 0), 0u)
+            << commande << ": " << r.erreurs;
+        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << commande;
+    }
 }

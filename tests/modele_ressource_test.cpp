@@ -45,6 +45,9 @@ TEST(ModeleRessource, UnTexteFautifEstRefuseAvecSaLigne) {
         {"DIALOG 0, 0, 10, 10\n", "line 1"},
         {"1 DIALOG 0, 0, 10, 10\nCAPTION \"ouverte\nBEGIN\nEND\n", "line 2: unterminated"},
         {"1 DIALOG 0, 0, 10, 10\nBEGIN\nLTEXT \"a\", IDC_NOPE, 0, 0, 5, 5\nEND\n", "line 3"},
+        {"1 DIALOG 0, 0, 99999999999999999999, 10\n", "line 1: number out of range"},
+        {"1 DIALOG 0, 0, 10, 10\nBEGIN\nLTEXT \"a\", 1, 0, -0x80000001, 5, 5\nEND\n",
+         "line 3: number out of range"},
     };
     for (const auto& c : cas) {
         ModeleDialogue m;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "database/BaseVerbes.h"
@@ -126,6 +128,13 @@ TEST(Rebuild, VerbLines) {
          Octets({1, 0}) + "a" + Octets({0xFC, 7, 0})},
         {"last line without line feed", "aimer\t1\t1\t1\t0\t1\t1\t1\t6",
          Octets({5, 0}) + "aimer" + Octets({0xED, 6, 0})},
+        {"control characters and undefined cp1252 bytes in an infinitive",
+         std::string("ma\0ger\t1\t0\t0\t0\t1\t0\t0\t6\n", 23) +
+             "man\x1b[31mger\t1\t0\t0\t0\t1\t0\t0\t6\nman\x81ger\t1\t0\t0\t0\t1\t0\t0\t6\n"
+             "man\x9Dger\t1\t0\t0\t0\t1\t0\t0\t6\nman\x7Fger\t1\t0\t0\t0\t1\t0\t0\t6\n"
+             "man\x9Cger\t1\t0\t0\t0\t1\t0\t0\t6\n",
+         Octets({7, 0}) + "man\x9Cger" + Octets({0x21, 6, 0}),
+         {1, 2, 3, 4, 5}},
     };
     for (const auto& c : cas) {
         BilanConversion bilan;
@@ -380,6 +389,60 @@ TEST(Rebuild, CommandFilesAndFailures) {
          },
          false, Cp("Mise à jour toutes bases effectuée"),
          [] { EXPECT_EQ(LitFichier("verbe.bin"), kVerbeBin); }},
+        // A source that would block or never end is refused at once; the
+        // old block stays.
+        {"verbe.txt a FIFO: read error without waiting for a writer",
+         [] {
+             EcritSources();
+             fs::remove("verbe.txt");
+             ASSERT_EQ(mkfifo("verbe.txt", 0600), 0);
+             EcritFichier("verbe.bin", "ancien");
+         },
+         false, "Erreur Lecture : verbe.txt", [] { EXPECT_EQ(LitFichier("verbe.bin"), "ancien"); }},
+        {"verbe.txt a link to /dev/zero: read error",
+         [] {
+             EcritSources();
+             fs::remove("verbe.txt");
+             fs::create_symlink("/dev/zero", "verbe.txt");
+         },
+         false, "Erreur Lecture : verbe.txt", [] { EXPECT_FALSE(fs::exists("verbe.bin")); }},
+        {"verbe.txt a sparse 1 GB file: read error",
+         [] {
+             EcritSources();
+             ASSERT_EQ(truncate("verbe.txt", off_t{1} << 30), 0);
+         },
+         false, "Erreur Lecture : verbe.txt", [] { EXPECT_FALSE(fs::exists("verbe.bin")); }},
+        // Every line refused (UTF-16 text): the block it would make is
+        // empty, so the step fails and the old block stays.
+        {"verbe.txt in UTF-16: nothing converted, old verbe.bin kept",
+         [] {
+             EcritSources();
+             std::string utf16 = "\xFF\xFE";
+             for (char c : kVerbeTxt)
+                 utf16 += std::string{c, '\0'};
+             EcritFichier("verbe.txt", utf16);
+             EcritFichier("verbe.bin", "ancien");
+         },
+         false, Cp("verbe.txt : 0 entrée(s) convertie(s), verbe.bin n'est pas remplacé"),
+         [] { EXPECT_EQ(LitFichier("verbe.bin"), "ancien"); }},
+        {"lines refused and a block far smaller than the old one: old verbe.bin kept",
+         [] {
+             EcritSources();
+             EcritFichier("verbe.txt", kVerbeTxt + "\tx\n");
+             EcritFichier("verbe.bin", std::string(4096, 'a'));
+         },
+         false, Cp("verbe.txt : 1 entrée(s) convertie(s), verbe.bin n'est pas remplacé"),
+         [] { EXPECT_EQ(LitFichier("verbe.bin"), std::string(4096, 'a')); }},
+        // The step of varnok.bin never runs: the sweep is the command's own.
+        {"a temporary file that a killed run left is swept",
+         [] {
+             EcritSources();
+             EcritFichier(".varnok.bin.quorvel-tmp-aB3xYz", "abandon");
+             fs::last_write_time(".varnok.bin.quorvel-tmp-aB3xYz",
+                                 fs::file_time_type::clock::now() - std::chrono::hours(1));
+             fs::remove("pronom.txt");
+         },
+         false, Cp("Fichier non trouvé."), [] { EXPECT_TRUE(fs::exists("verbe.bin")); }},
         {"capacity exceeded: the step stops, no output",
          [] {
              EcritSources();
@@ -455,4 +518,20 @@ TEST(Rebuild, ReadAndWriteErrorsMakeTheConversionFail) {
             EXPECT_FALSE(bilan.erreurLecture) << etape.source;
         }
     }
+}
+
+// Millions of refused lines cost no memory: the first ten are kept for the
+// summary, the others only counted.
+TEST(Rebuild, RefusedLinesAreCountedNotKept) {
+    std::string texte;
+    for (int i = 0; i < 200000; ++i)
+        texte += "x\n";
+    BilanConversion bilan;
+    Convertit(ConvertitVerbes, texte, &bilan);
+    EXPECT_EQ(bilan.nbRefusees, 200000u);
+    EXPECT_EQ(bilan.refusees.size(), BilanConversion::kRefuseesGardees);
+    EXPECT_EQ(bilan.convertis, 0u);
+    const std::string resume = ResumeRefus("verbe.txt", bilan);
+    EXPECT_EQ(resume.rfind(Cp("verbe.txt : 200000 lignes refusées : ligne 1 ("), 0), 0u) << resume;
+    EXPECT_EQ(resume.substr(resume.size() - 3), ", \x85");
 }

@@ -95,11 +95,23 @@ bool CCanalLocal::Ecoute(const QString& chemin) {
         return false;
     std::memcpy(adresse.sun_path, nom.constData(), static_cast<std::size_t>(nom.size()));
     if (QFileInfo::exists(chemin)) {
-        QLocalSocket essai;
-        essai.connectToServer(chemin);
-        if (essai.waitForConnected(200))
-            return false;        // another instance answers there
-        unlink(nom.constData()); // left by a run that was killed
+        // Only a socket that refuses the connection was left by a run that
+        // was killed. One that accepts it, or whose queue is full (EAGAIN),
+        // belongs to an instance that is running: it is never taken. Nor is
+        // anything else than a socket in its place.
+        struct stat st;
+        if (lstat(nom.constData(), &st) != 0 || !S_ISSOCK(st.st_mode))
+            return false;
+        const int essai = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (essai < 0)
+            return false;
+        const bool refuse =
+            ::connect(essai, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 &&
+            errno == ECONNREFUSED;
+        close(essai);
+        if (!refuse)
+            return false;
+        unlink(nom.constData());
     }
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)

@@ -48,19 +48,29 @@ void CZoom::Charge() {
     CCleRegistre cle;
     std::uint32_t valeur = 0;
     std::size_t taille = sizeof valeur;
-    if (cle.Ouvre(kCleAffichage) && cle.LitValeur(kValeurZoom, &valeur, &taille))
+    if (cle.Ouvre(kCleAffichage) && cle.LitValeur(kValeurZoom, &valeur, &taille)) {
         SetPourcent(static_cast<int>(std::min<std::uint32_t>(valeur, kMaximum)));
-    else
+        stocke_ = pourcent_;
+    } else {
         SetPourcent(kMinimum);
+        stocke_.reset();
+    }
 }
 
-bool CZoom::Sauvegarde() const {
+bool CZoom::Sauvegarde() {
+    // A zoom this run did not change is not written over another
+    // instance's.
+    if (stocke_ == pourcent_)
+        return true;
     CCleRegistre cle;
     if (!cle.Cree(kCleAffichage))
         return false;
     const std::uint32_t valeur = static_cast<std::uint32_t>(pourcent_);
     cle.EcritValeur(kValeurZoom, REG_DWORD, &valeur, sizeof valeur);
-    return cle.Ferme();
+    if (!cle.Ferme())
+        return false;
+    stocke_ = pourcent_;
+    return true;
 }
 
 } // namespace quorvel

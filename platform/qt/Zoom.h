@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 class QWidget;
 
@@ -34,10 +35,11 @@ public:
     void InstalleRaccourcis(QWidget* fenetre);
 
     // The stored zoom (value "Zoom" of key Software\Quorvel\Affichage): a
-    // missing or unreadable value is 100 %. `Sauvegarde` returns false when
+    // missing or unreadable value is 100 %. `Sauvegarde` writes the zoom
+    // when this run changed it (or the store lacks it) and returns false when
     // the store cannot be written.
     void Charge();
-    bool Sauvegarde() const;
+    bool Sauvegarde();
 
 signals:
     void change(int pourcent);
@@ -45,6 +47,7 @@ signals:
 private:
     CZoom() = default;
     int pourcent_ = kMinimum;
+    std::optional<int> stocke_; // the zoom in the store, as far as this run knows
 };
 
 // Key and value of the stored zoom.

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
 #include <QShortcut>
 #include <QWindow>
@@ -712,6 +714,60 @@ TEST(Programme, SlashCmdSansAffichageReelEtSonStatut) {
         EXPECT_EQ(programme.exitCode(), c.statut) << c.plateforme;
         EXPECT_EQ(programme.readAllStandardError(), c.erreurs) << c.plateforme;
     }
+}
+
+// A save that fails after a request to end (SIGTERM, SIGHUP, SIGINT) holds
+// nothing back: the message goes to stderr, no box waits for a click, and
+// the process ends.
+TEST(Programme, UneSauvegardeImpossibleNeRetientPasLaFin) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        QTemporaryDir dossier;
+        QFile fichier(dossier.filePath("config"));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly)); // the config folder is a file
+        fichier.close();
+        QDir(dossier.path()).mkpath("run");
+        QProcess programme;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dossier.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", dossier.filePath("run"));
+        env.insert("XDG_CACHE_HOME", dossier.filePath("cache"));
+        programme.setProcessEnvironment(env);
+        programme.start(QUORVEL_PATH, {});
+        ASSERT_TRUE(programme.waitForStarted(10000));
+        // The channel is open once the sheet is about to run.
+        QElapsedTimer montre;
+        montre.start();
+        while (!QFile::exists(dossier.filePath("run/quorvel/canal")) && montre.elapsed() < 20000)
+            QThread::msleep(20);
+        ASSERT_TRUE(QFile::exists(dossier.filePath("run/quorvel/canal")));
+        ::kill(static_cast<pid_t>(programme.processId()), signal);
+        const bool fini = programme.waitForFinished(10000);
+        if (!fini) {
+            programme.kill();
+            programme.waitForFinished();
+        }
+        EXPECT_TRUE(fini) << "signal " << signal;
+        EXPECT_TRUE(
+            programme.readAllStandardError().contains("Impossible de sauvegarder la configuration"))
+            << "signal " << signal;
+    }
+}
+
+// Without a display the program says so and ends with status 1, where Qt
+// alone would abort with a core.
+TEST(Programme, SansAffichageUnMessageEtLeStatut1) {
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    programme.setProcessEnvironment(env);
+    programme.start(QUORVEL_PATH, {});
+    ASSERT_TRUE(programme.waitForFinished(30000));
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programme.exitCode(), 1);
+    EXPECT_TRUE(programme.readAllStandardError().contains("quorvel : aucun affichage utilisable"));
 }
 
 TEST(Feuille, SansZoneDeNotificationLeMessage2025MetLaFeuilleEnIcone) {

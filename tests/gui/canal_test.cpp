@@ -191,6 +191,46 @@ TEST_F(CanalSousCharge, BeaucoupDeClientsServisChacunSonTour) {
     }
 }
 
+// A second instance takes the channel's place only from a run that was
+// killed (the socket refuses connections): not while the running one's
+// queue is full, nor when something else than a socket is there.
+TEST_F(CanalSousCharge, UnSecondCanalNePrendQueLaPlaceDUnCanalMort) {
+    // The queue fills while the channel's loop does not run.
+    std::vector<CPair> file(CCanalLocal::kMaxClients * 4);
+    std::size_t n = 0;
+    while (n < file.size() && file[n].Connecte(chemin))
+        ++n;
+    ASSERT_LT(n, file.size()) << "the queue never filled";
+    CCanalLocal second([](int, long long, long long) { return -1LL; });
+    EXPECT_FALSE(second.Ecoute(chemin));
+    file.clear();
+    CPair pair;
+    ASSERT_TRUE(Attend([&] { return pair.Connecte() || pair.Connecte(chemin); }, 3000));
+    pair.Envoie("21\n");
+    EXPECT_TRUE(Attend([&] { return pair.Recoit() && pair.recu == "42\n"; }, 3000))
+        << "the first channel no longer answers";
+
+    // A socket nobody listens on any more is taken; a file never is.
+    const QString mort = dossier.path() + "/canal/mort", fichier = dossier.path() + "/canal/f";
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray nom = QFile::encodeName(mort);
+        std::memcpy(a.sun_path, nom.constData(), static_cast<std::size_t>(nom.size()));
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        close(fd);
+    }
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a moi");
+    f.close();
+    CCanalLocal troisieme([](int, long long, long long) { return -1LL; });
+    EXPECT_FALSE(troisieme.Ecoute(fichier));
+    EXPECT_TRUE(QFile::exists(fichier));
+    EXPECT_TRUE(troisieme.Ecoute(mort));
+}
+
 // Requests that are not lines of numbers, or no line at all, end the
 // connection; the channel goes on for the others.
 TEST_F(CanalSousCharge, PairsQuiNeParlentPasLeProtocole) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -31,6 +32,7 @@
 #include "support/ContexteEnregistre.h"
 #include "platform/Messages.h"
 #include "platform/qt/VerbeCourant.h"
+#include "support/DisquePlein.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;
@@ -307,6 +309,30 @@ TEST_F(Impression, SansImprimanteOuEnEchecLUtilisateurEstPrevenu) {
     ASSERT_EQ(messages.textes.size(), 1u);
     EXPECT_EQ(Utf8(messages.textes[0]), "L'impression a échoué.");
     EXPECT_EQ(dlg.Tableaux()->Imprime(), 0);
+}
+
+// A disk that fills up while the PDF is written: the failure is said, and
+// the previous PDF stays whole, with nothing left beside it.
+TEST_F(Impression, UnDisquePleinNeDetruitPasLePdfPrecedent) {
+    Ouvre("aimer");
+    const QString pdf = Pdf("aimer");
+    dlg.Tableaux()->SetFichierPdf(pdf);
+    Imprimer();
+    ASSERT_TRUE(messages.textes.empty());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    ASSERT_GT(avant.size(), 4096);
+    {
+        test::CDisquePlein plein(4096);
+        Imprimer();
+    }
+    ASSERT_EQ(messages.textes.size(), 1u);
+    EXPECT_EQ(Utf8(messages.textes[0]), "L'impression a échoué.");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"aimer.pdf"});
 }
 
 // The user's answer to the print dialog, given once it is shown.

@@ -322,6 +322,22 @@ TEST(MiseAJour, CasDuServeur) {
          kInaccessible, Icone::Aucune, false},
         {"10 Mo annonces", [&](QTcpSocket* s) { CServeur::Envoie(s, "200 OK", dixMega); },
          kInaccessible, Icone::Aucune, false},
+        {"corps en morceaux",
+         [](QTcpSocket* s) {
+             s->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                      "5\r\n#vers\r\nA;x=y\r\nion=4.0.1\n\r\n0\r\n\r\n");
+             s->disconnectFromHost();
+         },
+         Chaine(IDS_MAJ_DISPO), Icone::Information, true},
+        // Compression was not asked for: a compressed body (a bomb, say) is
+        // refused before it is read.
+        {"corps compresse",
+         [](QTcpSocket* s) {
+             s->write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\n"
+                      "\x1f\x8b\x08\x00");
+             s->disconnectFromHost();
+         },
+         kInaccessible, Icone::Aucune, false},
         {"pas du HTTP",
          [&](QTcpSocket* s) {
              s->write(binaire);
@@ -401,6 +417,34 @@ TEST(MiseAJour, LaCopieEstLeFichierDuServeur) {
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(QFileInfo(CProp2::CheminCopie()).absolutePath()).entryList(QDir::Files),
               QStringList{"version.txt"});
+}
+
+// A cache that cannot keep the copy does not spoil the answer.
+TEST(MiseAJour, UnCacheInscriptibleNEstPasNecessaire) {
+    CServeur serveur;
+    serveur.repond = [](QTcpSocket* s, const QByteArray&) {
+        CServeur::Envoie(s, "200 OK", "#version=4.0.0\n");
+    };
+    CServeurMiseAJour base(serveur.Base());
+    const QString dossier = QFileInfo(CProp2::CheminCopie()).absolutePath();
+    const QString cache = dossier + ".essai";
+    QDir().mkpath(QFileInfo(dossier).absolutePath());
+    const bool existait = QDir(dossier).exists();
+    if (existait)
+        QDir().rename(dossier, cache);
+    {
+        QFile fichier(dossier); // a file where the cache folder should be
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    }
+    Information i;
+    QSignalSpy fin(&i.page, &CProp2::rechercheTerminee);
+    i.page.RechercheMiseAJour();
+    const bool fini = fin.wait(5000);
+    QFile::remove(dossier);
+    if (existait)
+        QDir().rename(cache, dossier);
+    ASSERT_TRUE(fini);
+    EXPECT_EQ(i.messages.textes, std::vector<std::string>{Chaine(IDS_MAJ_AJOUR)});
 }
 
 TEST(MiseAJour, PortFerme) {

@@ -102,9 +102,10 @@ TEST_F(Reglages, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
     p.Charger();
     EXPECT_EQ(p.Sauvegarder(), 1);
     QByteArray texte = Lit();
-    // A Top of 2 means off, and goes back as 2 when nobody changed it.
+    // A Top of 2 means off, and stays 2 when nobody changed it; a value
+    // nobody changed keeps its line as it was written.
     EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
-    EXPECT_TRUE(texte.contains("\"Accent\"=dword:00000001"));
+    EXPECT_TRUE(texte.contains("\"Accent\"=hex:01,00,00,00"));
     EXPECT_TRUE(texte.contains("\"Ancienne\"=hex:aa"));
     EXPECT_TRUE(texte.contains("[Software\\Autre]\n\"X\"=dword:00000001"));
     // Saved through a temporary file renamed over the old one.
@@ -258,27 +259,6 @@ TEST_F(Reglages, FichierIllisibleJamaisRemplace) {
         EXPECT_EQ(Lit(), avant) << c.nom;
         QFile::setPermissions(Chemin(), QFile::ReadOwner | QFile::WriteOwner);
     }
-}
-
-// Temporary files left by a save that was killed go at the next save; one
-// that another instance may be writing now stays.
-TEST_F(Reglages, TemporairesAbandonnesSupprimes) {
-    Ecrit("[Software\\Quorvel]\n");
-    const QString vieux = Chemin() + ".aB3xYz", jeune = Chemin() + ".Qw9kLm";
-    for (const QString& f : {vieux, jeune}) {
-        QFile t(f);
-        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    }
-    QFile v(vieux);
-    ASSERT_TRUE(v.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(v.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                              QFileDevice::FileModificationTime));
-    v.close();
-    CParametres p;
-    p.Charger();
-    ASSERT_EQ(p.Sauvegarder(), 1);
-    EXPECT_FALSE(QFile::exists(vieux));
-    EXPECT_TRUE(QFile::exists(jeune));
 }
 
 TEST(RegistreTexte, LesTypesSurviventAuPassageParLeTexte) {

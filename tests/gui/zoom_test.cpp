@@ -102,6 +102,21 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
                 deux.height());
 }
 
+// Another instance set the zoom after this one read it: this one, which did
+// not change it, leaves the other's in the file.
+TEST_F(Zoom, UnZoomInchangeNEcrasePasCeluiDUneAutreInstance) {
+    Ecrit("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:00000096\n");
+    CZoom::Instance().Charge();
+    ASSERT_EQ(CZoom::Instance().Pourcent(), 150);
+    Ecrit("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8\n");
+    ASSERT_TRUE(CZoom::Instance().Sauvegarde());
+    EXPECT_TRUE(Lit().contains("\"Zoom\"=dword:000000c8")) << Lit().toStdString();
+    CZoom::Instance().SetPourcent(250);
+    ASSERT_TRUE(CZoom::Instance().Sauvegarde());
+    EXPECT_TRUE(Lit().contains("\"Zoom\"=dword:000000fa")) << Lit().toStdString();
+    CZoom::Instance().SetPourcent(100);
+}
+
 TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     Ecrit("[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"CouleurVarnok\"=dword:00ff0000\n");
     CZoom::Instance().Charge();
