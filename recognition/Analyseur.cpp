@@ -315,7 +315,7 @@ int TempsCompose(int t, bool que) {
 }
 
 // A word as Lit writes it into TexteLu::mots.
-constexpr std::size_t kEnTete = 3 + sizeof(std::uint32_t);
+constexpr std::size_t kEnTete = 3 + sizeof(CIndexFormes::Cle::hache);
 
 } // namespace
 
