@@ -326,8 +326,8 @@ TEST(EngineConjugue, FeminineAgreement) {
         {"aller", 1, 2, kFem | kNeg, "elle n'est pas allée"}, // "elle" never elides
         {"aller", 9, 2, kFem, "Qu'elle soit allée"},
         {"aller", 1, 2, kFem | kInt, "␣est-elle allée ?"},
-        {"aller", 1, 5, kFem | kInt | kNeg, "␣ne sont-elles pas allées?"},
-        {"aimer", 0, 2, kFem | kInt, "␣aime-t-elle?"},
+        {"aller", 1, 5, kFem | kInt | kNeg, "␣ne sont-elles pas allées ?"},
+        {"aimer", 0, 2, kFem | kInt, "␣aime-t-elle ?"},
         {"aller", 13, 3, kFem, "␣soyons allées"},
         {"aller", 18, 0, kFem, "␣être allée"},
         {"aimer", 1, 2, kFem, "elle a aimé"}, // avoir: no agreement
@@ -341,7 +341,7 @@ TEST(EngineConjugue, FeminineAgreement) {
         {"monter", 1, 2, kFem | AUXILIAIRE_AVOIR, "elle a monté"},
         {"monter", 1, 2, kFem | AUXILIAIRE_ETRE, "elle est montée"},
         {"pleuvoir", 0, 2, kFem, "il pleut"}, // impersonal
-        {"pleuvoir", 0, 2, kFem | kInt, "␣pleut-il?"},
+        {"pleuvoir", 0, 2, kFem | kInt, "␣pleut-il ?"},
     };
     VERIFIE(cas);
 }

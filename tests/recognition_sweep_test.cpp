@@ -48,6 +48,14 @@ std::string Plie(std::string mot) {
 
 // Every form that the search tries, as FormeSimple builds it and folded, and
 // every word's readings grouped by text in each mode.
+// Where a tense is in the search order.
+constexpr int PositionRecherche(int temps) {
+    int i = 0;
+    while (kTempsRecherche[i] != temps)
+        ++i;
+    return i;
+}
+
 class Balayage {
 public:
     explicit Balayage(const CBaseVerbes& base) : base_(base) {
@@ -112,13 +120,9 @@ public:
 
 private:
     static constexpr int kParVerbe = kNbTempsRecherche * kPersonnes;
-    // Where the present (tense 0) is in the search order.
-    static constexpr int kPositionPresent = [] {
-        int i = 0;
-        while (kTempsRecherche[i] != 0)
-            ++i;
-        return i;
-    }();
+    // Where a tense is in the search order.
+    static constexpr int kPositionPresent = PositionRecherche(kTempsIndicatifPresent);
+    static constexpr int kPositionInfinitif = PositionRecherche(kTempsInfinitifPresent);
     static std::size_t Case(int v, int i, int r) {
         return static_cast<std::size_t>(v) * kParVerbe + static_cast<std::size_t>(i) * kPersonnes +
                static_cast<std::size_t>(r);
@@ -130,8 +134,14 @@ private:
         auto& groupes = groupes_[plier];
         for (int passe = 1; passe <= 2; ++passe)
             for (int v = 0; v < base_.NbVerbes; ++v) {
-                // The first byte of the present "je" form (0 when it is empty).
-                const char premiere = Forme(v, kPositionPresent, 0, plier)[0];
+                // The first byte of the present "je" form; for a verb without
+                // one, of the present "il" form, else of the infinitive (0
+                // when all are empty), as the search compares it.
+                char premiere = Forme(v, kPositionPresent, 0, plier)[0];
+                if (!premiere)
+                    premiere = Forme(v, kPositionPresent, 2, plier)[0];
+                if (!premiere)
+                    premiere = Forme(v, kPositionInfinitif, 0, plier)[0];
                 for (int i = 0; i < kNbTempsRecherche; ++i)
                     for (int r = 0; r < kPersonnes; ++r) {
                         const std::string& f = Forme(v, i, r, plier);
