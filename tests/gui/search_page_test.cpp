@@ -296,7 +296,8 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
         int ligne; // the line to read
         const char* phrase;
     };
-    // In this order: "Interrogative" stays checked once a question checked it.
+    // In this order: a question's "Interrogative" is unchecked by the next
+    // statement.
     const Cas cas[] = {
         {"je me lave", "----R", 0, 0, "je me lave"},
         {"lave-toi", "----R", 12, 0, " lave-toi"},
@@ -305,8 +306,8 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
         {"je lave", "--A--", 0, 0, "je lave"},
         {"mange-t-il", "-IA--", 0, 2, " mange-t-il ?"},
         {"tu te laves ?", "-I--R", 0, 1, " te laves-tu ?"},
-        {"je mange", "-IA--", 0, 0, " mangé-je ?"},
-        {"je me dors", "-IA--", 0, 0, " dors-je ?"}, // dormir has no pronominal voice
+        {"je mange", "--A--", 0, 0, "je mange"},
+        {"je me dors", "--A--", 0, 0, "je dors"}, // dormir has no pronominal voice
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -745,7 +746,8 @@ TEST_F(PageRecherche, AuClavierLaVueSeChoisitSeCopieEtOuvreSonMenu) {
     page.choix = 0;
     QTest::keyClick(&Vue(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(page.menus, 2);
-    EXPECT_EQ(page.textesMenu, QStringList({"Copier le verbe", "Copier la phrase"}));
+    EXPECT_EQ(page.textesMenu,
+              QStringList({"Copier le verbe", "Copier la phrase", "Autres lectures"}));
 
     // The imperative fills rows 0, 3 and 4 only: the arrows pass over its
     // empty lines.
