@@ -6,7 +6,13 @@
 
 namespace quorvel {
 
-enum IdCommande { ID_COPIER_VERBE = 32773, ID_COPIER_PHRASE = 32774 };
+enum IdCommande {
+    ID_COPIER_VERBE = 32773,
+    ID_COPIER_PHRASE = 32774,
+    // The entries of the "Autres lectures" submenu, built for each text:
+    // ID_AUTRE_LECTURE + the entry's rank.
+    ID_AUTRE_LECTURE = 32800,
+};
 
 struct ElementMenu {
     int id;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -207,7 +208,9 @@ CPropRecherche::CPropRecherche(QWidget* parent)
     auxiliaireEtre_ = Controle<QRadioButton>(IDC_AUXILIAIRE_ETRE);
     tableaux_ = Controle<QPushButton>(IDC_TABLEAUX);
 
-    // No delay and no button: every change of the text is a search.
+    // No delay and no button: every change of the text is a search. Enter
+    // adds nothing to it.
+    texte_->installEventFilter(this);
     connect(texte_, &QPlainTextEdit::textChanged, this, &CPropRecherche::LanceRecherche);
     // `activated` comes from the user only; the search sets the list itself.
     connect(listeTemps_, &QComboBox::activated, this, [this](int index) {
@@ -373,13 +376,51 @@ void CPropRecherche::showEvent(QShowEvent* event) {
     }
 }
 
+bool CPropRecherche::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == texte_ && event->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(event)->key();
+        // Swallowed here, so that it neither breaks the line nor presses
+        // the sheet's default button.
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+            return true;
+    }
+    return CPage::eventFilter(objet, event);
+}
+
+bool CPropRecherche::SaisieSurUneLigne() {
+    const QString saisie = texte_->toPlainText();
+    QString uneLigne = saisie;
+    for (QChar& c : uneLigne)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
+            c == QChar(0x2028) || c == QChar(0x2029))
+            c = QLatin1Char(' ');
+    if (uneLigne == saisie)
+        return false;
+    // One character for one: the cursor stays where it was, and Ctrl+Z
+    // undoes the change with the paste.
+    QTextCursor curseur = texte_->textCursor();
+    const int position = curseur.position();
+    {
+        const QSignalBlocker bloque(texte_);
+        QTextCursor tout(texte_->document());
+        tout.select(QTextCursor::Document);
+        tout.joinPreviousEditBlock();
+        tout.insertText(uneLigne);
+        tout.endEditBlock();
+        curseur.setPosition(std::min(position, static_cast<int>(uneLigne.size())));
+        texte_->setTextCursor(curseur);
+    }
+    return true;
+}
+
 void CPropRecherche::LanceRecherche() {
     if (!initialisee_)
         return;
-    // A line break would join the words on both sides of it into one.
-    QString saisie = texte_->toPlainText();
-    saisie.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    SaisieSurUneLigne();
+    const QString saisie = texte_->toPlainText();
     const std::string texte = SaisieCp1252(saisie);
+    texteLu_ = texte;
+    lectureMontree_ = CLecture();
 
     analyseur_->SetAccentsExacts(parametres_ && parametres_->Accent == 1);
     const CLecture lecture = analyseur_->Analyse(texte);
@@ -445,10 +486,10 @@ void CPropRecherche::Montre(const std::string& texte, const CLecture& lecture,
     negative_->setEnabled(true);
     negative_->setChecked(lecture.negation == 1);
     interrogative_->setEnabled(true);
-    // A question checks "Interrogative"; any other text leaves it as it was.
-    if (lecture.interrogative == 1)
-        interrogative_->setChecked(true);
-    ChoisitVoix(base.Verbes[lecture.verbe], lecture.pronominale == 1);
+    // The forms follow what the text says; a box ticked by hand lasts until
+    // the next text.
+    interrogative_->setChecked(lecture.interrogative == 1);
+    ChoisitVoix(base.Verbes[lecture.verbe], lecture.pronominale == 1, lecture.passive == 1);
     // The auxiliary and the gender of what was typed; a new verb without a
     // typed auxiliary starts on its usual one (a guessed verb has only
     // avoir). "Féminin", like "Négative", follows the text: checked when it
@@ -468,6 +509,7 @@ void CPropRecherche::Montre(const std::string& texte, const CLecture& lecture,
 
     listeTemps_->setCurrentIndex(temps);
     courant_->Set(verbe, temps, personne);
+    lectureMontree_ = verbe >= 0 ? lecture : CLecture();
     AfficheConjugaison();
 }
 
@@ -487,9 +529,10 @@ void CPropRecherche::FocaliseSaisie() {
     texte_->selectAll();
 }
 
-void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee) {
+void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee,
+                                 bool passiveTapee) {
     // A text read as pronominal checks "Pronominale" when the verb has that
-    // voice; otherwise the first voice of active, passive, pronominal that
+    // voice, a passive "Passive"; otherwise the first voice of active, passive, pronominal that
     // the verb has is checked. The voices it lacks are disabled and
     // unchecked, so that no sentence is built in them.
     const int voix = verbe.Voix;
@@ -497,6 +540,7 @@ void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee
     passive_->setEnabled(voix & kVoixPassive);
     pronominale_->setEnabled(voix & kVoixPronominale);
     CocheVoix((pronominaleTapee && (voix & kVoixPronominale)) ? pronominale_
+              : (passiveTapee && (voix & kVoixPassive))       ? passive_
               : (voix & kVoixActive)                          ? active_
               : (voix & kVoixPassive)                         ? passive_
               : (voix & kVoixPronominale)                     ? pronominale_
@@ -665,6 +709,12 @@ void CPropRecherche::OuvreMenu(const QPoint& ecran) {
             action->setShortcutContext(Qt::WidgetShortcut);
         }
     }
+    // The other readings of the typed text; disabled when it has none.
+    QMenu* autres = menu.addMenu(QStringLiteral("Autres lectures"));
+    const auto lectures = AutresLectures();
+    for (std::size_t i = 0; i < lectures.size(); ++i)
+        autres->addAction(lectures[i].second)->setData(ID_AUTRE_LECTURE + static_cast<int>(i));
+    autres->setEnabled(!lectures.empty());
     if (int commande = SuitMenu(menu, ecran))
         OnCommande(commande);
 }
@@ -675,10 +725,47 @@ int CPropRecherche::SuitMenu(QMenu& menu, const QPoint& ecran) {
 }
 
 void CPropRecherche::OnCommande(int id) {
-    if (id == ID_COPIER_VERBE)
+    if (id == ID_COPIER_VERBE) {
         CopieVerbe();
-    else if (id == ID_COPIER_PHRASE)
+    } else if (id == ID_COPIER_PHRASE) {
         CopiePhrase();
+    } else if (id >= ID_AUTRE_LECTURE) {
+        const auto lectures = AutresLectures();
+        const std::size_t i = static_cast<std::size_t>(id - ID_AUTRE_LECTURE);
+        if (i >= lectures.size())
+            return;
+        devine_.reset();
+        suggestions_.clear();
+        Montre(texteLu_, lectures[i].first, *base_, lectures[i].first.verbe);
+    }
+}
+
+std::vector<std::pair<CLecture, QString>> CPropRecherche::AutresLectures() {
+    std::vector<std::pair<CLecture, QString>> autres;
+    // A guessed verb is no entry of the base: its text has no reading there.
+    if (!base_ || !analyseur_ || devine_ || !lectureMontree_)
+        return autres;
+    analyseur_->SetAccentsExacts(parametres_ && parametres_->Accent == 1);
+    auto texteDe = [this](const CLecture& lecture) {
+        char nom[kTailleNomTemps];
+        base_->NomTemps(lecture.temps, nom, sizeof nom);
+        return VersQString(base_->Verbes[lecture.verbe].Infinitif) + QStringLiteral(", ") +
+               VersQString(nom);
+    };
+    // One entry per verb and tense: the persons of a form (tu suis, je
+    // suis) are one choice, the first being the likelier.
+    QStringList vus{texteDe(lectureMontree_)};
+    for (const CLecture& lecture : analyseur_->Lectures(texteLu_)) {
+        if (lecture.verbe < 0 || lecture.verbe >= base_->NbVerbes || lecture.temps < 0 ||
+            lecture.temps >= base_->NbTemps)
+            continue;
+        QString texte = texteDe(lecture);
+        if (vus.contains(texte))
+            continue;
+        vus << texte;
+        autres.emplace_back(lecture, std::move(texte));
+    }
+    return autres;
 }
 
 // The copies take the conjugation shown: the current verb, tense and forms,
@@ -762,6 +849,9 @@ void CPropRecherche::OuvreDetail() {
         const QSignalBlocker bloque(texte_);
         texte_->setPlainText(VersQString(infinitif));
         texte_->moveCursor(QTextCursor::End);
+        // The verb was picked, not read: no other reading is offered.
+        texteLu_ = infinitif;
+        lectureMontree_ = CLecture();
     }
     AfficheConjugaison();
 }

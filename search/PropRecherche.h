@@ -7,16 +7,21 @@
 // "être", for a verb that takes either) redraw the conjugation; the popup
 // menu of the result view copies a word or a sentence of what it shows. A
 // typed text sets the auxiliary (je suis sorti) and the gender (elle,
-// elles, a feminine participle after "être") that it shows.
+// elles, a feminine participle after "être") that it shows, and the form
+// buttons from what it says (a negation, a question, a reflexive pronoun,
+// a passive). The search text is one line: Enter is no character of it.
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/Page.h"
+#include "recognition/Lecture.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +41,6 @@ class CVerbeCourant;
 class CInconnus;
 class CVerbeDevine;
 struct EntreeVerbe;
-struct CLecture;
 
 class CPropRecherche : public CPage {
     Q_OBJECT
@@ -92,7 +96,13 @@ public:
     // shows it, or its whole sentence, as plain text on the clipboard.
     void CopieVerbe();
     void CopiePhrase();
+    // The menu's commands; ID_AUTRE_LECTURE + i shows the reading i of
+    // AutresLectures.
     void OnCommande(int id);
+    // The readings of the typed text other than the one shown, most likely
+    // first, one per verb and tense ("suivre, Indicatif Présent" for
+    // suis), with their menu texts.
+    std::vector<std::pair<CLecture, QString>> AutresLectures();
 
     // The form flags of the five buttons' check states.
     std::int32_t FormesCochees() const;
@@ -111,6 +121,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter and Return in the edit box insert nothing.
+    bool eventFilter(QObject* objet, QEvent* event) override;
     // Shows `menu` at screen point `ecran` until the user chooses; returns
     // the chosen command, 0 for none.
     virtual int SuitMenu(QMenu& menu, const QPoint& ecran);
@@ -126,8 +138,12 @@ private:
     // The voice that Tab enters the group on.
     void FocusDesVoix();
     // Enables the voices of the current verb and checks one: "Pronominale"
-    // for a text read as pronominal, else the first the verb has.
-    void ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee);
+    // for a text read as pronominal, "Passive" for a passive, else the
+    // first the verb has.
+    void ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee, bool passiveTapee = false);
+    // Pasted or dropped line breaks and tabs become spaces in the edit box;
+    // true when the text was changed.
+    bool SaisieSurUneLigne();
     // Checks the auxiliary button of `auxiliaire` (AUXILIAIRE_AVOIR or
     // AUXILIAIRE_ETRE), or the usual one of `verbe` for 0.
     void ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire);
@@ -172,6 +188,8 @@ private:
     bool inconnusAccents_ = false;
     std::unique_ptr<CVerbeDevine> devine_; // the guessed verb shown, if any
     std::vector<std::string> suggestions_; // cp1252 texts of the suggestions shown
+    std::string texteLu_;                   // cp1252 text of the last search
+    CLecture lectureMontree_;               // its reading shown (-1 verb for none)
 };
 
 } // namespace quorvel

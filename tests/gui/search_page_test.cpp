@@ -38,16 +38,28 @@ constexpr int kHautLigne0 = 45;
 class CPropRechercheEssai : public CPropRecherche {
 public:
     int choix = 0;
+    // When not empty, the submenu entry chosen instead of `choix`.
+    QString lectureChoisie;
     int menus = 0;
     QStringList textesMenu;
+    QStringList autresLectures; // the entries of "Autres lectures"
 
 protected:
     int SuitMenu(QMenu& menu, const QPoint&) override {
         ++menus;
         textesMenu.clear();
-        for (QAction* a : menu.actions())
+        autresLectures.clear();
+        int sousChoix = 0;
+        for (QAction* a : menu.actions()) {
             textesMenu << a->text();
-        return choix;
+            if (a->menu() && a->text() == "Autres lectures")
+                for (QAction* lecture : a->menu()->actions()) {
+                    autresLectures << lecture->text();
+                    if (!lectureChoisie.isEmpty() && lecture->text() == lectureChoisie)
+                        sousChoix = lecture->data().toInt();
+                }
+        }
+        return lectureChoisie.isEmpty() ? choix : sousChoix;
     }
 };
 
@@ -200,19 +212,47 @@ TEST_F(PageRecherche, UnMotDeNegationCocheNegativeEtSonAbsenceLaDecoche) {
     EXPECT_EQ(Ligne(3), "nous mangions");
 }
 
-TEST_F(PageRecherche, InterrogativeGardeSaCocheDUneRechercheALAutre) {
-    Tape("je mangeais");
-    QTest::mouseClick(Interrogative(), Qt::LeftButton);
-    EXPECT_EQ(Coches().left(2), "-I");
-    EXPECT_EQ(Ligne(0), " mangeais-je ?");
-    EXPECT_EQ(Ligne(2), " mangeait-il ?");
+TEST_F(PageRecherche, LesFormesSuiventChaqueTexte) {
+    struct Cas {
+        const char* texte;
+        const char* coches;
+        int ligne;
+        const char* phrase;
+    };
+    // One after the other: what a text does not say is unchecked, whatever
+    // the text before said.
+    const Cas cas[] = {
+        {"mange-t-il ?", "-IA--", 2, " mange-t-il ?"},
+        {"il mange", "--A--", 2, "il mange"},
+        {"ne se lave-t-il pas ?", "NI--R", 2, " ne se lave-t-il pas ?"},
+        {"il est aimé", "---P-", 2, "il est aimé"},
+        {"tu finis", "--A--", 1, "tu finis"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Remplace(QString::fromUtf8(c.texte));
+        EXPECT_EQ(Coches(), c.coches);
+        EXPECT_EQ(Ligne(c.ligne), QString::fromUtf8(c.phrase));
+    }
+}
 
-    Remplace("tu finissais");
-    EXPECT_EQ(Coches().left(2), "-I");
-    EXPECT_EQ(Ligne(1), " finissais-tu ?");
-    Remplace("je ne finissais pas");
-    EXPECT_EQ(Coches().left(2), "NI");
-    EXPECT_EQ(Ligne(1), " ne finissais-tu pas ?");
+TEST_F(PageRecherche, UneCocheALaMainTientJusquAuTexteSuivant) {
+    Tape("je mangeais");
+    QTest::mouseClick(Negative(), Qt::LeftButton);
+    QTest::mouseClick(Interrogative(), Qt::LeftButton);
+    ASSERT_EQ(Coches(), "NIA--");
+    EXPECT_EQ(Ligne(2), " ne mangeait-il pas ?");
+    // Another tense, Enter in the field: the text is the same, so are the
+    // boxes.
+    ListeTemps()->setCurrentIndex(kTempsIndicatifPresent);
+    emit ListeTemps()->activated(kTempsIndicatifPresent);
+    QTest::keyClick(Saisie(), Qt::Key_Return);
+    EXPECT_EQ(Coches(), "NIA--");
+    EXPECT_EQ(Ligne(2), " ne mange-t-il pas ?");
+
+    Tape(" ");
+    EXPECT_EQ(Coches(), "--A--");
+    EXPECT_EQ(Ligne(0), "je mangeais");
 }
 
 TEST_F(PageRecherche, LesVoixSuiventLeVerbe) {
@@ -256,7 +296,8 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
         int ligne; // the line to read
         const char* phrase;
     };
-    // In this order: "Interrogative" stays checked once a question checked it.
+    // In this order: a question's "Interrogative" is unchecked by the next
+    // statement.
     const Cas cas[] = {
         {"je me lave", "----R", 0, 0, "je me lave"},
         {"lave-toi", "----R", 12, 0, " lave-toi"},
@@ -265,8 +306,8 @@ TEST_F(PageRecherche, LesBoutonsSuiventLeTexteTape) {
         {"je lave", "--A--", 0, 0, "je lave"},
         {"mange-t-il", "-IA--", 0, 2, " mange-t-il ?"},
         {"tu te laves ?", "-I--R", 0, 1, " te laves-tu ?"},
-        {"je mange", "-IA--", 0, 0, " mangé-je ?"},
-        {"je me dors", "-IA--", 0, 0, " dors-je ?"}, // dormir has no pronominal voice
+        {"je mange", "--A--", 0, 0, "je mange"},
+        {"je me dors", "--A--", 0, 0, "je dors"}, // dormir has no pronominal voice
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -364,13 +405,40 @@ TEST_F(PageRecherche, LesCopiesMettentLeTexteNuDansLePressePapiers) {
         QString copie = Copie(c.ligne, c.commande);
         EXPECT_EQ(copie, QString::fromUtf8(c.attendu));
         EXPECT_FALSE(copie.contains('\n'));
-        EXPECT_EQ(page.textesMenu, QStringList({"Copier le verbe", "Copier la phrase"}));
+        EXPECT_EQ(page.textesMenu,
+                  QStringList({"Copier le verbe", "Copier la phrase", "Autres lectures"}));
     }
 
     // An interrogative sentence, copied without the view's leading space.
     Remplace("je mangeais");
     QTest::mouseClick(Interrogative(), Qt::LeftButton);
     EXPECT_EQ(Copie(2, 32774), "mangeait-il ?");
+}
+
+TEST_F(PageRecherche, AutresLecturesMontreLaLectureChoisie) {
+    Tape("suis");
+    ASSERT_EQ(Ligne(6), QString::fromUtf8("être"));
+    page.lectureChoisie = "suivre, Indicatif Présent";
+    CliqueLigne(0, Qt::RightButton);
+    ASSERT_EQ(page.menus, 1);
+    EXPECT_EQ(page.textesMenu.size(), 3);
+    // Each verb and tense once, the one shown not among them.
+    EXPECT_TRUE(page.autresLectures.contains("suivre, Indicatif Présent"))
+        << page.autresLectures.join(" | ").toStdString();
+    EXPECT_FALSE(page.autresLectures.contains(QString::fromUtf8("être, Indicatif Présent")));
+    EXPECT_EQ(page.autresLectures.removeDuplicates(), 0);
+
+    EXPECT_EQ(Ligne(6), "suivre");
+    EXPECT_EQ(Ligne(0), "je suis");
+    EXPECT_EQ(Vue().ligneSelectionnee, 0);
+    EXPECT_EQ(ListeTemps()->currentIndex(), kTempsIndicatifPresent);
+    EXPECT_EQ(std::string(Base().Verbes[page.VerbeCourant().verbe()].Infinitif), "suivre");
+    // The text has not changed: être is now among the others.
+    page.lectureChoisie.clear();
+    CliqueLigne(0, Qt::RightButton);
+    EXPECT_TRUE(page.autresLectures.contains(QString::fromUtf8("être, Indicatif Présent")));
+    EXPECT_FALSE(page.autresLectures.contains("suivre, Indicatif Présent"));
+    EXPECT_EQ(Saisie()->toPlainText(), "suis");
 }
 
 TEST_F(PageRecherche, SansLigneSelectionneeNiMenuNiCopie) {
@@ -497,7 +565,7 @@ TEST_F(PageRecherche, LaCouleurDesTerminaisonsSeRelitQuandLaPageRevient) {
     EXPECT_EQ(Vue().couleurTerminaison, Rvb(0, 0, 255));
 }
 
-TEST(PageRechercheFeuille, EntreeVaALaLigneSansFermerEtTopMetLaFeuilleDevant) {
+TEST(PageRechercheFeuille, EntreeNAjouteRienSansFermerEtTopMetLaFeuilleDevant) {
     // The sheet first, so that the page, destroyed before it, leaves it.
     CDlgSheet feuille("Quorvel");
     Recherche<> r;
@@ -509,16 +577,27 @@ TEST(PageRechercheFeuille, EntreeVaALaLigneSansFermerEtTopMetLaFeuilleDevant) {
     EXPECT_TRUE(feuille.windowFlags() & Qt::WindowStaysOnTopHint);
     ASSERT_TRUE(feuille.isVisible());
 
-    r.Tape("manger");
-    QTest::keyClick(r.Saisie(), Qt::Key_Return);
+    // Enter adds nothing to the text and does not close the sheet.
+    r.Tape("je ne mange pas");
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(r.Saisie(), touche);
     QApplication::processEvents();
     EXPECT_TRUE(feuille.isVisible());
-    EXPECT_EQ(r.Saisie()->toPlainText(), "manger\n");
-    // The line break separates words like a space.
-    EXPECT_EQ(r.Ligne(6), "manger");
-    r.Tape("nous mangions");
+    EXPECT_EQ(r.Saisie()->toPlainText(), "je ne mange pas");
+    r.Efface();
+    r.Tape("tu finis");
+    EXPECT_EQ(r.Ligne(1), "tu finis");
+    EXPECT_EQ(r.Vue().ligneSelectionnee, 1);
+
+    // Pasted line breaks and tabs become spaces, the cursor after them.
+    r.Efface();
+    QGuiApplication::clipboard()->setText("nous\nmangions\t");
+    QTest::keyClick(r.Saisie(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(r.Saisie()->toPlainText(), "nous mangions ");
     EXPECT_EQ(r.Ligne(3), "nous mangions");
     EXPECT_EQ(r.Vue().ligneSelectionnee, 3);
+    r.Tape("pas");
+    EXPECT_EQ(r.Saisie()->toPlainText(), "nous mangions pas");
 
     // Off by default: the sheet stays among the other windows.
     CDlgSheet autre("Quorvel");
@@ -667,7 +746,8 @@ TEST_F(PageRecherche, AuClavierLaVueSeChoisitSeCopieEtOuvreSonMenu) {
     page.choix = 0;
     QTest::keyClick(&Vue(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(page.menus, 2);
-    EXPECT_EQ(page.textesMenu, QStringList({"Copier le verbe", "Copier la phrase"}));
+    EXPECT_EQ(page.textesMenu,
+              QStringList({"Copier le verbe", "Copier la phrase", "Autres lectures"}));
 
     // The imperative fills rows 0, 3 and 4 only: the arrows pass over its
     // empty lines.
