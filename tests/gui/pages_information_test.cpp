@@ -328,7 +328,7 @@ TEST(MiseAJour, CasDuServeur) {
                       "5\r\n#vers\r\nA;x=y\r\nion=4.0.1\n\r\n0\r\n\r\n");
              s->disconnectFromHost();
          },
-         Chaine(IDS_MAJ_DISPO), Icone::Information, true},
+         MessageMiseAJour("4.0.1"), Icone::Information, true},
         // Compression was not asked for: a compressed body (a bomb, say) is
         // refused before it is read.
         {"corps compresse",
