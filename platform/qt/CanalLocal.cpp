@@ -208,6 +208,7 @@ void CCanalLocal::Lit(QLocalSocket* socket) {
         return;
     QPointer<QLocalSocket> client(socket);
     auto* inactif = client->findChild<QTimer*>(QStringLiteral("inactif"));
+    bool repondu = false;
     while (client && client->canReadLine()) {
         const QByteArray ligne = client->readLine(kLongueurMax + 1);
         std::optional<RequeteCanal> requete;
@@ -231,12 +232,16 @@ void CCanalLocal::Lit(QLocalSocket* socket) {
         client->setProperty("occupe", false);
         client->write(QByteArray::number(resultat) + '\n');
         client->flush();
+        repondu = true;
     }
     if (!client)
         return;
     if (client->bytesAvailable() > kLongueurMax)
         client->disconnectFromServer(); // no line in sight: not one of our clients
-    else
+    else if (repondu || !inactif->isActive())
+        // The time a peer may take runs from its last answer: bytes that
+        // trickle in without ending a line do not keep it (16 such peers
+        // would hold the channel).
         inactif->start(attenteInactif_);
 }
 

@@ -258,6 +258,37 @@ TEST_F(CanalSousCharge, PairsQuiNeParlentPasLeProtocole) {
     EXPECT_TRUE(Attend([&] { return poli.Recoit() && poli.recu == "2\n4\n"; }, 3000));
 }
 
+// Sixteen peers that trickle a byte at a time and never end a line: the
+// time a peer may take counts from its last answer, not from its last byte,
+// so they are let go at the idle limit and a real request gets its answer.
+TEST_F(CanalSousCharge, DesPairsQuiEgrenentLeurRequeteNeBloquentPasLeCanal) {
+    std::vector<CPair> lents(CCanalLocal::kMaxClients);
+    for (CPair& p : lents)
+        ASSERT_TRUE(p.Connecte(chemin));
+    ASSERT_TRUE(Attend([&] { return canal.NbClients() == CCanalLocal::kMaxClients; }, 3000));
+    CPair poli;
+    QElapsedTimer montre;
+    montre.start();
+    qint64 dernierOctet = -1000;
+    bool repondu = Attend(
+        [&] {
+            // A byte every 100 ms, well within the idle limit of 300 ms.
+            if (montre.elapsed() - dernierOctet >= 100) {
+                dernierOctet = montre.elapsed();
+                for (CPair& p : lents)
+                    if (!p.ferme) {
+                        p.Envoie("1");
+                        p.Recoit();
+                    }
+            }
+            if (!poli.Connecte() && poli.Connecte(chemin))
+                poli.Envoie("21\n");
+            return poli.Recoit() && poli.recu == "42\n";
+        },
+        3000);
+    EXPECT_TRUE(repondu) << "the trickling peers held the channel";
+}
+
 int DescripteursOuverts() {
     int n = 0;
     if (DIR* d = opendir("/proc/self/fd")) {
