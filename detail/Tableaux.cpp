@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <sys/stat.h>
 #include <QStyleOptionFocusRect>
 
 #include "database/BaseVerbes.h"
@@ -285,6 +287,32 @@ void CTableaux::SetFichierPdf(const QString& chemin) {
     choisie_ = ImprimantePdf(chemin);
 }
 
+namespace {
+
+// The print dialog of the toolkit checks a file it is to print to by opening
+// it for writing, which waits for ever on a named pipe: a path that exists
+// and is no regular file (a pipe, a device, a folder) is refused here first,
+// and the dialog stays open for another choice.
+class CDialogueImpression : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override {
+        const auto* champ = findChild<QLineEdit*>(QStringLiteral("filename"));
+        const QString chemin = champ && champ->isEnabled() ? champ->text() : QString();
+        struct stat etat {};
+        if (!chemin.isEmpty() && stat(QFile::encodeName(chemin).constData(), &etat) == 0 &&
+            !S_ISREG(etat.st_mode)) {
+            AfficheErreur(SaisieCp1252(QStringLiteral("Impossible d'\u00E9crire dans ") + chemin +
+                                       QStringLiteral(" : ce n'est pas un fichier ordinaire.")));
+            return;
+        }
+        QPrintDialog::accept();
+    }
+};
+
+} // namespace
+
 int CTableaux::ChoixImprimante() {
     // The dialog works on a copy, so that cancelling keeps the last choice.
     std::unique_ptr<QPrinter> essai;
@@ -315,7 +343,7 @@ int CTableaux::ChoixImprimante() {
     }
     essai->setDocName(QString::fromLatin1(kNomDocument));
 
-    QPrintDialog dialogue(essai.get(), this);
+    CDialogueImpression dialogue(essai.get(), this);
     dialogue.setWindowTitle(QStringLiteral("Choix Imprimante"));
     dialogue.setOptions(QAbstractPrintDialog::PrintToFile |
                         QAbstractPrintDialog::PrintShowPageSize);

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
 #include <algorithm>
 #include <set>
 
@@ -400,6 +401,32 @@ TEST_F(Impression, LApercuPrecedeLImpression) {
     QTest::keyClick(&dlg, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(messages.textes.empty());
+}
+
+// A named pipe chosen as the PDF file: the dialog says so and stays open
+// instead of waiting for a reader that never comes; the pipe stays as it was.
+TEST_F(Impression, UnTubeNommeCommeFichierEstRefuseSansBloquer) {
+    Ouvre("aimer");
+    const QString tube = Pdf("tube");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    dlg.Tableaux()->SetFichierPdf(tube);
+    bool resteOuvert = false;
+    QTimer::singleShot(0, [&resteOuvert] {
+        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        dialogue->accept();
+        resteOuvert = dialogue->isVisible();
+        dialogue->reject();
+    });
+    EXPECT_EQ(dlg.Tableaux()->ChoixImprimante(), 0);
+    EXPECT_TRUE(resteOuvert);
+    ASSERT_EQ(messages.textes.size(), 1u);
+    EXPECT_EQ(Utf8(messages.textes[0]),
+              "Impossible d'écrire dans " + tube.toStdString() +
+                  " : ce n'est pas un fichier ordinaire.");
+    struct stat etat {};
+    ASSERT_EQ(stat(QFile::encodeName(tube).constData(), &etat), 0);
+    EXPECT_TRUE(S_ISFIFO(etat.st_mode));
 }
 
 // Without a printer the PDF offered lies in a folder that exists: the
