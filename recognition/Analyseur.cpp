@@ -17,6 +17,35 @@ constexpr char kApostropheTypographique = '\x92';
 // ambiguous words have a few dozen.
 constexpr int kMaxLectures = 64;
 
+// The readings of a word in order, from the index when the tables have one,
+// else from the scan (the small database of a guessed verb has none): every
+// reading, as the index gives them, so that a folded participle (googlé
+// typed google) is still seen behind the present spelt as typed.
+int LecturesDe(const CBaseVerbes& base, std::string_view mot, int accents,
+               LectureTrouvee* lectures, int max) {
+    if (base.IndexFormes)
+        return base.IndexFormes->Lectures(mot, accents, lectures, max);
+    if (mot.empty() || mot.size() >= static_cast<std::size_t>(kTailleForme))
+        return 0;
+    char copie[kTailleForme];
+    std::memcpy(copie, mot.data(), mot.size());
+    copie[mot.size()] = '\0';
+    auto formeSimple = [&base](int v, int t, int r, bool plier, char* tampon) -> const char* {
+        base.FormeSimple(v, t, r, tampon, kTailleForme, 0);
+        if (plier)
+            CBaseVerbes::OteAccents(tampon);
+        return tampon;
+    };
+    int nb = 0;
+    ParcoursLectures(base, formeSimple, copie, accents, [&](int v, int t, int r, bool exacte) {
+        if (nb < max)
+            lectures[nb++] = {{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
+                               static_cast<std::uint8_t>(r)},
+                              exacte};
+    });
+    return nb;
+}
+
 // The grammar words of a sentence, and what each is (see Genre below). A
 // word that may also be a verb form (tu: taire; cela: celer; plus: plaire;
 // point: poindre; du: devoir) keeps its index key for when it is one.
@@ -670,19 +699,10 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     const CIndexFormes* index = base_->IndexFormes.get();
     LectureTrouvee lectures[kMaxLectures];
     int nb = 0;
-    if (index) {
+    if (index)
         nb = index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures);
-    } else {
-        // Without the index (tables loaded in another order), the scan's
-        // one reading.
-        int v = -1, t = -1, r = -1;
-        if (base_->ChercheForme(mot, &v, &t, &r, accents)) {
-            lectures[0] = {{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
-                            static_cast<std::uint8_t>(r)},
-                           true};
-            nb = 1;
-        }
-    }
+    else
+        nb = LecturesDe(*base_, std::string_view(mot, n), accents, lectures, kMaxLectures);
     const Suite suite = SuiteDuCode(code);
     auto aImperatif = [&](int rang) {
         for (int i = 0; i < nb; ++i)
@@ -692,10 +712,10 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         return false;
     };
     // vas-y, penses-y, manges-en: the imperative with its euphonic s.
-    if (index && suite == Suite::ObjetEuphonique && verbeAux == -1 && n > 1 && mot[n - 1] == 's' &&
+    if (suite == Suite::ObjetEuphonique && verbeAux == -1 && n > 1 && mot[n - 1] == 's' &&
         !aImperatif(0)) {
         LectureTrouvee sansS[kMaxLectures];
-        const int nbSansS = index->Lectures(std::string_view(mot, n - 1), accents, sansS, kMaxLectures);
+        const int nbSansS = LecturesDe(*base_, std::string_view(mot, n - 1), accents, sansS, kMaxLectures);
         bool imperatif = false;
         for (int i = 0; i < nbSansS; ++i)
             imperatif |= sansS[i].lecture.temps == kTempsImperatifPresent &&

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "recognition/Analyseur.h"
 #include "recognition/DistanceFrancaise.h"
 #include "recognition/Suggestions.h"
 #include "support/TestDatabase.h"
@@ -296,23 +297,26 @@ TEST(Suggestions, MisspellingsOfCommonVerbs) {
         {"tu es venut", "venir"},
 
     };
+    CAnalyseur analyseur(base, false);
     int nb = 0, premiers = 0, parmiCinq = 0;
     for (const Cas& c : cas) {
         const int attendu = IndexVerbe(base, c.verbe);
         ASSERT_NE(attendu, -1) << c.verbe;
         std::vector<Suggestion> s = suggestions.Suggere(Cp(c.texte));
-        if (s.empty() && suggestions.Suggere(Cp(c.texte + std::string("\xFF"))).empty()) {
-            // Read as typed: only texts that are no misspelling may be.
-        }
+        // A slip that recognition reads as the intended verb (accents and
+        // cedillas folded: nous commencons) gets no suggestion: the user has
+        // the verb, which counts as first.
+        const CLecture lu = analyseur.Analyse(Cp(c.texte));
+        const bool luCommeVoulu = lu && lu.verbe == attendu;
         ++nb;
-        bool premier = !s.empty() && s[0].verbe == attendu;
-        bool parmi = false;
+        bool premier = luCommeVoulu || (!s.empty() && s[0].verbe == attendu);
+        bool parmi = luCommeVoulu;
         for (const Suggestion& x : s)
             parmi = parmi || x.verbe == attendu;
         premiers += premier;
         parmiCinq += parmi;
         if (!premier) {
-            std::printf("%-22s -> ", c.texte);
+            std::printf("%-22s -> %s", c.texte, lu ? "lu, " : "");
             for (const Suggestion& x : s)
                 std::printf("%s | ", Utf8(x.texte).c_str());
             std::printf("\n");
