@@ -569,7 +569,9 @@ TEST_F(Demarrage, UnSecondLancementMontreLePremierAvecSonTexte) {
         static const std::vector<Lancement> lancements = {
             {{"je", "mange"}, true}, {{}, false}, {{"finir"}, false}};
         auto lance = std::make_shared<std::function<void(std::size_t)>>();
-        *lance = [&, texte, lance](std::size_t i) {
+        // The function holds itself weakly (no cycle); the pending
+        // process's connection keeps it alive until the next step.
+        *lance = [&, texte, faible = std::weak_ptr(lance)](std::size_t i) {
             if (i == lancements.size()) {
                 f.Termine();
                 return;
@@ -582,7 +584,8 @@ TEST_F(Demarrage, UnSecondLancementMontreLePremierAvecSonTexte) {
             env.insert("XDG_CONFIG_HOME", reglagesSecond);
             env.insert("QT_QPA_PLATFORM", "offscreen");
             second->setProcessEnvironment(env);
-            QObject::connect(second, &QProcess::finished, &f, [&, second, texte, lance, i](int statut) {
+            QObject::connect(second, &QProcess::finished, &f,
+                             [&, second, texte, lance = faible.lock(), i](int statut) {
                 resultats.push_back({statut, f.isVisible(), f.Onglets()->currentIndex(),
                                      texte->toPlainText()});
                 second->deleteLater();
