@@ -19,6 +19,7 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
+#include "platform/qt/BoutonsRadio.h"
 #include "platform/qt/Accessibilite.h"
 #include "platform/qt/Clavier.h"
 #include "platform/qt/Texte.h"
@@ -293,14 +294,9 @@ void CDlgDetail::MontreFormes() {
     auxiliaireAvoir_->setEnabled(choix);
     auxiliaireEtre_->setEnabled(choix);
     const int auxiliaire = valide && !passive ? base_->AuxiliaireDe(verbe, affichees) : -1;
-    QButtonGroup* groupe = auxiliaireAvoir_->group();
-    const bool exclusif = groupe && groupe->exclusive();
-    if (groupe)
-        groupe->setExclusive(false);
-    auxiliaireAvoir_->setChecked(auxiliaire == kVerbeAvoir);
-    auxiliaireEtre_->setChecked(auxiliaire == kVerbeEtre);
-    if (groupe)
-        groupe->setExclusive(exclusif);
+    CocheSeul({auxiliaireAvoir_, auxiliaireEtre_}, auxiliaire == kVerbeAvoir  ? auxiliaireAvoir_
+                                                   : auxiliaire == kVerbeEtre ? auxiliaireEtre_
+                                                                              : nullptr);
 }
 
 void CDlgDetail::ChangeVerbe(int position) {

@@ -265,8 +265,7 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kNbTemps || personne < 0 ||
-        personne >= kPersonnes)
+    if (!moteur::CaseValide(*this, verbe, temps, personne))
         return 1;
     const EntreeVerbe& entree = Verbes[verbe];
     const bool pronominale = moteur::VoixDe(entree, formes).pronominale;
@@ -340,8 +339,7 @@ int CBaseVerbes::FormeVerbe(int verbe, int temps, int personne, char* out, std::
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kNbTemps || personne < 0 ||
-        personne >= kPersonnes)
+    if (!moteur::CaseValide(*this, verbe, temps, personne))
         return 0;
     const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(verbe, formes);
     Mots mots;

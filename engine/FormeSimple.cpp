@@ -68,8 +68,7 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!VerbeValide(base, verbe) || temps < 0 || temps >= kNbTemps || personne < 0 ||
-        personne >= kPersonnes)
+    if (!CaseValide(base, verbe, temps, personne))
         return 0;
     const EntreeVerbe& entree = base.Verbes[verbe];
     int modele = entree.Modele;

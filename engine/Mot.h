@@ -62,4 +62,10 @@ inline bool VerbeValide(const CBaseVerbes& base, int verbe) {
     return (base.Charge & kChargeVerbes) && verbe >= 0 && verbe < base.NbVerbes;
 }
 
+// True when a verb, tense and person row name a cell of the tables.
+inline bool CaseValide(const CBaseVerbes& base, int verbe, int temps, int personne) {
+    return VerbeValide(base, verbe) && temps >= 0 && temps < kNbTemps && personne >= 0 &&
+           personne < kPersonnes;
+}
+
 } // namespace quorvel::moteur

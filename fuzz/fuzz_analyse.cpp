@@ -8,22 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "BaseChargee.h"
 #include "database/BaseVerbes.h"
-#include "database/Chargement.h"
 #include "platform/Codec.h"
 #include "recognition/Analyseur.h"
-#include "recognition/IndexFormes.h"
 
 using namespace quorvel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static CBaseVerbes* base = [] {
-        auto* b = new CBaseVerbes;
-        if (!ChargeBase(*b))
-            std::abort();
-        ConstruitIndexFormes(*b);
-        return b;
-    }();
+    const CBaseVerbes* base = &BaseChargee();
     if (taille == 0)
         return 0;
     const bool accentsExacts = donnees[0] & 1;

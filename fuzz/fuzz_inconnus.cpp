@@ -8,21 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "BaseChargee.h"
 #include "database/BaseVerbes.h"
-#include "database/Chargement.h"
 #include "recognition/Inconnus.h"
-#include "recognition/IndexFormes.h"
 
 using namespace quorvel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static CBaseVerbes* base = [] {
-        auto* b = new CBaseVerbes;
-        if (!ChargeBase(*b))
-            std::abort();
-        ConstruitIndexFormes(*b);
-        return b;
-    }();
+    const CBaseVerbes* base = &BaseChargee();
     static CInconnus* inconnus[2] = {new CInconnus(*base, false), new CInconnus(*base, true)};
     if (taille == 0 || taille > 200)
         return 0;

@@ -25,6 +25,7 @@
 #include "database/Libelles.h"
 #include "detail/DlgDetail.h"
 #include "platform/Messages.h"
+#include "platform/qt/BoutonsRadio.h"
 #include "platform/qt/Accessibilite.h"
 #include "platform/qt/Texte.h"
 #include "platform/qt/VerbeCourant.h"
@@ -573,26 +574,13 @@ void CPropRecherche::MontreAuxiliaire() {
         return;
     // The passive's auxiliary is "être" itself: neither button says it.
     const int auxiliaire = passive ? -1 : base_->AuxiliaireDe(verbe, formes);
-    QButtonGroup* groupe = auxiliaireAvoir_->group();
-    const bool exclusif = groupe && groupe->exclusive();
-    if (groupe)
-        groupe->setExclusive(false);
-    auxiliaireAvoir_->setChecked(auxiliaire == kVerbeAvoir);
-    auxiliaireEtre_->setChecked(auxiliaire == kVerbeEtre);
-    if (groupe)
-        groupe->setExclusive(exclusif);
+    CocheSeul({auxiliaireAvoir_, auxiliaireEtre_}, auxiliaire == kVerbeAvoir  ? auxiliaireAvoir_
+                                                   : auxiliaire == kVerbeEtre ? auxiliaireEtre_
+                                                                              : nullptr);
 }
 
 void CPropRecherche::CocheVoix(QRadioButton* voix) {
-    // An exclusive group refuses to leave all three unchecked.
-    QButtonGroup* groupe = active_->group();
-    const bool exclusif = groupe && groupe->exclusive();
-    if (groupe)
-        groupe->setExclusive(false);
-    for (QRadioButton* bouton : {active_, passive_, pronominale_})
-        bouton->setChecked(bouton == voix);
-    if (groupe)
-        groupe->setExclusive(exclusif);
+    CocheSeul({active_, passive_, pronominale_}, voix);
     FocusDesVoix();
 }
 
