@@ -1,13 +1,14 @@
 // The settings store: CParametres over the per-user file that stands in for
-// the registry.
+// the registry, what it reads, what it writes back and what it refuses.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,17 +16,58 @@
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
-#include "fichier_reglages.h"
-
 using namespace quorvel;
 
 namespace {
 
-using Reglages = test::FichierReglages;
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// A settings file of the test's own: the store reads and writes
+// <temporary folder>/quorvel/quorvel.reg instead of the user's, and the
+// messages shown are recorded.
+class ReglagesFichier : public ::testing::Test {
+protected:
+    ReglagesFichier() { fs::create_directories(dossier_); }
+    ~ReglagesFichier() override {
+        std::error_code ec;
+        fs::permissions(dossier_ / "quorvel" / "quorvel.reg", fs::perms::owner_all,
+                        fs::perm_options::add, ec);
+        fs::remove_all(dossier_, ec);
+    }
+
+    std::string Dossier() const { return dossier_.string(); }
+    std::string Chemin() const { return (dossier_ / "quorvel" / "quorvel.reg").string(); }
+    // Puts `texte` in the file, as a user or another program would have.
+    void Ecrit(const std::string& texte) {
+        fs::create_directories(dossier_ / "quorvel");
+        std::ofstream f(Chemin(), std::ios::binary | std::ios::trunc);
+        ASSERT_TRUE(f.is_open());
+        f << texte;
+    }
+    // The file's bytes (empty when there is no file).
+    std::string Lit() const {
+        std::ifstream f(Chemin(), std::ios::binary);
+        std::ostringstream s;
+        if (f.is_open())
+            s << f.rdbuf();
+        return s.str();
+    }
+    static bool Contient(const std::string& texte, const std::string& partie) {
+        return texte.find(partie) != std::string::npos;
+    }
+
+    fs::path dossier_ = fs::temp_directory_path() /
+                        ("quorvel-store-" + std::to_string(getpid()) + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    CRegistreRedirige redirection{Chemin()};
+    CMessagesEnregistres messages;
+    CMessagesInstalles installes{messages};
+};
 
 // A first run starts from the initial settings: endings in red, everything
 // else 0; they are saved like any other values.
-TEST_F(Reglages, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
+TEST_F(ReglagesFichier, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
     CParametres p;
     EXPECT_EQ(p.Charger(), 1);
     EXPECT_EQ(p.CouleurVarnok, 0x000000FFu);
@@ -33,12 +75,12 @@ TEST_F(Reglages, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
     EXPECT_EQ(p.Top | p.Accent | p.TVerbes | p.SmallRecherche | p.BarreTache, 0);
 
     EXPECT_EQ(p.Sauvegarder(), 1);
-    QByteArray texte = Lit();
-    EXPECT_TRUE(texte.contains("[Software\\Quorvel]"));
+    std::string texte = Lit();
+    EXPECT_TRUE(Contient(texte, "[Software\\Quorvel]"));
     for (const char* nom :
          {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache", "CouleurTexte"})
-        EXPECT_TRUE(texte.contains(QByteArray("\"") + nom + "\"=dword:00000000")) << nom;
-    EXPECT_TRUE(texte.contains("\"CouleurVarnok\"=dword:000000ff"));
+        EXPECT_TRUE(Contient(texte, "\""s + nom + "\"=dword:00000000")) << nom;
+    EXPECT_TRUE(Contient(texte, "\"CouleurVarnok\"=dword:000000ff"));
     EXPECT_TRUE(messages.textes.empty());
 
     // From the second run on the store is read as it is: a black chosen by
@@ -56,7 +98,7 @@ struct CasLecture {
     std::uint32_t attendu;
 };
 
-TEST_F(Reglages, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
+TEST_F(ReglagesFichier, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
     const CasLecture cas[] = {
         {"\"Top\"=dword:00000002", [](auto& p) { return p.Top; }, 2},
         // A 4-byte binary value counts as a number.
@@ -75,7 +117,7 @@ TEST_F(Reglages, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
         {"\"Top\"=dword:zz", [](auto& p) { return p.Top; }, 0},
     };
     for (const CasLecture& c : cas) {
-        Ecrit(QByteArray("[Software\\Quorvel]\n\"Accent\"=dword:00000007\n") + c.ligne + "\n");
+        Ecrit("[Software\\Quorvel]\n\"Accent\"=dword:00000007\n"s + c.ligne + "\n");
         CParametres p;
         p.Accent = 99;
         EXPECT_EQ(p.Charger(), 1);
@@ -83,10 +125,10 @@ TEST_F(Reglages, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
     }
 }
 
-TEST_F(Reglages, FichierIllisibleOuSansLaCleDonneLesValeursParDefaut) {
-    for (const QByteArray& texte : {QByteArray("\x00\x01\x02garbage", 10),
-                                    QByteArray("[Software\\Autre]\n\"Top\"=dword:00000001\n"),
-                                    QByteArray("\"Top\"=dword:00000001\n")}) {
+TEST_F(ReglagesFichier, FichierIllisibleOuSansLaCleDonneLesValeursParDefaut) {
+    for (const std::string& texte : {std::string("\x00\x01\x02garbage", 10),
+                                     "[Software\\Autre]\n\"Top\"=dword:00000001\n"s,
+                                     "\"Top\"=dword:00000001\n"s}) {
         Ecrit(texte);
         CParametres p;
         EXPECT_EQ(p.Charger(), 1);
@@ -94,25 +136,28 @@ TEST_F(Reglages, FichierIllisibleOuSansLaCleDonneLesValeursParDefaut) {
     }
 }
 
-TEST_F(Reglages, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
+TEST_F(ReglagesFichier, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
     Ecrit("[Software\\Autre]\n\"X\"=dword:00000001\n\n"
           "[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"Accent\"=hex:01,00,00,00\n"
           "\"Ancienne\"=hex:aa\n");
     CParametres p;
     p.Charger();
     EXPECT_EQ(p.Sauvegarder(), 1);
-    QByteArray texte = Lit();
+    std::string texte = Lit();
     // A Top of 2 means off, and stays 2 when nobody changed it; a value
     // nobody changed keeps its line as it was written.
-    EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
-    EXPECT_TRUE(texte.contains("\"Accent\"=hex:01,00,00,00"));
-    EXPECT_TRUE(texte.contains("\"Ancienne\"=hex:aa"));
-    EXPECT_TRUE(texte.contains("[Software\\Autre]\n\"X\"=dword:00000001"));
+    EXPECT_TRUE(Contient(texte, "\"Top\"=dword:00000002"));
+    EXPECT_TRUE(Contient(texte, "\"Accent\"=hex:01,00,00,00"));
+    EXPECT_TRUE(Contient(texte, "\"Ancienne\"=hex:aa"));
+    EXPECT_TRUE(Contient(texte, "[Software\\Autre]\n\"X\"=dword:00000001"));
     // Saved through a temporary file renamed over the old one.
-    EXPECT_EQ(QDir(dossier.path() + "/quorvel").entryList(QDir::Files), QStringList{"quorvel.reg"});
+    std::vector<std::string> fichiers;
+    for (const auto& e : fs::directory_iterator(dossier_ / "quorvel"))
+        fichiers.push_back(e.path().filename().string());
+    EXPECT_EQ(fichiers, std::vector<std::string>{"quorvel.reg"});
 }
 
-TEST_F(Reglages, UneCouleurRevientIdentiqueAuLancementSuivant) {
+TEST_F(ReglagesFichier, UneCouleurRevientIdentiqueAuLancementSuivant) {
     CParametres avant;
     avant.Charger();
     avant.CouleurVarnok = 0x00FF0000; // pure blue
@@ -125,15 +170,13 @@ TEST_F(Reglages, UneCouleurRevientIdentiqueAuLancementSuivant) {
     EXPECT_EQ(apres.CouleurVarnok, 0x00FF0000u);
     EXPECT_EQ(apres.CouleurTexte, 0x00123456u);
     EXPECT_EQ(apres.Accent, 1);
-    EXPECT_TRUE(Lit().contains("\"CouleurVarnok\"=dword:00ff0000"));
+    EXPECT_TRUE(Contient(Lit(), "\"CouleurVarnok\"=dword:00ff0000"));
 }
 
-TEST_F(Reglages, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
+TEST_F(ReglagesFichier, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
     // The store's folder would have to be made inside a plain file.
-    QFile bouchon(dossier.path() + "/bouchon");
-    ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
-    bouchon.close();
-    CRegistreRedirige ailleurs((dossier.path() + "/bouchon/quorvel/quorvel.reg").toStdString());
+    ASSERT_TRUE(std::ofstream(dossier_ / "bouchon").is_open());
+    CRegistreRedirige ailleurs((dossier_ / "bouchon" / "quorvel" / "quorvel.reg").string());
 
     CParametres p;
     EXPECT_EQ(p.Charger(), 1);
@@ -146,40 +189,39 @@ TEST_F(Reglages, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
 
 // The lines Sauvegarder adds to a key that lacks them, in its order, with
 // Accent on and everything else 0; `sauf` names those already in the file.
-QByteArray Ajoutees(const QByteArray& fin, std::initializer_list<const char*> sauf = {}) {
-    QByteArray lignes;
+std::string Ajoutees(const std::string& fin, std::initializer_list<const char*> sauf = {}) {
+    std::string lignes;
     for (const char* nom : {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache",
                             "CouleurVarnok", "CouleurTexte"}) {
         if (std::find_if(sauf.begin(), sauf.end(),
-                         [&](const char* s) { return qstrcmp(s, nom) == 0; }) != sauf.end())
+                         [&](const char* s) { return std::strcmp(s, nom) == 0; }) != sauf.end())
             continue;
-        lignes += QByteArray("\"") + nom + "\"=dword:0000000" +
-                  (qstrcmp(nom, "Accent") == 0 ? "1" : "0") + fin;
+        lignes += "\""s + nom + "\"=dword:0000000" +
+                  (std::strcmp(nom, "Accent") == 0 ? "1" : "0") + fin;
     }
     return lignes;
 }
 
 // Files that others wrote, or that went wrong: what a run reads from them
 // and what it leaves after saving with Accent switched on.
-TEST_F(Reglages, FichiersDAutresOuAbimes) {
-    using namespace std::string_literals;
-    const QByteArray cle = "[Software\\Quorvel]";
-    QByteArray grand = cle + "\n";
+TEST_F(ReglagesFichier, FichiersDAutresOuAbimes) {
+    const std::string cle = "[Software\\Quorvel]";
+    std::string grand = cle + "\n";
     for (int i = 0; i < 100000; ++i)
-        grand += "\"Valeur" + QByteArray::number(i) + "\"=dword:00000001\n";
+        grand += "\"Valeur" + std::to_string(i) + "\"=dword:00000001\n";
     grand += "\"Top\"=dword:00000001\n";
     struct Cas {
         const char* nom;
-        QByteArray texte;
+        std::string texte;
         std::int32_t top;   // as read
-        QByteArray attendu; // the file after the save
+        std::string attendu; // the file after the save
     } cas[] = {
         {"zero byte in one line",
-         cle + QByteArray::fromStdString(
+         cle + (
                    "\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s),
          1,
          cle +
-             QByteArray::fromStdString(
+             (
                  "\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s) +
              Ajoutees("\n", {"Top"})},
         {"byte-order mark", "\xEF\xBB\xBF" + cle + "\n\"Top\"=dword:00000001\n", 1,
@@ -201,20 +243,18 @@ TEST_F(Reglages, FichiersDAutresOuAbimes) {
     };
     for (const Cas& c : cas) {
         Ecrit(c.texte);
-        QFile::setPermissions(Chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                            QFile::ReadOther);
+        fs::permissions(Chemin(), fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read | fs::perms::others_read);
         CParametres p;
         p.Charger();
         EXPECT_EQ(p.Top, c.top) << c.nom;
         p.Accent = 1;
         EXPECT_EQ(p.Sauvegarder(), 1) << c.nom;
-        const QByteArray apres = Lit();
-        EXPECT_EQ(apres.toPercentEncoding().toStdString(),
-                  c.attendu.toPercentEncoding().toStdString())
-            << c.nom;
+        const std::string apres = Lit();
+        EXPECT_EQ(apres, c.attendu) << c.nom;
         // The file keeps its mode.
         struct stat st;
-        ASSERT_EQ(stat(QFile::encodeName(Chemin()).constData(), &st), 0);
+        ASSERT_EQ(stat(Chemin().c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0644u) << c.nom;
         EXPECT_TRUE(messages.textes.empty()) << c.nom;
         // And reads back as saved.
@@ -227,37 +267,38 @@ TEST_F(Reglages, FichiersDAutresOuAbimes) {
 
 // A file that is there but cannot be read or understood is someone's: the
 // run says so once and leaves it as it is.
-TEST_F(Reglages, FichierIllisibleJamaisRemplace) {
+TEST_F(ReglagesFichier, FichierIllisibleJamaisRemplace) {
     struct Cas {
         const char* nom;
         std::function<void()> prepare;
     } cas[] = {
-        {"a folder in its place", [&] { QDir(dossier.path()).mkpath("quorvel/quorvel.reg"); }},
+        {"a folder in its place", [&] { fs::create_directories(Chemin()); }},
         {"no settings syntax", [&] { Ecrit("Top=1\n\x01\x02\x03\n"); }},
         {"unreadable mode",
          [&] {
              Ecrit("[Software\\Quorvel]\n\"Top\"=dword:00000001\n");
-             QFile::setPermissions(Chemin(), QFileDevice::Permissions());
+             fs::permissions(Chemin(), fs::perms::none);
          }},
     };
     for (const Cas& c : cas) {
-        QDir(dossier.path() + "/quorvel").removeRecursively();
+        fs::remove_all(dossier_ / "quorvel");
         c.prepare();
         if (std::string(c.nom) == "unreadable mode" && getuid() == 0)
             continue; // root reads it all the same
         messages.textes.clear();
         messages.erreurs.clear();
-        const QByteArray avant = Lit();
+        const std::string avant = Lit();
         CParametres p;
         EXPECT_EQ(p.Charger(), 1);
         EXPECT_EQ(p.Top, 0) << c.nom;
         p.Top = 1;
         EXPECT_EQ(p.Sauvegarder(), 0) << c.nom;
         EXPECT_EQ(messages.textes, std::vector<std::string>{"Impossible de lire la configuration " +
-                                                            Chemin().toStdString()})
+                                                            Chemin()})
             << c.nom;
         EXPECT_EQ(Lit(), avant) << c.nom;
-        QFile::setPermissions(Chemin(), QFile::ReadOwner | QFile::WriteOwner);
+        std::error_code ec;
+        fs::permissions(Chemin(), fs::perms::owner_read | fs::perms::owner_write, ec);
     }
 }
 
