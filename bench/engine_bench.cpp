@@ -17,6 +17,7 @@
 
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
+#include "engine/Moteur.h"
 
 using namespace quorvel;
 
@@ -38,7 +39,7 @@ void FormeSimple(benchmark::State& state, int marques) {
         if (++i == g_appels.size())
             i = 0;
         benchmark::DoNotOptimize(
-            base.FormeSimple(a.verbe, a.temps, a.personne, out, sizeof out, marques));
+            moteur::FormeSimple(base, a.verbe, a.temps, a.personne, out, sizeof out, marques));
         benchmark::ClobberMemory();
     }
 }
@@ -52,7 +53,7 @@ void Conjugue(benchmark::State& state, std::int32_t formes, int marques) {
         if (++i == g_appels.size())
             i = 0;
         benchmark::DoNotOptimize(
-            base.Conjugue(a.verbe, a.temps, a.personne, out, sizeof out, formes, marques));
+            moteur::Conjugue(base, a.verbe, a.temps, a.personne, out, sizeof out, formes, marques));
         benchmark::ClobberMemory();
     }
 }

@@ -142,7 +142,7 @@ int EcritFormes() {
     for (int v = 0; v < base.NbVerbes; ++v)
         for (int t : kTempsRecherche)
             for (int r = 0; r < kPersonnes; ++r) {
-                base.FormeSimple(v, t, r, f, sizeof f, 0);
+                moteur::FormeSimple(base, v, t, r, f, sizeof f, 0);
                 if (f[0] && vues.insert(f).second) {
                     std::string ligne = Cp1252VersUtf8(f) + "\n";
                     std::fwrite(ligne.data(), 1, ligne.size(), stdout);

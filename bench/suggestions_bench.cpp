@@ -79,7 +79,7 @@ void PireCas(benchmark::State& state) {
     for (int v = 2; v < base.NbVerbes; v += 3) {
         const int t = kTempsRecherche[hasard() % kNbTempsRecherche];
         const int r = static_cast<int>(hasard() % 6);
-        if (!base.FormeSimple(v, t, r, forme, sizeof forme, 0) || !forme[0])
+        if (!moteur::FormeSimple(base, v, t, r, forme, sizeof forme, 0) || !forme[0])
             continue;
         std::string mot = forme;
         const std::size_t i = hasard() % mot.size();

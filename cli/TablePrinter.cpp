@@ -2,6 +2,7 @@
 
 #include "cli/Terminal.h"
 #include "database/Libelles.h"
+#include "engine/Moteur.h"
 #include "platform/Codec.h"
 
 namespace quorvel::cli {
@@ -59,7 +60,7 @@ void EcritTableau(std::string& sortie, const CBaseVerbes& base, int verbe, std::
             sortie += kNormal;
         sortie += "\n";
         for (int p = 0; p < kPersonnes; ++p) {
-            base.Conjugue(verbe, t, p, phrase, sizeof phrase, formes, couleurs ? 1 : 0);
+            moteur::Conjugue(base, verbe, t, p, phrase, sizeof phrase, formes, couleurs ? 1 : 0);
             if (phrase[0] == '\0')
                 continue;
             // The leading space of the sentences without prefix words only

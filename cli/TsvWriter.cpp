@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/Moteur.h"
 #include "platform/Codec.h"
 
 namespace quorvel::cli {
@@ -30,8 +31,8 @@ void EcritTsv(std::string& sortie, const CBaseVerbes& base, int verbe, std::int3
         if (temps >= 0 && t != temps)
             continue;
         for (int p = 0; p < kPersonnes; ++p) {
-            base.FormeVerbe(verbe, t, p, mot, sizeof mot, formes, 0);
-            base.Conjugue(verbe, t, p, phrase, sizeof phrase, formes, 0);
+            moteur::FormeVerbe(base, verbe, t, p, mot, sizeof mot, formes, 0);
+            moteur::Conjugue(base, verbe, t, p, phrase, sizeof phrase, formes, 0);
             char* l = ligne;
             std::memcpy(l, debut, tailleDebut);
             l += tailleDebut;

@@ -1,7 +1,8 @@
 // CBaseVerbes: the verb list, the conjugation models and the tense table,
 // loaded once from the embedded data blocks and read-only afterwards. The
-// conjugation engine (engine/) and the word search of recognition
-// (recognition/) are operations of this object too.
+// conjugation engine (engine/Moteur.h) and the word search of recognition
+// (recognition/ChercheForme.h) are built over these tables and only read
+// them.
 #pragma once
 
 #include <cstddef>
@@ -54,33 +55,6 @@ public:
     int Motif(int modele, char* out, std::size_t taille) const;
     int Groupe(int verbe) const;
     static int OteAccents(char* texte);
-
-    // Conjugation engine (engine/). `out` holds `taille` bytes; the word
-    // operations need at least 80, sentences at least kTaillePhrase.
-    int FormeSimple(int verbe, int temps, int personne, char* out, std::size_t taille,
-                    int marques) const;
-    int FormeAuxiliaire(int verbe, int temps, int personne, char* out, std::size_t taille,
-                        std::int32_t formes) const;
-    int Conjugue(int verbe, int temps, int personne, char* out, std::size_t taille,
-                 std::int32_t formes, int marques) const;
-    // The verb's own word as `Conjugue` writes it with `formes`: the word of
-    // `FormeSimple`, its participle agreeing as in the sentence (je suis
-    // sortie: "sortie"). What "Copier le verbe" copies.
-    int FormeVerbe(int verbe, int temps, int personne, char* out, std::size_t taille,
-                   std::int32_t formes, int marques) const;
-    // The auxiliary of the compound tenses of `verbe` with `formes`:
-    // kVerbeEtre or kVerbeAvoir (the pronominal voice, `Auxiliaire` 2, the
-    // choice of AUXILIAIRE_ETRE or AUXILIAIRE_AVOIR, the verb's usual one).
-    // -1 for a verb index outside the list.
-    int AuxiliaireDe(int verbe, std::int32_t formes) const;
-    // True when the verb's third person singular is impersonal with these
-    // forms (il neige, il faut, il s'agit): "il", never "elle".
-    bool Impersonnel(int verbe, std::int32_t formes) const;
-
-    // Word search of recognition (recognition/): the verb, tense and person
-    // row of one typed word (cp1252). Returns 1 and sets the outputs when
-    // found, 0 leaving them untouched otherwise.
-    int ChercheForme(const char* mot, int* verbe, int* temps, int* personne, int accents) const;
 
     std::int32_t NbModeles = 0;
     std::unique_ptr<ModeleConjugaison[]> Modeles;

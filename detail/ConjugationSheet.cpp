@@ -5,6 +5,7 @@
 
 #include "database/BaseVerbes.h"
 #include "database/Libelles.h"
+#include "engine/Moteur.h"
 #include "resources/Version.h"
 
 namespace quorvel {
@@ -128,7 +129,7 @@ void LigneAffichee(const CBaseVerbes& base, int verbe, int temps, int ligne, std
     int rangs[6];
     if (ligne < 0 || ligne >= RangsAffiches(temps, rangs))
         return;
-    base.Conjugue(verbe, temps, rangs[ligne], out, taille, formes, 0);
+    moteur::Conjugue(base, verbe, temps, rangs[ligne], out, taille, formes, 0);
     std::size_t debut = 0;
     while (out[debut] == ' ')
         ++debut;

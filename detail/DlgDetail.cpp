@@ -19,6 +19,7 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
+#include "engine/Moteur.h"
 #include "platform/qt/BoutonsRadio.h"
 #include "platform/qt/Accessibilite.h"
 #include "platform/qt/Clavier.h"
@@ -293,7 +294,7 @@ void CDlgDetail::MontreFormes() {
     const bool choix = valide && base_->Verbes[verbe].Auxiliaire == 3 && !pronominale && !passive;
     auxiliaireAvoir_->setEnabled(choix);
     auxiliaireEtre_->setEnabled(choix);
-    const int auxiliaire = valide && !passive ? base_->AuxiliaireDe(verbe, affichees) : -1;
+    const int auxiliaire = valide && !passive ? moteur::AuxiliaireDe(*base_, verbe, affichees) : -1;
     CocheSeul({auxiliaireAvoir_, auxiliaireEtre_}, auxiliaire == kVerbeAvoir  ? auxiliaireAvoir_
                                                    : auxiliaire == kVerbeEtre ? auxiliaireEtre_
                                                                               : nullptr);

@@ -128,7 +128,7 @@ bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, std
     if (pronominale && temps == kTempsImperatifPasse)
         return false;
     Accord accord =
-        base.AuxiliaireDe(verbe, formes) == kVerbeEtre ? Accord::AvecSujet : Accord::Invariable;
+        moteur::AuxiliaireDe(base, verbe, formes) == kVerbeEtre ? Accord::AvecSujet : Accord::Invariable;
     if (pronominale) {
         unsigned particularites = moteur::Particularites(base.Verbes[verbe].Infinitif);
         // il s'agit: the third person singular alone, in the personal tenses
@@ -140,7 +140,7 @@ bool MotsActifs(const CBaseVerbes& base, int verbe, int temps, int personne, std
         if (particularites & moteur::kParticipeInvariable)
             accord = Accord::Invariable;
     }
-    base.FormeAuxiliaire(verbe, temps, personne, mots.mot[0], kTailleMot, formes);
+    moteur::FormeAuxiliaire(base, verbe, temps, personne, mots.mot[0], kTailleMot, formes);
     std::size_t n = std::strlen(mots.mot[0]);
     int i = n ? 1 : 0;
     mots.longueur[0] = n;
@@ -172,11 +172,11 @@ bool MotsPassifs(const CBaseVerbes& base, int verbe, int temps, int personne, bo
     if (n == 0)
         return false;
     int i = 0;
-    base.FormeAuxiliaire(kVerbeEtre, temps, personne, mots.mot[i], kTailleMot, 0);
+    moteur::FormeAuxiliaire(base, kVerbeEtre, temps, personne, mots.mot[i], kTailleMot, 0);
     mots.longueur[i] = std::strlen(mots.mot[i]);
     if (mots.longueur[i])
         ++i;
-    base.FormeSimple(kVerbeEtre, temps, personne, mots.mot[i], kTailleMot, 0);
+    moteur::FormeSimple(base, kVerbeEtre, temps, personne, mots.mot[i], kTailleMot, 0);
     mots.longueur[i] = std::strlen(mots.mot[i]);
     if (mots.longueur[i] == 0)
         return false;
@@ -260,26 +260,28 @@ void AjouteAutresMots(CTexte& texte, const Mots& mots) {
 
 } // namespace
 
-int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::size_t taille,
-                          std::int32_t formes, int marques) const {
+namespace moteur {
+
+int Conjugue(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+             std::size_t taille, std::int32_t formes, int marques) {
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!moteur::CaseValide(*this, verbe, temps, personne))
+    if (!CaseValide(base, verbe, temps, personne))
         return 1;
-    const EntreeVerbe& entree = Verbes[verbe];
-    const bool pronominale = moteur::VoixDe(entree, formes).pronominale;
+    const EntreeVerbe& entree = base.Verbes[verbe];
+    const bool pronominale = VoixDe(entree, formes).pronominale;
     const bool negative = formes & FORME_NEGATIVE;
     const bool interrogative =
         (formes & FORME_INTERROGATIVE) && AdmetInterrogation(temps);
-    const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(verbe, formes);
+    const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(base, verbe, formes);
     const bool avecMarques = marques == 1;
     const bool elisionH = entree.Elision == 1; // for a first letter h or y
     const char* const* sujet = feminin ? kSujetFeminin : kSujet;
     const char* const* inversion = feminin ? kInversionFeminin : kInversion;
 
     Mots mots;
-    if (!MotsPhrase(*this, verbe, temps, personne, formes, feminin, avecMarques, mots))
+    if (!MotsPhrase(base, verbe, temps, personne, formes, feminin, avecMarques, mots))
         return 1;
 
     CTexte texte;
@@ -334,16 +336,16 @@ int CBaseVerbes::Conjugue(int verbe, int temps, int personne, char* out, std::si
     return texte.Copie(out, taille) ? 1 : 0;
 }
 
-int CBaseVerbes::FormeVerbe(int verbe, int temps, int personne, char* out, std::size_t taille,
-                            std::int32_t formes, int marques) const {
+int FormeVerbe(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+               std::size_t taille, std::int32_t formes, int marques) {
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    if (!moteur::CaseValide(*this, verbe, temps, personne))
+    if (!CaseValide(base, verbe, temps, personne))
         return 0;
-    const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(verbe, formes);
+    const bool feminin = (formes & FORME_FEMININ) && !Impersonnel(base, verbe, formes);
     Mots mots;
-    if (!MotsPhrase(*this, verbe, temps, personne, formes, feminin, marques == 1, mots))
+    if (!MotsPhrase(base, verbe, temps, personne, formes, feminin, marques == 1, mots))
         return 1;
     const int dernier = mots.nb - 1;
     if (mots.longueur[dernier] + 1 > taille)
@@ -353,4 +355,5 @@ int CBaseVerbes::FormeVerbe(int verbe, int temps, int personne, char* out, std::
     return 1;
 }
 
+} // namespace moteur
 } // namespace quorvel

@@ -3,7 +3,7 @@
 // compound tense is built on.
 #include "engine/Mot.h"
 
-namespace quorvel {
+namespace quorvel::moteur {
 
 // The pronominal voice takes "être" only for a verb whose `Voix` admits it:
 // *chanter* keeps "avoir" (*j'ai chanté*). The passive flag is not looked at:
@@ -11,11 +11,11 @@ namespace quorvel {
 // that takes either auxiliary takes the one `formes` choose, else its usual
 // one (data/particularites.inc); a choice that the verb does not allow is
 // ignored.
-int CBaseVerbes::AuxiliaireDe(int verbe, std::int32_t formes) const {
-    if (!moteur::VerbeValide(*this, verbe))
+int AuxiliaireDe(const CBaseVerbes& base, int verbe, std::int32_t formes) {
+    if (!VerbeValide(base, verbe))
         return -1;
-    const EntreeVerbe& entree = Verbes[verbe];
-    if (moteur::VoixDe(entree, formes).pronominale || entree.Auxiliaire == 2)
+    const EntreeVerbe& entree = base.Verbes[verbe];
+    if (VoixDe(entree, formes).pronominale || entree.Auxiliaire == 2)
         return kVerbeEtre;
     if (entree.Auxiliaire != 3)
         return kVerbeAvoir;
@@ -23,31 +23,29 @@ int CBaseVerbes::AuxiliaireDe(int verbe, std::int32_t formes) const {
         return kVerbeEtre;
     if (formes & AUXILIAIRE_AVOIR)
         return kVerbeAvoir;
-    return (moteur::Particularites(entree.Infinitif) & moteur::kAuxiliaireUsuelEtre) ? kVerbeEtre
-                                                                                      : kVerbeAvoir;
+    return (Particularites(entree.Infinitif) & kAuxiliaireUsuelEtre) ? kVerbeEtre : kVerbeAvoir;
 }
 
-int CBaseVerbes::FormeAuxiliaire(int verbe, int temps, int personne, char* out, std::size_t taille,
-                                 std::int32_t formes) const {
+int FormeAuxiliaire(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                    std::size_t taille, std::int32_t formes) {
     if (out && taille > 0)
         out[0] = '\0';
-    if (!moteur::VerbeValide(*this, verbe) || temps < 0 || temps >= kNbTemps)
+    if (!VerbeValide(base, verbe) || temps < 0 || temps >= kNbTemps)
         return 1;
     int tempsAuxiliaire = kTempsAuxiliaire[temps];
     if (tempsAuxiliaire < 0)
         return 1;
-    FormeSimple(AuxiliaireDe(verbe, formes), tempsAuxiliaire, personne, out, taille, 0);
+    FormeSimple(base, AuxiliaireDe(base, verbe, formes), tempsAuxiliaire, personne, out, taille, 0);
     return 1;
 }
 
-bool CBaseVerbes::Impersonnel(int verbe, std::int32_t formes) const {
-    if (!moteur::VerbeValide(*this, verbe))
+bool Impersonnel(const CBaseVerbes& base, int verbe, std::int32_t formes) {
+    if (!VerbeValide(base, verbe))
         return false;
-    const EntreeVerbe& entree = Verbes[verbe];
-    const unsigned particularites = moteur::Particularites(entree.Infinitif);
-    return (particularites & (moteur::VoixDe(entree, formes).pronominale
-                                  ? moteur::kPronominaleImpersonnelle
-                                  : moteur::kVerbeImpersonnel)) != 0;
+    const EntreeVerbe& entree = base.Verbes[verbe];
+    const unsigned particularites = Particularites(entree.Infinitif);
+    return (particularites &
+            (VoixDe(entree, formes).pronominale ? kPronominaleImpersonnelle : kVerbeImpersonnel)) != 0;
 }
 
-} // namespace quorvel
+} // namespace quorvel::moteur

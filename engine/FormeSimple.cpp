@@ -159,15 +159,11 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     return 1;
 }
 
-} // namespace quorvel::moteur
-
-namespace quorvel {
-
-int CBaseVerbes::FormeSimple(int verbe, int temps, int personne, char* out, std::size_t taille,
-                             int marques) const {
+int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                std::size_t taille, int marques) {
     std::size_t longueur;
-    return moteur::ConstruitMot(*this, verbe, temps, personne, out, taille, marques == 1,
-                                moteur::Accord::SelonAuxiliaire, false, longueur);
+    return ConstruitMot(base, verbe, temps, personne, out, taille, marques == 1,
+                        Accord::SelonAuxiliaire, false, longueur);
 }
 
-} // namespace quorvel
+} // namespace quorvel::moteur

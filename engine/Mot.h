@@ -1,11 +1,12 @@
 // Internal to the conjugation engine (engine/): the word builder that
 // `FormeSimple` and `Conjugue` share. Not for other
-// subsystems: they call the operations of CBaseVerbes.
+// subsystems: they call the operations of engine/Moteur.h.
 #pragma once
 
 #include <cstddef>
 
 #include "database/BaseVerbes.h"
+#include "engine/Moteur.h"
 
 namespace quorvel::moteur {
 

@@ -1,3 +1,4 @@
+#include "engine/Moteur.h"
 #include "pages/PropJeux.h"
 
 #include <QAbstractItemView>
@@ -221,7 +222,7 @@ const std::vector<int>& CPropJeux::VerbesTirables(int temps, int personne) const
         // would be a question without a solution.
         char forme[kTaillePhrase];
         auto aUneForme = [&](int v) {
-            return base_->FormeSimple(v, temps, personne, forme, sizeof forme, 0) &&
+            return moteur::FormeSimple(*base_, v, temps, personne, forme, sizeof forme, 0) &&
                    forme[0] != '\0';
         };
         std::vector<int>& tirables = tirables_[cle];
@@ -314,7 +315,7 @@ std::vector<std::string> CPropJeux::Solutions() const {
     std::vector<std::string> solutions;
     char phrase[kTaillePhrase];
     for (int v : Orthographes(VerbeCourant))
-        if (base_->Conjugue(v, TempsCourant, PersonneCourante, phrase, sizeof phrase, Formes(v),
+        if (moteur::Conjugue(*base_, v, TempsCourant, PersonneCourante, phrase, sizeof phrase, Formes(v),
                             0) &&
             phrase[0] != '\0' &&
             std::find(solutions.begin(), solutions.end(), phrase) == solutions.end())
@@ -368,7 +369,7 @@ bool CPropJeux::ReponseJuste(const QString& reponse) const {
     char phrase[kTaillePhrase];
     for (int v : Orthographes(VerbeCourant))
         for (std::int32_t negative : {0, static_cast<int>(FORME_NEGATIVE)})
-            if (base_->Conjugue(v, TempsCourant, PersonneCourante, phrase, sizeof phrase,
+            if (moteur::Conjugue(*base_, v, TempsCourant, PersonneCourante, phrase, sizeof phrase,
                                 Formes(v) | negative, 0) &&
                 phrase[0] != '\0' && MemesMots(tapes, Mots(VersQString(phrase))))
                 return true;

@@ -508,7 +508,7 @@ std::vector<std::string> CAnalogie::InfinitifsPossibles(std::string_view mot) co
                 bool donne = false;
                 for (int t2 : kTempsRecherche)
                     for (int r2 = 0; r2 < kPersonnes && !donne; ++r2)
-                        if (essai->Base().FormeSimple(CVerbeDevine::kVerbeDevine, t2, r2, forme,
+                        if (moteur::FormeSimple(essai->Base(), CVerbeDevine::kVerbeDevine, t2, r2, forme,
                                                       sizeof forme, 0) &&
                             forme[0] && MemeTexte(forme, typed, true))
                             donne = true;
@@ -577,7 +577,7 @@ bool CAnalogie::Reconnait(std::string_view texte, bool accentsExacts,
     for (const MotTape& mot : MotsTapes(texte)) {
         const std::string& m = mot.minuscules;
         int v, t, r;
-        if (m.empty() || base_.ChercheForme(m.c_str(), &v, &t, &r, accents))
+        if (m.empty() || ChercheForme(base_, m.c_str(), &v, &t, &r, accents))
             continue; // a known verb reads it
         for (const std::string& infinitif : InfinitifsPossibles(m)) {
             const Devinette d = DevineModele(infinitif);

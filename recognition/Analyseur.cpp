@@ -31,7 +31,7 @@ int LecturesDe(const CBaseVerbes& base, std::string_view mot, int accents,
     std::memcpy(copie, mot.data(), mot.size());
     copie[mot.size()] = '\0';
     auto formeSimple = [&base](int v, int t, int r, bool plier, char* tampon) -> const char* {
-        base.FormeSimple(v, t, r, tampon, kTailleForme, 0);
+        moteur::FormeSimple(base, v, t, r, tampon, kTailleForme, 0);
         if (plier)
             CBaseVerbes::OteAccents(tampon);
         return tampon;

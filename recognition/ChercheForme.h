@@ -1,7 +1,7 @@
 // The word search of recognition: the verb, tense and person row of one
 // typed word.
 //
-// `CBaseVerbes::ChercheForme` answers from the index of
+// `ChercheForme` answers from the index of
 // recognition/IndexFormes.h, set by ConstruitIndexFormes once the tables
 // have loaded (the index compiled into the program, or one built for other
 // tables). The original scan, which builds the forms of every verb in turn,
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
+#include "engine/Moteur.h"
 
 namespace quorvel {
 
@@ -193,9 +194,16 @@ void ParcoursLectures(const CBaseVerbes& base, SourceFormes&& forme, const char*
 }
 
 // The reference implementation: the scan over FormeSimple, with
-// the arguments and results of `CBaseVerbes::ChercheForme`. With accents
+// the arguments and results of `ChercheForme`. With accents
 // folded (0), both first look for the word spelt exactly as typed.
 int ChercheFormeReference(const CBaseVerbes& base, const char* mot, int* verbe, int* temps,
                           int* personne, int accents);
+
+// The word search: the verb, tense and person row of one typed word
+// (cp1252), from the tables' index of forms, or by the reference scan when
+// there is none. Returns 1 and sets the outputs when found, 0 leaving them
+// untouched otherwise.
+int ChercheForme(const CBaseVerbes& base, const char* mot, int* verbe, int* temps, int* personne,
+                 int accents);
 
 } // namespace quorvel

@@ -481,7 +481,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
         std::vector<char> premieresExactes(base.NbVerbes), premieresPliees(base.NbVerbes);
         char f[kTailleForme];
         auto formeSimple = [&base](int v, int t, int r, bool, char* tampon) -> const char* {
-            base.FormeSimple(v, t, r, tampon, kTailleForme, 0);
+            moteur::FormeSimple(base, v, t, r, tampon, kTailleForme, 0);
             return tampon;
         };
         for (int v = 0; v < base.NbVerbes; ++v) {
@@ -503,7 +503,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
             char exacte[kTailleForme], pliee[kTailleForme];
             for (int t : kTempsRecherche)
                 for (int r = 0; r < kPersonnes; ++r) {
-                    base.FormeSimple(v, t, r, exacte, sizeof exacte, 0);
+                    moteur::FormeSimple(base, v, t, r, exacte, sizeof exacte, 0);
                     if (!exacte[0])
                         continue;
                     const std::size_t n = std::strlen(exacte);
@@ -627,7 +627,7 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
     char forme[kTailleForme];
-    base_->FormeSimple(static_cast<int>(d.verbe), kTempsRecherche[d.place],
+    moteur::FormeSimple(*base_, static_cast<int>(d.verbe), kTempsRecherche[d.place],
                        static_cast<int>(d.personne), forme, sizeof forme, 0);
     if (!d.exacte)
         CBaseVerbes::OteAccents(forme);

@@ -131,7 +131,7 @@ public:
     // line of cases it points to.
     void PrepareFiche(Cle cle) const;
 
-    // Same arguments and results as CBaseVerbes::ChercheForme: the first
+    // Same arguments and results as ChercheForme: the first
     // reading.
     int Cherche(const char* mot, int* verbe, int* temps, int* personne, int accents) const;
 

@@ -233,7 +233,7 @@ const CSuggestions::Index& CSuggestions::Donnees() const {
         for (int v = 0; v < base_.NbVerbes; ++v)
             for (int t : kTempsRecherche)
                 for (int r = 0; r < kPersonnes; ++r)
-                    if (base_.FormeSimple(v, t, r, forme, sizeof forme, 0) && forme[0])
+                    if (moteur::FormeSimple(base_, v, t, r, forme, sizeof forme, 0) && forme[0])
                         paires.emplace_back(Hache(Squelette(forme)), Code(v, t, r));
     }
     std::sort(paires.begin(), paires.end());
@@ -339,7 +339,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
             nb = formes->Lectures(m.minuscules.c_str(), 0, lectures, 64);
         } else {
             int v, t, r;
-            if (base_.ChercheForme(m.minuscules.c_str(), &v, &t, &r, 0)) {
+            if (ChercheForme(base_, m.minuscules.c_str(), &v, &t, &r, 0)) {
                 lectures[0] = {Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
                                        static_cast<std::uint8_t>(r)},
                                true};
@@ -401,7 +401,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
                 const int v = static_cast<int>(codes[i] >> 8),
                           t = static_cast<int>(codes[i] >> 3 & 31),
                           r = static_cast<int>(codes[i] & 7);
-                if (!base_.FormeSimple(v, t, r, forme, sizeof forme, 0))
+                if (!moteur::FormeSimple(base_, v, t, r, forme, sizeof forme, 0))
                     continue;
                 auto [it, nouveau] = distances.try_emplace(forme, 0);
                 if (nouveau)
@@ -422,7 +422,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
             }
         }
         for (const CAnalogie::Regularisation& g : analogie_.Regularisations(mot)) {
-            if (!base_.FormeSimple(g.verbe, g.temps, g.personne, forme, sizeof forme, 0) ||
+            if (!moteur::FormeSimple(base_, g.verbe, g.temps, g.personne, forme, sizeof forme, 0) ||
                 !forme[0])
                 continue;
             int score = 8;

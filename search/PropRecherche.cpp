@@ -1,3 +1,4 @@
+#include "engine/Moteur.h"
 #include "search/PropRecherche.h"
 
 #include <QAction>
@@ -131,7 +132,7 @@ std::int32_t AuxiliaireTape(const CBaseVerbes& base, const CLecture& lecture,
             if (lecture.personne >= 0 && p != lecture.personne)
                 continue;
             char mot[kTaillePhrase];
-            base.FormeAuxiliaire(lecture.verbe, lecture.temps, p, mot, sizeof mot, auxiliaire);
+            moteur::FormeAuxiliaire(base, lecture.verbe, lecture.temps, p, mot, sizeof mot, auxiliaire);
             if (Contient(mots, mot))
                 return auxiliaire;
         }
@@ -153,12 +154,12 @@ int GenreTape(const CBaseVerbes& base, const CLecture& lecture, std::int32_t for
     const bool accorde = lecture.temps == kTempsParticipePasse ||
                          ((formes & VOIX_PASSIVE) && lecture.temps >= 0) ||
                          (lecture.temps >= 0 && kTempsAuxiliaire[lecture.temps] >= 0 &&
-                          base.AuxiliaireDe(lecture.verbe, formes) == kVerbeEtre);
+                          moteur::AuxiliaireDe(base, lecture.verbe, formes) == kVerbeEtre);
     if (!accorde)
         return 0;
     char participes[4][kTaillePhrase];
     for (int r = 0; r < 4; ++r)
-        base.FormeSimple(lecture.verbe, kTempsParticipePasse, r, participes[r],
+        moteur::FormeSimple(base, lecture.verbe, kTempsParticipePasse, r, participes[r],
                          sizeof participes[r], 0);
     const bool masculin = Contient(mots, participes[0]) || Contient(mots, participes[2]);
     const bool feminin = Contient(mots, participes[1]) || Contient(mots, participes[3]);
@@ -551,7 +552,7 @@ void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee
 void CPropRecherche::ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire) {
     if (!auxiliaire)
         auxiliaire =
-            base_->AuxiliaireDe(verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
+            moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
     auxiliaireAvoir_->setChecked(auxiliaire == AUXILIAIRE_AVOIR);
     auxiliaireEtre_->setChecked(auxiliaire == AUXILIAIRE_ETRE);
 }
@@ -573,7 +574,7 @@ void CPropRecherche::MontreAuxiliaire() {
     if (choix)
         return;
     // The passive's auxiliary is "être" itself: neither button says it.
-    const int auxiliaire = passive ? -1 : base_->AuxiliaireDe(verbe, formes);
+    const int auxiliaire = passive ? -1 : moteur::AuxiliaireDe(*base_, verbe, formes);
     CocheSeul({auxiliaireAvoir_, auxiliaireEtre_}, auxiliaire == kVerbeAvoir  ? auxiliaireAvoir_
                                                    : auxiliaire == kVerbeEtre ? auxiliaireEtre_
                                                                               : nullptr);
@@ -646,7 +647,7 @@ void CPropRecherche::AfficheConjugaison() {
 
     for (int personne = 0; personne < kPersonnes && valide; ++personne) {
         char phrase[kTaillePhrase];
-        base->Conjugue(verbe, temps, personne, phrase, sizeof phrase, courant_->formes(), 1);
+        moteur::Conjugue(*base, verbe, temps, personne, phrase, sizeof phrase, courant_->formes(), 1);
         resultat_->SetLigne(personne, phrase);
     }
     resultat_->update();
@@ -767,12 +768,12 @@ void CPropRecherche::CopieVerbe() {
     // The verb's word as the line shows it, agreement included (ils se sont
     // lavés): the word of the sentence that holds its marked ending.
     char phrase[kTaillePhrase];
-    base->Conjugue(verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 1);
+    moteur::Conjugue(*base, verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 1);
     std::string mot = MotMarque(phrase);
     if (mot.empty()) {
         // A form whose ending is empty has no mark: the verb's own word.
         char forme[kTaillePhrase];
-        base->FormeVerbe(verbe, courant_->temps(), ligne, forme, sizeof forme, courant_->formes(),
+        moteur::FormeVerbe(*base, verbe, courant_->temps(), ligne, forme, sizeof forme, courant_->formes(),
                          0);
         mot = forme;
     }
@@ -786,7 +787,7 @@ void CPropRecherche::CopiePhrase() {
     int verbe = -1;
     const CBaseVerbes* base = BaseMontree(verbe);
     char phrase[kTaillePhrase];
-    base->Conjugue(verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 0);
+    moteur::Conjugue(*base, verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 0);
     // A sentence without words before the verb starts with a space, which
     // has no place in the text the user pastes.
     PlaceDansPressePapiers(phrase[0] == ' ' ? phrase + 1 : phrase);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/Moteur.h"
 #include "recognition/Analogie.h"
 #include "recognition/Inconnus.h"
 #include "support/TestDatabase.h"
@@ -26,8 +27,8 @@ bool MemesFormes(const CBaseVerbes& base, int verbe, const CVerbeDevine& devine)
     char a[kTaillePhrase], b[kTaillePhrase];
     for (int t = 0; t < kNbTemps; ++t)
         for (int r = 0; r < kPersonnes; ++r) {
-            base.FormeSimple(verbe, t, r, a, sizeof a, 0);
-            devine.Base().FormeSimple(CVerbeDevine::kVerbeDevine, t, r, b, sizeof b, 0);
+            moteur::FormeSimple(base, verbe, t, r, a, sizeof a, 0);
+            moteur::FormeSimple(devine.Base(), CVerbeDevine::kVerbeDevine, t, r, b, sizeof b, 0);
             if (std::string(a) != b)
                 return false;
         }
@@ -129,14 +130,14 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         EXPECT_STREQ(CAnalogie::Exemple(d.modele), "aimer") << f.infinitif;
         CVerbeDevine verbe(base, inf, d.modele);
         char mot[kTaillePhrase];
-        verbe.Base().FormeSimple(CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot,
+        moteur::FormeSimple(verbe.Base(), CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot,
                                  0);
         EXPECT_EQ(Utf8(mot), f.mot) << f.infinitif << " " << f.temps << " " << f.personne;
     }
     // j'uploade: elision before a vowel.
     CVerbeDevine upload(base, "uploader", 6);
     char phrase[kTaillePhrase];
-    upload.Base().Conjugue(CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase, VOIX_ACTIVE, 0);
+    moteur::Conjugue(upload.Base(), CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase, VOIX_ACTIVE, 0);
     EXPECT_EQ(Utf8(phrase), "j'ai uploadé");
 
     struct Texte {

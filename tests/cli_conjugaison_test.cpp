@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/Moteur.h"
 #include "support/Commande.h"
 #include "support/TestDatabase.h"
 
@@ -30,7 +31,7 @@ using quorvel::test::Lignes;
 
 std::string Conjugue(int verbe, int temps, int personne, int formes) {
     char out[kTaillePhrase];
-    BaseEmbarquee().Conjugue(verbe, temps, personne, out, sizeof out, formes, 0);
+    moteur::Conjugue(BaseEmbarquee(), verbe, temps, personne, out, sizeof out, formes, 0);
     return Utf8(out);
 }
 
@@ -120,7 +121,7 @@ TEST(ConjugaisonTsv, OneLinePerTenseAndRow) {
             EXPECT_EQ(champs[2], std::to_string(t));
             EXPECT_EQ(champs[3], std::to_string(p));
             char mot[kTaillePhrase];
-            base.FormeSimple(aimer, t, p, mot, sizeof mot, 0);
+            moteur::FormeSimple(base, aimer, t, p, mot, sizeof mot, 0);
             EXPECT_EQ(champs[4], Utf8(mot));
             EXPECT_EQ(champs[5], Conjugue(aimer, t, p, FORME_NEGATIVE));
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/BaseVerbes.h"
+#include "engine/Moteur.h"
 #include "support/TestDatabase.h"
 
 using namespace quorvel;
@@ -129,7 +130,7 @@ TEST(DataFacts, EmbeddedVerbsConjugate) {
         const int v = IndexVerbe(base, c.verbe);
         ASSERT_GE(v, 0) << c.verbe;
         char out[200];
-        EXPECT_EQ(base.FormeSimple(v, c.temps, c.personne, out, sizeof out, 0), 1) << c.verbe;
+        EXPECT_EQ(moteur::FormeSimple(base, v, c.temps, c.personne, out, sizeof out, 0), 1) << c.verbe;
         EXPECT_EQ(std::string(out), Cp(c.mot)) << c.verbe << " " << c.temps << " " << c.personne;
     }
 }

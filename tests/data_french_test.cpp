@@ -9,6 +9,8 @@
 #include <string>
 
 #include "database/BaseVerbes.h"
+#include "engine/Moteur.h"
+#include "recognition/ChercheForme.h"
 #include "support/Commande.h"
 #include "support/EngineCases.h"
 #include "support/TestDatabase.h"
@@ -45,7 +47,7 @@ std::string Conjugue(const Phrase& c) {
     if (v >= base.NbVerbes || std::string(base.Verbes[v].Infinitif) != Cp(c.verbe))
         return "<no such entry>";
     char out[kTaillePhrase];
-    base.Conjugue(v, c.temps, c.personne, out, sizeof out, c.formes, 0);
+    moteur::Conjugue(base, v, c.temps, c.personne, out, sizeof out, c.formes, 0);
     return out;
 }
 
@@ -160,7 +162,7 @@ TEST(FrenchData, ConsonantYAndPuisJe) {
     // With ending marks the letters after the first stay marked.
     const CBaseVerbes& base = BaseEmbarquee();
     char out[kTaillePhrase];
-    base.Conjugue(IndexVerbe(base, "pouvoir"), 0, 0, out, sizeof out, INT, 1);
+    moteur::Conjugue(base, IndexVerbe(base, "pouvoir"), 0, 0, out, sizeof out, INT, 1);
     EXPECT_EQ(std::string(out), Attendu("␣p|u|i|s-je ?")) << Lisible(out);
 }
 
@@ -209,7 +211,7 @@ TEST(FrenchData, DoubleSpellings) {
                   {"assieds", "asseoir"}, {"cèdera", "céder"}, {"cédera", "céder"}};
     for (const auto& f : formes) {
         int v = -1, t = -1, p = -1;
-        ASSERT_EQ(base.ChercheForme(Cp(f.mot).c_str(), &v, &t, &p, 1), 1) << f.mot;
+        ASSERT_EQ(ChercheForme(base, Cp(f.mot).c_str(), &v, &t, &p, 1), 1) << f.mot;
         EXPECT_EQ(std::string(base.Verbes[v].Infinitif), Cp(f.infinitif)) << f.mot;
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/Moteur.h"
 #include "support/FixtureDatabase.h"
 
 namespace {
@@ -49,11 +50,11 @@ TEST(EngineAllocation, NoAllocationInTheEngineOperations) {
     for (int v = 0; v < base.NbVerbes; ++v)
         for (int t = 0; t < 21; ++t)
             for (int p = 0; p < 6; ++p) {
-                base.FormeSimple(v, t, p, out, sizeof out, 1);
+                moteur::FormeSimple(base, v, t, p, out, sizeof out, 1);
                 mots += out[0] != '\0';
-                base.FormeAuxiliaire(v, t, p, out, sizeof out, VOIX_PRONOMINALE);
+                moteur::FormeAuxiliaire(base, v, t, p, out, sizeof out, VOIX_PRONOMINALE);
                 for (int formes = 0; formes < 32; ++formes)
-                    base.Conjugue(v, t, p, out, sizeof out, formes, formes & 1);
+                    moteur::Conjugue(base, v, t, p, out, sizeof out, formes, formes & 1);
             }
     EXPECT_EQ(g_allocations.load() - avant, 0);
     EXPECT_GT(mots, 1000); // the loops did build words

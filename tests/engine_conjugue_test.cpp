@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/Moteur.h"
 #include "support/EngineCases.h"
 #include "support/FixtureDatabase.h"
 
@@ -34,7 +35,7 @@ std::string Phrase(const CBaseVerbes& base, int verbe, int temps, int personne, 
                    int marques) {
     char out[kTaillePhrase];
     std::memset(out, 'Z', sizeof out);
-    EXPECT_EQ(base.Conjugue(verbe, temps, personne, out, sizeof out, formes, marques), 1);
+    EXPECT_EQ(moteur::Conjugue(base, verbe, temps, personne, out, sizeof out, formes, marques), 1);
     return out;
 }
 
@@ -361,7 +362,7 @@ TEST(EngineConjugue, FormeVerbeAgreesAsTheSentence) {
     const CBaseFixture& f = FixtureStandard();
     for (const auto& c : cas) {
         char out[kTaillePhrase] = "garbage";
-        EXPECT_EQ(f.Base().FormeVerbe(f.Index(c.verbe), c.temps, c.personne, out, sizeof out,
+        EXPECT_EQ(moteur::FormeVerbe(f.Base(), f.Index(c.verbe), c.temps, c.personne, out, sizeof out,
                                       c.formes, 0),
                   1);
         EXPECT_EQ(std::string(out), Attendu(c.attendu)) << c.verbe << " " << c.temps;
@@ -371,17 +372,17 @@ TEST(EngineConjugue, FormeVerbeAgreesAsTheSentence) {
 TEST(EngineConjugue, RefusedArgumentsGiveTheEmptyText) {
     const CBaseVerbes& base = FixtureStandard().Base();
     char out[kTaillePhrase] = "garbage";
-    EXPECT_EQ(base.Conjugue(-1, 0, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, -1, 0, 0, out, sizeof out, 0, 0), 1);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(base.Conjugue(base.NbVerbes, 0, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, base.NbVerbes, 0, 0, out, sizeof out, 0, 0), 1);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(base.Conjugue(2, 21, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, 2, 21, 0, out, sizeof out, 0, 0), 1);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(base.Conjugue(2, 0, 6, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, 2, 0, 6, out, sizeof out, 0, 0), 1);
     EXPECT_STREQ(out, "");
     CBaseVerbes vide;
     std::strcpy(out, "garbage");
-    EXPECT_EQ(vide.Conjugue(0, 0, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(vide, 0, 0, 0, out, sizeof out, 0, 0), 1);
     EXPECT_STREQ(out, "");
 }
 
@@ -392,7 +393,7 @@ TEST(EngineConjugue, NeverWritesPastTheBuffer) {
     char out[64];
     for (std::size_t taille = 0; taille <= attendu.size() + 1; ++taille) {
         std::memset(out, 'Z', sizeof out);
-        int r = f.Base().Conjugue(aimer, 1, 2, out, taille, kPassive | kNeg | kInt, 0);
+        int r = moteur::Conjugue(f.Base(), aimer, 1, 2, out, taille, kPassive | kNeg | kInt, 0);
         for (std::size_t i = taille; i < sizeof out; ++i)
             ASSERT_EQ(out[i], 'Z') << "taille " << taille;
         if (taille > attendu.size()) {

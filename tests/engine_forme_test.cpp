@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/Moteur.h"
 #include "support/EngineCases.h"
 #include "support/FixtureDatabase.h"
 
@@ -27,7 +28,7 @@ std::string Forme(const CBaseVerbes& base, int verbe, int temps, int personne, i
                   int* resultat) {
     char out[kTaillePhrase];
     std::memset(out, 'Z', sizeof out);
-    *resultat = base.FormeSimple(verbe, temps, personne, out, sizeof out, marques);
+    *resultat = moteur::FormeSimple(base, verbe, temps, personne, out, sizeof out, marques);
     return out;
 }
 
@@ -127,7 +128,7 @@ TEST(EngineFormeSimple, RefusesVerbIndexesOutsideTheList) {
 TEST(EngineFormeSimple, UnloadedDatabaseGivesNothing) {
     CBaseVerbes vide;
     char out[80] = "garbage";
-    EXPECT_EQ(vide.FormeSimple(0, 0, 0, out, sizeof out, 0), 0);
+    EXPECT_EQ(moteur::FormeSimple(vide, 0, 0, 0, out, sizeof out, 0), 0);
     EXPECT_STREQ(out, "");
 }
 
@@ -138,7 +139,7 @@ TEST(EngineFormeSimple, NeverWritesPastTheBuffer) {
     // "aimions" needs 8 bytes; with marks "aim" + 4 marked letters = 11.
     for (std::size_t taille = 0; taille <= 12; ++taille) {
         std::memset(out, 'Z', sizeof out);
-        int r = base.FormeSimple(aimer, 2, 3, out, taille, 1);
+        int r = moteur::FormeSimple(base, aimer, 2, 3, out, taille, 1);
         for (std::size_t i = taille; i < sizeof out; ++i)
             ASSERT_EQ(out[i], 'Z') << "taille " << taille << " octet " << i;
         if (taille >= 12) {
@@ -151,7 +152,7 @@ TEST(EngineFormeSimple, NeverWritesPastTheBuffer) {
             }
         }
     }
-    EXPECT_EQ(base.FormeSimple(aimer, 0, 0, nullptr, 80, 0), 0);
+    EXPECT_EQ(moteur::FormeSimple(base, aimer, 0, 0, nullptr, 80, 0), 0);
 }
 
 TEST(EngineFormeSimple, MarksArgumentOtherThanOneMeansNone) {
@@ -244,7 +245,7 @@ TEST(EngineFormeAuxiliaire, EdgeCasesAndVoiceOnlyWhenAdmitted) {
         int v = FixtureStandard().Index(c.verbe);
         ASSERT_GE(v, 0) << c.verbe;
         char out[kTaillePhrase] = "garbage";
-        EXPECT_EQ(base.FormeAuxiliaire(v, c.temps, c.personne, out, sizeof out, c.formes), 1);
+        EXPECT_EQ(moteur::FormeAuxiliaire(base, v, c.temps, c.personne, out, sizeof out, c.formes), 1);
         EXPECT_EQ(std::string(out), Attendu(c.attendu))
             << c.verbe << " temps " << c.temps << " personne " << c.personne << " "
             << NomsFormes(c.formes);
@@ -254,10 +255,10 @@ TEST(EngineFormeAuxiliaire, EdgeCasesAndVoiceOnlyWhenAdmitted) {
 TEST(EngineFormeAuxiliaire, AlwaysReturnsOne) {
     const CBaseVerbes& base = FixtureStandard().Base();
     char out[80] = "garbage";
-    EXPECT_EQ(base.FormeAuxiliaire(-1, 1, 0, out, sizeof out, 0), 1);
+    EXPECT_EQ(moteur::FormeAuxiliaire(base, -1, 1, 0, out, sizeof out, 0), 1);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(base.FormeAuxiliaire(2, 1, 6, out, sizeof out, 0), 1);
+    EXPECT_EQ(moteur::FormeAuxiliaire(base, 2, 1, 6, out, sizeof out, 0), 1);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(base.FormeAuxiliaire(2, 22, 0, out, sizeof out, 0), 1);
+    EXPECT_EQ(moteur::FormeAuxiliaire(base, 2, 22, 0, out, sizeof out, 0), 1);
     EXPECT_STREQ(out, "");
 }

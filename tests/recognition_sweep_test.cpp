@@ -66,7 +66,7 @@ public:
         for (int v = 0; v < base.NbVerbes; ++v)
             for (int i = 0; i < kNbTempsRecherche; ++i)
                 for (int r = 0; r < kPersonnes; ++r) {
-                    base.FormeSimple(v, kTempsRecherche[i], r, f, sizeof f, 0);
+                    moteur::FormeSimple(base, v, kTempsRecherche[i], r, f, sizeof f, 0);
                     formes_[0][Case(v, i, r)] = f;
                     CBaseVerbes::OteAccents(f);
                     formes_[1][Case(v, i, r)] = f;
@@ -173,7 +173,7 @@ Trouve Premiere(const test::Liste& liste) {
 
 Trouve ParChercheForme(const char* mot, int accents) {
     Trouve t;
-    t.resultat = BaseEmbarquee().ChercheForme(mot, &t.verbe, &t.temps, &t.personne, accents);
+    t.resultat = ChercheForme(BaseEmbarquee(), mot, &t.verbe, &t.temps, &t.personne, accents);
     return t;
 }
 

@@ -503,8 +503,8 @@ TEST(AnalyseBadInput, LongWords) {
     }
     int v = -1, t = -1, r = -1;
     const CBaseVerbes& base = BaseEmbarquee();
-    EXPECT_EQ(base.ChercheForme(mot.c_str(), &v, &t, &r, 0), 0);
-    EXPECT_EQ(base.ChercheForme(mot.c_str(), &v, &t, &r, 1), 0);
+    EXPECT_EQ(ChercheForme(base, mot.c_str(), &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(base, mot.c_str(), &v, &t, &r, 1), 0);
     EXPECT_EQ(ChercheFormeReference(base, mot.c_str(), &v, &t, &r, 0), 0);
     EXPECT_EQ(v, -1); // untouched
 }
@@ -546,13 +546,13 @@ TEST(AnalyseBadInput, Utf8ThatCp1252CannotHold) {
 TEST(ChercheForme, EmptyWordAndUntouchedOutputs) {
     const CBaseVerbes& base = BaseEmbarquee();
     int v = 7, t = 8, r = 9;
-    EXPECT_EQ(base.ChercheForme("", &v, &t, &r, 0), 0);
-    EXPECT_EQ(base.ChercheForme(nullptr, &v, &t, &r, 0), 0);
-    EXPECT_EQ(base.ChercheForme("xyz", &v, &t, &r, 1), 0);
+    EXPECT_EQ(ChercheForme(base, "", &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(base, nullptr, &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(base, "xyz", &v, &t, &r, 1), 0);
     EXPECT_EQ(v, 7);
     EXPECT_EQ(t, 8);
     EXPECT_EQ(r, 9);
-    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 5), 1); // any non-zero: exact
+    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 5), 1); // any non-zero: exact
     EXPECT_EQ(v, IndexVerbe(base, "manger"));
     EXPECT_EQ(t, 0);
     EXPECT_EQ(r, 0);
@@ -573,19 +573,19 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
     CMessagesInstalles installes(messages);
     CBaseVerbes base;
     int v = -1, t = -1, r = -1;
-    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 0), 0);
     ASSERT_TRUE(base.ChargeTemps());
     ASSERT_TRUE(base.ChargeModeles());
     // Verb list not loaded yet: no index can be set.
     ConstruitIndexFormes(base);
     EXPECT_FALSE(base.IndexFormes);
-    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 0), 0);
     ASSERT_TRUE(base.ChargeVerbes());
     // Loading sets no index: without one, the scan answers.
     EXPECT_FALSE(base.IndexFormes);
-    EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 1), 1);
+    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 1), 1);
     EXPECT_EQ(v, IndexVerbe(base, "manger"));
-    EXPECT_EQ(base.ChercheForme("mang\xE9", &v, &t, &r, 0), 1);
+    EXPECT_EQ(ChercheForme(base, "mang\xE9", &v, &t, &r, 0), 1);
     EXPECT_EQ(t, 20);
 }
 
@@ -619,7 +619,7 @@ void CompareLectures(const CBaseVerbes& base, const std::string& mot) {
         premiere.resultat = ChercheFormeReference(base, mot.c_str(), &premiere.verbe,
                                                   &premiere.temps, &premiere.personne, accents);
         index.resultat =
-            base.ChercheForme(mot.c_str(), &index.verbe, &index.temps, &index.personne, accents);
+            ChercheForme(base, mot.c_str(), &index.verbe, &index.temps, &index.personne, accents);
         EXPECT_EQ(index, premiere) << "\"" << Utf8(mot) << "\" accents " << accents;
         if (!reference.empty()) {
             EXPECT_EQ((Trouve{1, reference[0].verbe, reference[0].temps, reference[0].personne}),
@@ -637,7 +637,7 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
     char f[kTailleForme];
     for (int v = 0; v < base.NbVerbes; v += 211)
         for (int t : {0, 4, 8, 20})
-            if (base.FormeSimple(v, t, 2, f, sizeof f, 0) && f[0])
+            if (moteur::FormeSimple(base, v, t, 2, f, sizeof f, 0) && f[0])
                 mots.push_back(f);
     // Words with many readings, both passes, folded and exact spellings.
     for (const char* m :
@@ -778,7 +778,7 @@ TEST(IndexFormes, AFileThatDoesNotFitIsRefusedAndTheIndexBuilt) {
         ASSERT_TRUE(base.IndexFormes) << chemin;
         EXPECT_GT(base.IndexFormes->Octets(), 1000000u) << chemin;
         int v = -1, t = -1, r = -1;
-        EXPECT_EQ(base.ChercheForme("mange", &v, &t, &r, 1), 1);
+        EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 1), 1);
         EXPECT_EQ(v, IndexVerbe(base, "manger"));
     }
     ConstruitIndexFormes(base, {autreChemin, QUORVEL_INDEX_FILE});
@@ -803,7 +803,7 @@ std::vector<std::string> MotsDeTest(const CBaseVerbes& base) {
     for (int v = 0; v < base.NbVerbes; ++v)
         for (int t = 0; t < 21; ++t)
             for (int r = 0; r < kPersonnes; ++r) {
-                base.FormeSimple(v, t, r, f, sizeof f, 0);
+                moteur::FormeSimple(base, v, t, r, f, sizeof f, 0);
                 std::string forme = f;
                 if (forme.empty())
                     continue;
@@ -875,7 +875,7 @@ TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
     auto cherche = [&](const char* utf8, int accents) {
         Trouve t;
         std::string mot = Cp(utf8);
-        t.resultat = base.ChercheForme(mot.c_str(), &t.verbe, &t.temps, &t.personne, accents);
+        t.resultat = ChercheForme(base, mot.c_str(), &t.verbe, &t.temps, &t.personne, accents);
         return t;
     };
     const int allre = f.Index("allre"), aller = f.Index("aller"), elever = f.Index("elever"),

@@ -16,6 +16,7 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
+#include "engine/Moteur.h"
 #include "platform/qt/Clavier.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
@@ -71,7 +72,7 @@ protected:
     }
     static std::string Forme(int verbe, int temps, int personne, std::int32_t formes) {
         char texte[kTaillePhrase];
-        Base().Conjugue(verbe, temps, personne, texte, sizeof texte, formes, 0);
+        moteur::Conjugue(Base(), verbe, temps, personne, texte, sizeof texte, formes, 0);
         return SansEspace(Utf8(texte));
     }
     static std::string NomTemps(int temps) {

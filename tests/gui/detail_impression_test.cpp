@@ -30,6 +30,7 @@
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
+#include "engine/Moteur.h"
 #include "support/ContexteEnregistre.h"
 #include "platform/Messages.h"
 #include "platform/qt/VerbeCourant.h"
@@ -48,7 +49,7 @@ std::string NomTemps(int temps) {
 
 std::string Forme(int verbe, int temps, int personne, std::int32_t formes) {
     char texte[kTaillePhrase];
-    Base().Conjugue(verbe, temps, personne, texte, sizeof texte, formes, 0);
+    moteur::Conjugue(Base(), verbe, temps, personne, texte, sizeof texte, formes, 0);
     return Utf8(texte);
 }
 

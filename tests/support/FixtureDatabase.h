@@ -9,7 +9,7 @@
 //
 //   const CBaseFixture& f = FixtureStandard();
 //   int lever = f.Index("lever");
-//   f.Base().FormeSimple(lever, 0, 0, out, sizeof out, 0);   // "lève"
+//   moteur::FormeSimple(f.Base(), lever, 0, 0, out, sizeof out, 0);   // "lève"
 //
 // or, for a database of one's own:
 //
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
+#include "engine/Moteur.h"
 
 namespace quorvel::test {
 

@@ -53,7 +53,7 @@ Liste ListeParcours(const CBaseVerbes& base, SourceFormes&& forme, const char* m
 // The same over FormeSimple itself.
 inline Liste ListeReference(const CBaseVerbes& base, const char* mot, int accents) {
     auto formeSimple = [&base](int v, int t, int r, bool plier, char* tampon) -> const char* {
-        base.FormeSimple(v, t, r, tampon, kTailleForme, 0);
+        moteur::FormeSimple(base, v, t, r, tampon, kTailleForme, 0);
         if (plier)
             CBaseVerbes::OteAccents(tampon);
         return tampon;

@@ -1,0 +1,49 @@
+// The conjugation engine: the words and sentences of a verb's forms, built
+// from the loaded tables (database/BaseVerbes.h), which it only reads. It
+// keeps no state; every operation takes the tables it works on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "database/BaseVerbes.h"
+
+namespace quorvel::moteur {
+
+// `out` holds `taille` bytes; the word operations need at least 80,
+// sentences at least kTaillePhrase.
+
+// The one word that the verb's model gives for a tense and a person row:
+// the whole verb of a simple tense, the participle of a compound tense.
+// 0 with an empty word for a request outside the tables; 1 with an empty
+// word for a form that does not exist.
+int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                std::size_t taille, int marques);
+
+// The auxiliary word (a form of "avoir" or "être") before the participle of
+// a compound tense; empty for a simple tense.
+int FormeAuxiliaire(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                    std::size_t taille, std::int32_t formes);
+
+// The sentence of one form as the user reads it: subject, negation,
+// reflexive pronoun, auxiliary, participle, inversion.
+int Conjugue(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+             std::size_t taille, std::int32_t formes, int marques);
+
+// The verb's own word as `Conjugue` writes it with `formes`: the word of
+// `FormeSimple`, its participle agreeing as in the sentence (je suis
+// sortie: "sortie"). What "Copier le verbe" copies.
+int FormeVerbe(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+               std::size_t taille, std::int32_t formes, int marques);
+
+// The auxiliary of the compound tenses of `verbe` with `formes`:
+// kVerbeEtre or kVerbeAvoir (the pronominal voice, `Auxiliaire` 2, the
+// choice of AUXILIAIRE_ETRE or AUXILIAIRE_AVOIR, the verb's usual one).
+// -1 for a verb index outside the list.
+int AuxiliaireDe(const CBaseVerbes& base, int verbe, std::int32_t formes);
+
+// True when the verb's third person singular is impersonal with these
+// forms (il neige, il faut, il s'agit): "il", never "elle".
+bool Impersonnel(const CBaseVerbes& base, int verbe, std::int32_t formes);
+
+} // namespace quorvel::moteur
