@@ -43,6 +43,13 @@ void FermeDialoguesOuverts(QWidget* sauf) {
             dialogue->done(QDialog::Rejected);
 }
 
+// Tells the user why the settings store failed, with the error icon; an
+// empty reason is a failure already told.
+void Signale(const CCompteRendu& compteRendu) {
+    if (!compteRendu && !compteRendu.Raison().empty())
+        AfficheErreur(compteRendu.Raison());
+}
+
 } // namespace
 
 void IdentifieApplication() {
@@ -101,7 +108,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
 
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");
-    parametres->Charger();
+    Signale(parametres->Charger());
     // The zoom has a key of its own; the pages are built at its size.
     CZoom::Instance().Charge();
 
@@ -195,7 +202,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         // this request, so the settings are saved now.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, feuille.get(),
                          [&parametres, &feuille](QSessionManager&) {
-                             parametres->Sauvegarder();
+                             Signale(parametres->Sauvegarder());
                              CZoom::Instance().Sauvegarde();
                              feuille->SauvegardeGeometrie();
                          });
@@ -222,7 +229,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         std::optional<CMessagesInstalles> surConsole;
         if (finParSignal)
             surConsole.emplace(console);
-        parametres->Sauvegarder();
+        Signale(parametres->Sauvegarder());
         CZoom::Instance().Sauvegarde();
     }
 

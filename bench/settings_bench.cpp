@@ -28,7 +28,7 @@ static void BM_ChargerGrandFichier(benchmark::State& etat) {
     CMessagesInstalles installes(messages);
     for (auto _ : etat) {
         CParametres p;
-        p.Charger();
+        benchmark::DoNotOptimize(p.Charger());
         benchmark::DoNotOptimize(p.Top);
     }
     etat.SetItemsProcessed(etat.iterations() * etat.range(0));

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "platform/Codec.h"
-#include "platform/Messages.h"
 #include "settings/Registre.h"
 
 namespace quorvel {
@@ -38,13 +37,13 @@ void EcritMot(CCleRegistre& cle, const char* nom, std::uint32_t valeur) {
 
 } // namespace
 
-int CParametres::Charger() {
+CCompteRendu CParametres::Charger() {
     // A first run: no store yet. The program starts from its initial
     // settings, as if an installer had written them.
     std::error_code erreur;
     if (!std::filesystem::exists(CheminRegistre(), erreur) && !erreur) {
         CouleurVarnok = kCouleurVarnokInitiale;
-        return 1;
+        return CCompteRendu::Succes();
     }
     CCleRegistre cle;
     if (!cle.Ouvre(kCle)) {
@@ -52,10 +51,10 @@ int CParametres::Charger() {
         // it is left alone for the whole run, and said so once.
         if (cle.Illisible()) {
             fichierIllisible_ = true;
-            AfficheErreur("Impossible de lire la configuration " +
-                          Utf8VersCp1252(CheminRegistre()));
+            return CCompteRendu::Echec("Impossible de lire la configuration " +
+                                       Utf8VersCp1252(CheminRegistre()));
         }
-        return 1;
+        return CCompteRendu::Succes();
     }
     for (int i = 0; i < kNbValeurs; ++i)
         stockees_[i] = LitMot(cle, kNoms[i]);
@@ -68,7 +67,7 @@ int CParametres::Charger() {
     CouleurVarnok = valeur(5);
     CouleurTexte = valeur(6);
     cle.Ferme();
-    return 1;
+    return CCompteRendu::Succes();
 }
 
 std::array<std::uint32_t, CParametres::kNbValeurs> CParametres::Valeurs() const {
@@ -81,9 +80,9 @@ std::array<std::uint32_t, CParametres::kNbValeurs> CParametres::Valeurs() const 
             CouleurTexte};
 }
 
-int CParametres::Sauvegarder() {
+CCompteRendu CParametres::Sauvegarder() {
     if (fichierIllisible_)
-        return 0;
+        return CCompteRendu::Echec({});
     CCleRegistre cle;
     bool ok = cle.Cree(kCle);
     const auto valeurs = Valeurs();
@@ -97,13 +96,11 @@ int CParametres::Sauvegarder() {
         // is reported as the failure to open the key is.
         ok = cle.Ferme();
     }
-    if (!ok) {
-        AfficheErreur("Impossible de sauvegarder la configuration");
-        return 0;
-    }
+    if (!ok)
+        return CCompteRendu::Echec("Impossible de sauvegarder la configuration");
     for (int i = 0; i < kNbValeurs; ++i)
         stockees_[i] = valeurs[i];
-    return 1;
+    return CCompteRendu::Succes();
 }
 
 } // namespace quorvel

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/CompteRendu.h"
+
 namespace quorvel {
 
 // The ending colour of a first run, red (0x00BBGGRR), so that the endings
@@ -18,18 +20,20 @@ public:
     CParametres() = default;
     virtual ~CParametres() = default;
 
-    // Reads the seven values from the store; returns 1 in every case. With
-    // no store at all (a first run) the initial settings apply instead. A
-    // settings file that exists but cannot be read or understood leaves the
-    // defaults, with the message "Impossible de lire la configuration <file>".
-    int Charger();
+    // Reads the seven values from the store. With no store at all (a first
+    // run) the initial settings apply instead. A settings file that exists
+    // but cannot be read or understood leaves the defaults and fails with
+    // the reason "Impossible de lire la configuration <file>"; the values are
+    // usable either way.
+    CCompteRendu Charger();
     // Writes back the values changed since they were read (or last saved),
     // and those the file did not hold: a value that another instance changed
-    // meanwhile and this one did not is kept. Returns 0 (after showing a
-    // message) when the store cannot be written. Returns 0 without a word
-    // when `Charger` found the file unreadable: that file is not replaced in
-    // this run.
-    int Sauvegarder();
+    // meanwhile and this one did not is kept. Fails with the reason
+    // "Impossible de sauvegarder la configuration" when the store cannot be
+    // written. Fails with an empty reason, nothing new to tell, when
+    // `Charger` found the file unreadable: that file is not replaced in this
+    // run.
+    CCompteRendu Sauvegarder();
 
     // A flag is on exactly when it equals 1. Colours are 0x00BBGGRR.
     std::uint32_t CouleurVarnok = 0;

@@ -69,12 +69,12 @@ protected:
 // else 0; they are saved like any other values.
 TEST_F(ReglagesFichier, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
     CParametres p;
-    EXPECT_EQ(p.Charger(), 1);
+    EXPECT_TRUE(p.Charger());
     EXPECT_EQ(p.CouleurVarnok, 0x000000FFu);
     EXPECT_EQ(p.CouleurTexte, 0u);
     EXPECT_EQ(p.Top | p.Accent | p.TVerbes | p.SmallRecherche | p.BarreTache, 0);
 
-    EXPECT_EQ(p.Sauvegarder(), 1);
+    EXPECT_TRUE(p.Sauvegarder());
     std::string texte = Lit();
     EXPECT_TRUE(Contient(texte, "[Software\\Quorvel]"));
     for (const char* nom :
@@ -86,9 +86,9 @@ TEST_F(ReglagesFichier, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
     // From the second run on the store is read as it is: a black chosen by
     // the user stays black.
     p.CouleurVarnok = 0;
-    EXPECT_EQ(p.Sauvegarder(), 1);
+    EXPECT_TRUE(p.Sauvegarder());
     CParametres suivant;
-    suivant.Charger();
+    ASSERT_TRUE(suivant.Charger());
     EXPECT_EQ(suivant.CouleurVarnok, 0u);
 }
 
@@ -120,19 +120,25 @@ TEST_F(ReglagesFichier, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
         Ecrit("[Software\\Quorvel]\n\"Accent\"=dword:00000007\n"s + c.ligne + "\n");
         CParametres p;
         p.Accent = 99;
-        EXPECT_EQ(p.Charger(), 1);
+        EXPECT_TRUE(p.Charger());
         EXPECT_EQ(c.champ(p), c.attendu) << c.ligne;
     }
 }
 
 TEST_F(ReglagesFichier, FichierIllisibleOuSansLaCleDonneLesValeursParDefaut) {
-    for (const std::string& texte : {std::string("\x00\x01\x02garbage", 10),
-                                     "[Software\\Autre]\n\"Top\"=dword:00000001\n"s,
-                                     "\"Top\"=dword:00000001\n"s}) {
-        Ecrit(texte);
+    const struct {
+        std::string texte;
+        bool lisible; // else the store says it cannot read the file
+    } cas[] = {
+        {std::string("\x00\x01\x02garbage", 10), false},
+        {"[Software\\Autre]\n\"Top\"=dword:00000001\n", true},
+        {"\"Top\"=dword:00000001\n", false}, // a value outside any key
+    };
+    for (const auto& c : cas) {
+        Ecrit(c.texte);
         CParametres p;
-        EXPECT_EQ(p.Charger(), 1);
-        EXPECT_EQ(p.Top, 0);
+        EXPECT_EQ(p.Charger().Reussi(), c.lisible) << c.texte;
+        EXPECT_EQ(p.Top, 0) << c.texte;
     }
 }
 
@@ -141,8 +147,8 @@ TEST_F(ReglagesFichier, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
           "[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"Accent\"=hex:01,00,00,00\n"
           "\"Ancienne\"=hex:aa\n");
     CParametres p;
-    p.Charger();
-    EXPECT_EQ(p.Sauvegarder(), 1);
+    ASSERT_TRUE(p.Charger());
+    EXPECT_TRUE(p.Sauvegarder());
     std::string texte = Lit();
     // A Top of 2 means off, and stays 2 when nobody changed it; a value
     // nobody changed keeps its line as it was written.
@@ -159,14 +165,14 @@ TEST_F(ReglagesFichier, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
 
 TEST_F(ReglagesFichier, UneCouleurRevientIdentiqueAuLancementSuivant) {
     CParametres avant;
-    avant.Charger();
+    ASSERT_TRUE(avant.Charger());
     avant.CouleurVarnok = 0x00FF0000; // pure blue
     avant.CouleurTexte = 0x00123456;
     avant.Accent = 1;
-    ASSERT_EQ(avant.Sauvegarder(), 1);
+    ASSERT_TRUE(avant.Sauvegarder());
 
     CParametres apres;
-    apres.Charger();
+    ASSERT_TRUE(apres.Charger());
     EXPECT_EQ(apres.CouleurVarnok, 0x00FF0000u);
     EXPECT_EQ(apres.CouleurTexte, 0x00123456u);
     EXPECT_EQ(apres.Accent, 1);
@@ -179,12 +185,13 @@ TEST_F(ReglagesFichier, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) 
     CRegistreRedirige ailleurs((dossier_ / "bouchon" / "quorvel" / "quorvel.reg").string());
 
     CParametres p;
-    EXPECT_EQ(p.Charger(), 1);
+    EXPECT_TRUE(p.Charger());
     p.Top = 1;
-    EXPECT_EQ(p.Sauvegarder(), 0);
-    ASSERT_EQ(messages.erreurs.size(), 1u);
-    EXPECT_EQ(messages.erreurs[0], "Impossible de sauvegarder la configuration");
-    EXPECT_EQ(messages.textes.size(), 1u);
+    const CCompteRendu sauve = p.Sauvegarder();
+    EXPECT_FALSE(sauve);
+    EXPECT_EQ(sauve.Raison(), "Impossible de sauvegarder la configuration");
+    // The caller words it: the store itself shows nothing.
+    EXPECT_TRUE(messages.textes.empty());
 }
 
 // The lines Sauvegarder adds to a key that lacks them, in its order, with
@@ -246,10 +253,10 @@ TEST_F(ReglagesFichier, FichiersDAutresOuAbimes) {
         fs::permissions(Chemin(), fs::perms::owner_read | fs::perms::owner_write |
                                       fs::perms::group_read | fs::perms::others_read);
         CParametres p;
-        p.Charger();
+        ASSERT_TRUE(p.Charger());
         EXPECT_EQ(p.Top, c.top) << c.nom;
         p.Accent = 1;
-        EXPECT_EQ(p.Sauvegarder(), 1) << c.nom;
+        EXPECT_TRUE(p.Sauvegarder()) << c.nom;
         const std::string apres = Lit();
         EXPECT_EQ(apres, c.attendu) << c.nom;
         // The file keeps its mode.
@@ -259,7 +266,7 @@ TEST_F(ReglagesFichier, FichiersDAutresOuAbimes) {
         EXPECT_TRUE(messages.textes.empty()) << c.nom;
         // And reads back as saved.
         CParametres relu;
-        relu.Charger();
+        ASSERT_TRUE(relu.Charger());
         EXPECT_EQ(relu.Accent, 1) << c.nom;
         EXPECT_EQ(relu.Top, c.top) << c.nom;
     }
@@ -289,13 +296,16 @@ TEST_F(ReglagesFichier, FichierIllisibleJamaisRemplace) {
         messages.erreurs.clear();
         const std::string avant = Lit();
         CParametres p;
-        EXPECT_EQ(p.Charger(), 1);
+        const CCompteRendu lu = p.Charger();
+        EXPECT_FALSE(lu) << c.nom;
+        EXPECT_EQ(lu.Raison(), "Impossible de lire la configuration " + Chemin()) << c.nom;
         EXPECT_EQ(p.Top, 0) << c.nom;
         p.Top = 1;
-        EXPECT_EQ(p.Sauvegarder(), 0) << c.nom;
-        EXPECT_EQ(messages.textes, std::vector<std::string>{"Impossible de lire la configuration " +
-                                                            Chemin()})
-            << c.nom;
+        // Nothing new to tell: the failure to read was told.
+        const CCompteRendu sauve = p.Sauvegarder();
+        EXPECT_FALSE(sauve) << c.nom;
+        EXPECT_EQ(sauve.Raison(), "") << c.nom;
+        EXPECT_TRUE(messages.textes.empty()) << c.nom;
         EXPECT_EQ(Lit(), avant) << c.nom;
         std::error_code ec;
         fs::permissions(Chemin(), fs::perms::owner_read | fs::perms::owner_write, ec);

@@ -68,36 +68,36 @@ protected:
 TEST_F(Reglages, DeuxInstancesNEcriventQueCeQuEllesOntChange) {
     Ecrit(Chemin(), kSept);
     CParametres a, b;
-    a.Charger();
-    b.Charger();
+    ASSERT_TRUE(a.Charger());
+    ASSERT_TRUE(b.Charger());
     a.Accent = 1;
-    ASSERT_EQ(a.Sauvegarder(), 1);
+    ASSERT_TRUE(a.Sauvegarder());
     b.TVerbes = 1;
-    ASSERT_EQ(b.Sauvegarder(), 1);
+    ASSERT_TRUE(b.Sauvegarder());
     CParametres c;
-    c.Charger();
+    ASSERT_TRUE(c.Charger());
     EXPECT_EQ(c.Accent, 1);
     EXPECT_EQ(c.TVerbes, 1);
     EXPECT_EQ(c.CouleurVarnok, 0xFFu);
 
     const std::string avant = Lit(Chemin());
     CParametres d;
-    d.Charger();
+    ASSERT_TRUE(d.Charger());
     d.Top = 1;
     d.Top = 0; // back as it was: not a change
-    ASSERT_EQ(d.Sauvegarder(), 1);
+    ASSERT_TRUE(d.Sauvegarder());
     EXPECT_EQ(Lit(Chemin()), avant);
     // A value the file lacks is written: the next run reads it back.
     Ecrit(Chemin(), "[Software\\Quorvel]\n\"Top\"=dword:00000001\n");
     CParametres e;
-    e.Charger();
-    ASSERT_EQ(e.Sauvegarder(), 1);
+    ASSERT_TRUE(e.Charger());
+    ASSERT_TRUE(e.Sauvegarder());
     EXPECT_NE(Lit(Chemin()).find("\"CouleurTexte\"=dword:00000000"), std::string::npos);
     EXPECT_NE(Lit(Chemin()).find("\"Top\"=dword:00000001"), std::string::npos);
 }
 
 // What is not a regular settings file is not read (nothing blocks, nothing
-// fills the memory), said once, and never replaced.
+// fills the memory), reported once, and never replaced.
 TEST_F(Reglages, CeQuiNEstPasUnFichierNEstNiLuNiRemplace) {
     struct Cas {
         const char* nom;
@@ -117,13 +117,12 @@ TEST_F(Reglages, CeQuiNEstPasUnFichierNEstNiLuNiRemplace) {
         messages_.textes.clear();
         const auto type = fs::symlink_status(Chemin()).type();
         CParametres p;
-        EXPECT_EQ(p.Charger(), 1) << c.nom;
+        const CCompteRendu lu = p.Charger();
+        EXPECT_EQ(lu.Raison(), "Impossible de lire la configuration " + Chemin()) << c.nom;
         EXPECT_EQ(p.Top, 0) << c.nom;
         p.Top = 1;
-        EXPECT_EQ(p.Sauvegarder(), 0) << c.nom;
-        EXPECT_EQ(messages_.textes,
-                  std::vector<std::string>{"Impossible de lire la configuration " + Chemin()})
-            << c.nom;
+        EXPECT_FALSE(p.Sauvegarder()) << c.nom;
+        EXPECT_TRUE(messages_.textes.empty()) << c.nom;
         EXPECT_EQ(fs::symlink_status(Chemin()).type(), type) << c.nom;
     }
 }
@@ -145,9 +144,9 @@ TEST_F(Reglages, LesFichiersVoisinsDeLUtilisateurRestent) {
     fs::create_symlink(ailleurs / "reel.reg", Chemin());
 
     CParametres p;
-    p.Charger();
+    ASSERT_TRUE(p.Charger());
     p.Accent = 1;
-    ASSERT_EQ(p.Sauvegarder(), 1);
+    ASSERT_TRUE(p.Sauvegarder());
     EXPECT_TRUE(fs::is_symlink(Chemin()));
     EXPECT_NE(Lit(ailleurs / "reel.reg").find("\"Accent\"=dword:00000001"), std::string::npos);
     EXPECT_FALSE(fs::exists(abandonne));
@@ -174,9 +173,9 @@ TEST(EmplacementReglages, SansDossierPersonnelPasDeReglages) {
         CMessagesEnregistres messages;
         CMessagesInstalles installes(messages);
         CParametres p;
-        p.Charger();
+        (void)p.Charger();
         p.Accent = 1;
-        const bool sauve = p.Sauvegarder() != 0;
+        const bool sauve = p.Sauvegarder().Reussi();
         _exit(CheminRegistre().empty() && !sauve && !fs::exists(".config") ? 0 : 1);
     }
     int statut = 0;

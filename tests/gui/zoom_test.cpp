@@ -123,9 +123,9 @@ TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     EXPECT_EQ(CZoom::Instance().Pourcent(), 100) << "no stored zoom";
 
     CParametres parametres;
-    parametres.Charger();
+    ASSERT_TRUE(parametres.Charger());
     CZoom::Instance().SetPourcent(200);
-    ASSERT_EQ(parametres.Sauvegarder(), 1);
+    ASSERT_TRUE(parametres.Sauvegarder());
     ASSERT_TRUE(CZoom::Instance().Sauvegarde());
     const QByteArray texte = Lit();
     EXPECT_TRUE(texte.contains("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8"))
@@ -135,7 +135,7 @@ TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     // The next run: the seven values as they were, the zoom as it was left.
     CZoom::Instance().SetPourcent(100);
     CParametres suivant;
-    suivant.Charger();
+    ASSERT_TRUE(suivant.Charger());
     EXPECT_EQ(suivant.Top, 2);
     EXPECT_EQ(suivant.CouleurVarnok, 0x00ff0000u);
     CZoom::Instance().Charge();
