@@ -62,7 +62,10 @@ bool CApplication::InitInstance(const QStringList& arguments) {
     // Exactly "/cmd", nothing before or after it, selects the rebuild.
     if (arguments.size() == 1 && arguments[0] == QStringLiteral("/cmd")) {
         Etape("reconstruction");
-        codeSortie_ = ExecuteReconstruction() ? 0 : 1;
+        const BilanReconstruction bilan = ExecuteReconstruction();
+        for (const AvisReconstruction& avis : bilan.avis)
+            avis.erreur ? AfficheErreur(avis.texte) : AfficheMessage(avis.texte);
+        codeSortie_ = bilan.reussi ? 0 : 1;
         return false;
     }
     ExecuteInteractif(arguments.join(QLatin1Char(' ')));

@@ -7,7 +7,6 @@
 
 #include "database/BlockFormat.h"
 #include "platform/Fichier.h"
-#include "platform/Messages.h"
 #include "resources/StringTable.h"
 
 namespace quorvel {
@@ -355,51 +354,59 @@ const EtapeReconstruction kEtapesReconstruction[4] = {
      "e"},
 };
 
-bool ExecuteReconstruction() {
-    AfficheMessage("Mise \xE0 jour des bases");
+BilanReconstruction ExecuteReconstruction() {
+    BilanReconstruction resultat;
+    auto message = [&resultat](std::string texte) {
+        resultat.avis.push_back({std::move(texte), false});
+    };
+    auto erreur = [&resultat](std::string texte) {
+        resultat.avis.push_back({std::move(texte), true});
+    };
+    message("Mise \xE0 jour des bases");
     // Temporary files that a killed run left beside the outputs.
     for (const EtapeReconstruction& etape : kEtapesReconstruction)
         BalaieTemporaires(etape.cible);
     bool sansRefus = true;
     for (const EtapeReconstruction& etape : kEtapesReconstruction) {
         BilanConversion bilan;
-        const ResultatConversion resultat =
+        const ResultatConversion conversion =
             ConvertitFichier(etape.conversion, etape.source, etape.cible, bilan);
         // The refused lines of a step in one message, before its outcome.
         if (!bilan.refusees.empty()) {
-            AfficheErreur(ResumeRefus(etape.source, bilan));
+            erreur(ResumeRefus(etape.source, bilan));
             sansRefus = false;
         }
-        switch (resultat) {
+        switch (conversion) {
         case ResultatConversion::Ok:
-            AfficheMessage(etape.messageFait);
+            message(etape.messageFait);
             break;
         case ResultatConversion::SourceAbsente:
-            AfficheChaine(IDS_FICHIER);
-            return false;
+            message(Chaine(IDS_FICHIER));
+            return resultat;
         case ResultatConversion::CreationImpossible:
-            AfficheChaine(IDS_CREATION);
-            return false;
+            message(Chaine(IDS_CREATION));
+            return resultat;
         case ResultatConversion::ErreurEcriture:
-            AfficheErreur(std::string(Chaine(IDS_ECRITURE)) + " : " + etape.cible);
-            return false;
+            erreur(std::string(Chaine(IDS_ECRITURE)) + " : " + etape.cible);
+            return resultat;
         case ResultatConversion::ErreurLecture:
-            AfficheErreur(std::string(Chaine(IDS_LECTURE)) + " : " + etape.source);
-            return false;
+            erreur(std::string(Chaine(IDS_LECTURE)) + " : " + etape.source);
+            return resultat;
         case ResultatConversion::Capacite:
-            AfficheErreur(std::string(etape.source) + " : " + bilan.depassement);
-            return false;
+            erreur(std::string(etape.source) + " : " + bilan.depassement);
+            return resultat;
         case ResultatConversion::TropPeuConverti:
-            AfficheErreur(std::string(etape.source) + " : " + std::to_string(bilan.convertis) +
-                          " entr\xE9"
-                          "e(s) convertie(s), " +
-                          etape.cible + " n'est pas remplac\xE9");
-            return false;
+            erreur(std::string(etape.source) + " : " + std::to_string(bilan.convertis) +
+                   " entr\xE9"
+                   "e(s) convertie(s), " +
+                   etape.cible + " n'est pas remplac\xE9");
+            return resultat;
         }
     }
-    AfficheMessage("Mise \xE0 jour toutes bases effectu\xE9"
-                   "e");
-    return sansRefus;
+    message("Mise \xE0 jour toutes bases effectu\xE9"
+            "e");
+    resultat.reussi = sansRefus;
+    return resultat;
 }
 
 } // namespace quorvel

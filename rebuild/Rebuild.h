@@ -77,9 +77,21 @@ struct EtapeReconstruction {
 // table, model table, version.
 extern const EtapeReconstruction kEtapesReconstruction[4];
 
+// What the rebuild tells the user, in order (cp1252): the start, each
+// step's refused lines and its outcome, the end.
+struct AvisReconstruction {
+    std::string texte;
+    bool erreur; // shown as a failure
+};
+struct BilanReconstruction {
+    // Every step succeeded without refusing a line.
+    bool reussi = false;
+    std::vector<AvisReconstruction> avis;
+};
+
 // The "/cmd" command: runs the four steps on the files of the current
-// directory, reporting each through the message sink; stops at the first
-// failure. Returns true when every step succeeded without refusing a line.
-bool ExecuteReconstruction();
+// directory and stops at the first failure. Shows nothing: the caller
+// shows the notices of the result.
+BilanReconstruction ExecuteReconstruction();
 
 } // namespace quorvel

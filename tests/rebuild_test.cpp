@@ -282,20 +282,29 @@ TEST(Rebuild, RoundTripTextToBlockToTables) {
     }
 }
 
+// The notices of a rebuild, its failures or the others, in order.
+static std::vector<std::string> Textes(const BilanReconstruction& bilan, bool erreurs) {
+    std::vector<std::string> textes;
+    for (const AvisReconstruction& avis : bilan.avis)
+        if (avis.erreur == erreurs)
+            textes.push_back(avis.texte);
+    return textes;
+}
+
 TEST(Rebuild, CommandInCurrentDirectory) {
     DossierTemporaire dossier;
     for (const char* nom : {"verbe.txt", "pronom.txt", "varnok.txt", "version.txt"})
         fs::copy_file(fs::path(QUORVEL_DATA_DIR) / nom, dossier.chemin() / nom);
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes(messages);
-    EXPECT_TRUE(ExecuteReconstruction());
+    const BilanReconstruction bilan = ExecuteReconstruction();
+    EXPECT_TRUE(bilan.reussi);
     const std::vector<std::string> attendus = {Cp("Mise à jour des bases"),
                                                Cp("Mise à jour base verbe effectuée"),
                                                Cp("Mise à jour base pronom effectuée"),
                                                Cp("Mise à jour base varnok effectuée"),
                                                Cp("Mise à jour base version effectuée"),
                                                Cp("Mise à jour toutes bases effectuée")};
-    EXPECT_EQ(messages.textes, attendus);
+    EXPECT_EQ(Textes(bilan, false), attendus);
+    EXPECT_TRUE(Textes(bilan, true).empty());
 
     // The written files decode into the tables that the sources describe.
     CBlocRemplace verbes(BLOC_VERBES, LitFichier("verbe.bin"));
@@ -456,17 +465,16 @@ TEST(Rebuild, CommandFilesAndFailures) {
     };
     for (const auto& c : cas) {
         DossierTemporaire dossier;
-        CMessagesEnregistres messages;
-        CMessagesInstalles installes(messages);
         c.prepare();
-        EXPECT_EQ(ExecuteReconstruction(), c.reussit) << c.nom;
-        ASSERT_FALSE(messages.textes.empty()) << c.nom;
-        EXPECT_EQ(messages.textes.front(), debut) << c.nom;
-        EXPECT_EQ(messages.textes.back(), c.dernierMessage) << c.nom;
+        const BilanReconstruction bilan = ExecuteReconstruction();
+        EXPECT_EQ(bilan.reussi, c.reussit) << c.nom;
+        ASSERT_FALSE(bilan.avis.empty()) << c.nom;
+        EXPECT_EQ(bilan.avis.front().texte, debut) << c.nom;
+        EXPECT_EQ(bilan.avis.back().texte, c.dernierMessage) << c.nom;
         EXPECT_TRUE(Temporaires().empty()) << c.nom;
         c.verifie();
         if (std::string(c.nom).rfind("refused", 0) == 0) {
-            EXPECT_EQ(messages.erreurs,
+            EXPECT_EQ(Textes(bilan, true),
                       std::vector<std::string>{Cp("verbe.txt : 2 lignes refusées : ligne 2 (numéro "
                                                   "de modèle invalide), ligne 3 (infinitif absent "
                                                   "ou trop long)")});
