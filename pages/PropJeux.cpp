@@ -162,7 +162,7 @@ void CPropJeux::AgranditTextes() {
     }
 }
 
-void CPropJeux::SetBase(CBaseVerbes* base) {
+void CPropJeux::SetBase(const CBaseVerbes* base) {
     base_ = base;
     temps_.clear();
     premiere_.clear();

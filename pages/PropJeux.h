@@ -32,7 +32,7 @@ public:
     // Seeds the page's own generator once, from the current time.
     explicit CPropJeux(QWidget* parent = nullptr);
 
-    void SetBase(CBaseVerbes* base);
+    void SetBase(const CBaseVerbes* base);
     // Replaces the generator (tests draw known verbs); call before the page
     // is first shown.
     void SetGenerateur(Generateur generateur) { generateur_ = std::move(generateur); }
@@ -137,7 +137,7 @@ private:
     QComboBox* choixTemps_ = nullptr;    // 1081
     QComboBox* choixPersonne_ = nullptr; // 1082
 
-    CBaseVerbes* base_ = nullptr;
+    const CBaseVerbes* base_ = nullptr;
     Generateur generateur_;
     Confirmation confirme_;
     std::vector<int> temps_;

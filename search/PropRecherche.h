@@ -48,7 +48,7 @@ public:
     explicit CPropRecherche(QWidget* parent = nullptr);
     ~CPropRecherche() override;
 
-    void SetBase(CBaseVerbes* base) { base_ = base; }
+    void SetBase(const CBaseVerbes* base) { base_ = base; }
     void SetParametres(CParametres* parametres) { parametres_ = parametres; }
     void SetAnalyseur(CAnalyseur* analyseur) { analyseur_ = analyseur; }
     // The conjugation shown, which the application owns; without one the
@@ -180,7 +180,7 @@ private:
     CResultat* resultat_ = nullptr;
 
     CParametres* parametres_ = nullptr;
-    CBaseVerbes* base_ = nullptr;
+    const CBaseVerbes* base_ = nullptr;
     CAnalyseur* analyseur_ = nullptr;
     CVerbeCourant* courant_ = nullptr;
     bool initialisee_ = false;
