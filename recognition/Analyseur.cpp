@@ -725,6 +725,14 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             nb = nbSansS;
         }
     }
+    if (nb == 0 && n > 1) {
+        // œ typed as two letters (oeuvrer, manoeuvre): the forms spell it œ.
+        std::string lie(mot, n);
+        for (std::size_t p; (p = lie.find("oe")) != std::string::npos;)
+            lie.replace(p, 2, "\x9C");
+        if (lie.size() != n)
+            nb = LecturesDe(*base_, lie, accents, lectures, kMaxLectures);
+    }
     if (nb == 0)
         return false; // no verb: the next word may be
     if (sujetCe_ && personnePronom == -1 && !(clitiques_ & 1 << kBitReflechi[2]) &&

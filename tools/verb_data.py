@@ -38,6 +38,14 @@ def read_verbs(path=None):
     return verbs
 
 
+def cp1252_literal(text):
+    """A C string literal of the code page 1252 bytes of `text`."""
+    out = []
+    for b in text.encode("cp1252"):
+        out.append(chr(b) if 32 <= b < 127 and chr(b) not in '"\\' else "\\x%02X\"\"" % b)
+    return '"' + "".join(out) + '"'
+
+
 def cut(infinitive, pattern):
     """Return (stem, captured) for the pattern, or None if it does not fit."""
     if not pattern.startswith("-"):
