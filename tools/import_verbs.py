@@ -252,7 +252,7 @@ def reformed_model(model, inf, models):
     one, or for the first group the è model that fits the new spelling
     (gangrener: gangréner, like céder in 1990); None if none fits."""
     for m in (REFORMED_MODEL.get(model, model), 120, 12):
-        if verb_data.cut(inf, models[m - 1][0][1]) is not None:
+        if verb_data.fits(inf, models[m - 1][0][1]):
             return m
         if MODEL_GROUP.get(model) != 1:
             return None
@@ -271,6 +271,7 @@ def reform_1990(entries, by_name, models, hun):
         e2["after"] = e.get("after", e["inf"])
         e2["reform"] = True
 
+    left_out = []
     pairs = read_tsv("reform_1990.tsv")
     respelled = {old for old, _ in pairs}
     for e in list(entries):
@@ -295,11 +296,13 @@ def reform_1990(entries, by_name, models, hun):
         first = by_name[old][0]
         model = reformed_model(first["model"], new, models)
         if model is None:
-            raise SystemExit("reform_1990.tsv: no model fits %s (%s)" % (new, old))
+            left_out.append(new)  # messoir: no model of seoir in 1990
+            continue
         e2 = dict(first, inf=new, model=model, source="1990 spelling of " + old)
         aspirate = old[0] == "h" and not first["elision"]
         e2["elision"] = properties(new, [], model, aspirate)["elision"]
         after(by_name[old][-1], e2)
+    return left_out
 
 
 def oe_duplicates(entries):
@@ -412,7 +415,7 @@ def build(log):
                 e2["reform"] = True
             entries.insert(entries.index(e) + 1, e2)
             by_name[e["inf"]].append(e2)
-    reform_1990(entries, by_name, models, hun)
+    skipped_1990 = reform_1990(entries, by_name, models, hun)
 
     skipped = [s for s in skipped if s not in by_name]
     head = [e for e in entries if e["inf"] in ("avoir", "être")]
@@ -434,6 +437,8 @@ def build(log):
                 f.write("%s\t%d\t%s\n" % (e["inf"], e["model"], e["source"]))
             for s in skipped:
                 f.write("%s\t-\thunspell-fr verb left out: model unknown\n" % s)
+            for s in skipped_1990:
+                f.write("%s\t-\t1990 spelling left out: no model fits\n" % s)
     return verbs, skipped
 
 
