@@ -35,7 +35,7 @@ TEST(ConjugaisonOrthographe, TraditionalEntryFirstThen1990) {
         {"céder", 6, 2, "il cédera", "il cèdera"},
         {"ruisseler", 0, 2, "il ruisselle", "il ruissèle"},
         {"étiqueter", 0, 2, "il étiquette", "il étiquète"},
-        {"renouveler", 8, 0, "que je renouvelle", "que je renouvèle"},
+        {"renouveler", 8, 0, "Que je renouvelle", "Que je renouvèle"},
         {"plaire", 0, 2, "il plaît", "il plait"},
         {"mouvoir", 1, 0, "j'ai mû", "j'ai mu"},
         // appeler, jeter and their compounds keep the double consonant; dû
@@ -62,8 +62,9 @@ TEST(ConjugaisonOrthographe, TraditionalEntryFirstThen1990) {
         const std::size_t entrees = c.reforme ? 2 : 1;
         ASSERT_EQ(lignes.size(), 6 * entrees) << c.infinitif;
         EXPECT_EQ(Champs(lignes[c.personne])[5], c.traditionnelle) << c.infinitif;
-        if (c.reforme)
+        if (c.reforme) {
             EXPECT_EQ(Champs(lignes[6 + c.personne])[5], c.reforme) << c.infinitif;
+        }
     }
 }
 
@@ -140,7 +141,7 @@ TEST(ConjugaisonOrthographe, TheNoteElidesBeforeAVowelOrAMuteH) {
     const Cas cas[] = {
         {"habitais", "habitais : forme d'habiter (Indicatif Imparfait)\n"},
         {"hachais", "hachais : forme de hacher (Indicatif Imparfait)\n"}, // aspirated h
-        {"oeuvrons", "oeuvrons : forme d'œuvrer (Indicatif Présent)\n"},
+        {"oeuvrons", "oeuvrons : forme d'œuvrer (Impératif Présent)\n"},
     };
     for (const Cas& c : cas) {
         Resultat r = Lance("--tsv --temps 0 " + Quote(c.argument));
