@@ -30,6 +30,8 @@ std::string EnTeteVerbe(const CBaseVerbes& base, int verbe) {
         break;
     }
     ajoute(LibelleTransitivite(e));
+    if (const char* orthographe = LibelleOrthographe(e))
+        ajoute(orthographe);
     std::string entete = e.Infinitif;
     if (!details.empty())
         entete += " (" + details + ")";

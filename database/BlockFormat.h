@@ -7,7 +7,7 @@
 namespace quorvel {
 
 // Capacities of the in-memory tables.
-constexpr int kMaxModeles = 128; // the model byte of a verb record could name up to 254
+constexpr int kMaxModeles = 160; // the model byte of a verb record could name up to 254
 constexpr int kMaxVerbes = 10000;
 constexpr int kMaxTemps = 25;
 

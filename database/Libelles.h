@@ -1,5 +1,5 @@
-// The labels of a verb's group and transitivity, as the search page, the
-// detail dialog and `conjugaison` show them (cp1252).
+// The labels of a verb's group, transitivity and spelling, as the search
+// page, the detail dialog and `conjugaison` show them (cp1252).
 #pragma once
 
 namespace quorvel {
@@ -10,5 +10,8 @@ struct EntreeVerbe;
 const char* LibelleGroupe(int groupe);
 // "Transitif - Intransitif", "Transitif", "Intransitif", or "" for neither.
 const char* LibelleTransitivite(const EntreeVerbe& entree);
+// "orthographe de 1990" for an entry of the 1990 spelling (affuter, the
+// second céder: il cèdera), null for any other.
+const char* LibelleOrthographe(const EntreeVerbe& entree);
 
 } // namespace quorvel

@@ -15,8 +15,10 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
+#include <string>
 
 #include "database/BaseVerbes.h"
+#include "database/Libelles.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
 #include "engine/Moteur.h"
@@ -241,7 +243,11 @@ bool CDlgDetail::OnInitDialog() {
         char infinitif[kTailleInfinitif];
         for (int v = 0; v < base_->NbVerbes; ++v) {
             base_->Infinitif(v, infinitif, sizeof infinitif);
-            infinitifs << VersQString(infinitif);
+            // "affuter (orthographe de 1990)": the second entry of a verb
+            // says how it differs from the first.
+            const char* orthographe = LibelleOrthographe(base_->Verbes[v]);
+            infinitifs << VersQString(orthographe ? std::string(infinitif) + " (" + orthographe + ")"
+                                                  : std::string(infinitif));
         }
         // Unsorted: a position in the list is a verb index.
         liste_->addItems(infinitifs);

@@ -148,6 +148,15 @@ const char* const kExemples[] = {
     "assoir",
     "verglacer",
     "neiger",
+    "abr\xE9ger",
+    "connaitre",
+    "naitre",
+    "paitre",
+    "croitre",
+    "accroitre",
+    "mouvoir",
+    "g\xE9sir",
+    "plaire",
 };
 constexpr int kNbExemples = static_cast<int>(sizeof kExemples / sizeof kExemples[0]);
 

@@ -725,6 +725,18 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             nb = nbSansS;
         }
     }
+    if (nb == 0 && n > 1 && n < static_cast<std::size_t>(kTailleForme)) {
+        // œ typed as two letters (oeuvrer, manoeuvre): the forms spell it œ.
+        char lie[kTailleForme];
+        std::size_t m = 0;
+        for (std::size_t i = 0; i < n; ++i, ++m) {
+            const bool oe = mot[i] == 'o' && i + 1 < n && mot[i + 1] == 'e';
+            lie[m] = oe ? '\x9C' : mot[i];
+            i += oe ? 1 : 0;
+        }
+        if (m != n)
+            nb = LecturesDe(*base_, std::string_view(lie, m), accents, lectures, kMaxLectures);
+    }
     if (nb == 0)
         return false; // no verb: the next word may be
     if (sujetCe_ && personnePronom == -1 && !(clitiques_ & 1 << kBitReflechi[2]) &&

@@ -666,6 +666,8 @@ void CPropRecherche::AfficheConjugaison() {
         resultat_->SetLigne(9, comme.c_str());
     } else {
         resultat_->SetLigne(8, valide ? LibelleTransitivite(base->Verbes[verbe]) : "");
+        const char* orthographe = valide ? LibelleOrthographe(base->Verbes[verbe]) : nullptr;
+        resultat_->SetLigne(9, orthographe ? orthographe : "");
     }
 
     const int personne = courant_->personne();

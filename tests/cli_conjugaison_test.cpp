@@ -213,7 +213,7 @@ TEST(ConjugaisonVerbe, AConjugatedFormStandsForItsVerb) {
          "nous nous sommes lavés : forme de laver (Indicatif Passé Composé)\n"},
         {"eûmes", "avoir", "eûmes : forme d'avoir (Indicatif Passé Simple)\n"},
         {"eumes", "avoir", "eumes : forme d'avoir (Indicatif Passé Simple)\n"}, // accents folded
-        {"affuter", "affûter", "affuter : forme d'affûter (Infinitif Présent)\n"}, // 1990 spelling
+        {"affûtais", "affûter", "affûtais : forme d'affûter (Indicatif Imparfait)\n"},
     };
     for (const Cas& c : cas) {
         Resultat r = Lance(c.argument);

@@ -26,7 +26,7 @@ std::string Fin(const CBaseVerbes& base, int modele, int temps, int personne) {
 
 TEST(DataFacts, CountsAndHeaders) {
     const CBaseVerbes& base = BaseEmbarquee();
-    EXPECT_EQ(base.NbModeles, 123);
+    EXPECT_EQ(base.NbModeles, 132);
     EXPECT_LE(base.NbModeles, kMaxModeles);
     EXPECT_GE(base.NbVerbes, 7000);
     EXPECT_LE(base.NbVerbes, 10000);
@@ -61,6 +61,9 @@ TEST(DataFacts, ModelsSharingAPatternDiffer) {
         {90, 0, 0, "x"},       {90, 0, 2, "e"},        // bruiner: il only
         {91, 0, 1, "x"},       {91, 0, 2, "e"},        // entraider: il and the plural
         {9, 6, 0, "\xE9.erai"}, {119, 6, 0, "\xE8.erai"}, // je céderai; je cèderai (1990)
+        {13, 6, 0, "\xE9gerai"}, {123, 6, 0, "\xE8gerai"}, // j'abrégerai; j'abrègerai (1990)
+        {131, 0, 2, "ait"},    {131, 20, 1, "u"},      // il plait (1990); plu stays invariable
+        {129, 20, 0, "m\xFB"}, {43, 20, 0, "mu"},      // mû; mu (1990)
         {8, 0, 0, "\xE8.e"},   {10, 0, 0, "e..e"},     // lève; appelle
     };
     for (const auto& c : cas)

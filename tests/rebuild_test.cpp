@@ -120,7 +120,7 @@ TEST(Rebuild, VerbLines) {
         {"short line: missing columns read as no, no model", "aller\t2\n", Octets({0}), {1}},
         {"model numbers: blanks, defective 255, out of range, negative, missing",
          "a\t1\t0\t0\t0\t1\t0\t0\t  100\nb\t1\t0\t0\t0\t1\t0\t0\t255\n"
-         "c\t1\t0\t0\t0\t1\t0\t0\t300\nd\t1\t0\t0\t0\t1\t0\t0\t129\n"
+         "c\t1\t0\t0\t0\t1\t0\t0\t300\nd\t1\t0\t0\t0\t1\t0\t0\t161\n"
          "e\t1\t0\t0\t0\t1\t0\t0\t-5\nf\t1\t0\t0\t0\t1\t0\t0\t\n",
          Octets({1, 0}) + "a" + Octets({0x21, 100, 1, 0}) + "b" + Octets({0x21, 255, 0}),
          {3, 4, 5, 6}},

@@ -37,13 +37,6 @@ import voices  # noqa: E402
 IMPERSONAL_MODELS = voices.IMPERSONAL_MODELS
 
 
-def cp1252_literal(text):
-    out = []
-    for b in text.encode("cp1252"):
-        out.append(chr(b) if 32 <= b < 127 and chr(b) not in '"\\' else "\\x%02X\"\"" % b)
-    return '"' + "".join(out) + '"'
-
-
 def write_inc(path, verbs):
     table = voices.particulars(verbs)
     lines = ["// What the flag byte of a verb cannot say, written by tools/audit_voices.py",
@@ -54,7 +47,7 @@ def write_inc(path, verbs):
              "// (il neige: never elle).",
              "// Sorted by byte value for a binary search."]
     for inf in sorted(table, key=lambda s: s.encode("cp1252")):
-        lines.append("{%s, %d}, // %s" % (cp1252_literal(inf), table[inf], inf))
+        lines.append("{%s, %d}, // %s" % (verb_data.cp1252_literal(inf), table[inf], inf))
     text = "\n".join(lines) + "\n"
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)

@@ -197,7 +197,7 @@ MODELS = [
     first_group(11, "-e.er", "e..", "e.", "e.", "e..er", "e.er"),
     first_group(12, "-e.er", "è.", "e.", "e.", "è.er", "e.er"),
     first_group(13, "-éer", "é", "é", "é", "éer", "éer"),
-    first_group(14, "-éger", "èg", "ég", "ége", "èger", "éger"),
+    first_group(14, "-éger", "èg", "ég", "ége", "éger", "éger"),
     regular_er(15),
     first_group(16, "-ayer", "ai", "ay", "ay", "aier", "ayer"),
     first_group(17, "-yer", "i", "y", "y", "ier", "yer"),
@@ -550,6 +550,42 @@ MODELS = [
     # only, as model 91 (il verglace, il verglaçait; il neige, il neigeait)
     first_group(122, "-cer", "c", "c", "ç", "cer", "cer", rows=(2,), imper=None, pp=["cé"] * 4),
     first_group(123, "-ger", "g", "g", "ge", "ger", "ger", rows=(2,), imper=None, pp=["gé"] * 4),
+    # The spelling of 1990 (second entries): abréger with the è of céder in
+    # 1990 (il abrègera); no circumflex on the i before t (il connait,
+    # connaitre), but in the endings of the simple past (nous connûmes) and
+    # where croître differs from croire (il croît, crû: il croit is croire's)
+    first_group(124, "-éger", "èg", "ég", "ége", "èger", "éger"),
+    third(125, "-aitre", pres=["ais", "ais", "ait", "aissons", "aissez", "aissent"], impf="aiss",
+          passe=("u", ""), fut="aitr", subj=subjonctif("aiss"), imper=["ais", "aissons", "aissez"],
+          inf="aitre", ppr="aissant", pp=participe("u")),
+    third(126, "-naitre", pres=["nais", "nais", "nait", "naissons", "naissez", "naissent"],
+          impf="naiss", passe=("i", "naqu"), fut="naitr", subj=subjonctif("naiss"),
+          imper=["nais", "naissons", "naissez"], inf="naitre", ppr="naissant", pp=participe("né")),
+    third(127, "-paitre", pres=["pais", "pais", "pait", "paissons", "paissez", "paissent"],
+          impf="paiss", passe=(None, None), fut="paitr", subj=subjonctif("paiss"),
+          imper=["pais", "paissons", "paissez"], inf="paitre", ppr="paissant", pp=["pu"] * 4),
+    third(128, "-oitre", pres=["oîs", "oîs", "oît", "oissons", "oissez", "oissent"], impf="oiss",
+          ps=["ûs", "ûs", "ût", "ûmes", "ûtes", "ûrent"],
+          subji=["ûsse", "ûsses", "ût", "ûssions", "ûssiez", "ûssent"],
+          fut="oitr", subj=subjonctif("oiss"), imper=["oîs", "oissons", "oissez"], inf="oitre",
+          ppr="oissant", pp=["û", "ue", "us", "ues"]),
+    # accroître, décroître, recroître in 1990: il accroit, recru
+    third(129, "-oitre", pres=["ois", "ois", "oit", "oissons", "oissez", "oissent"], impf="oiss",
+          passe=("u", ""), fut="oitr", subj=subjonctif("oiss"), imper=["ois", "oissons", "oissez"],
+          inf="oitre", ppr="oissant", pp=participe("u")),
+    # mouvoir in the traditional spelling: mû (mu in 1990, model 44)
+    third(130, "-mouvoir", pres=["meus", "meus", "meut", "mouvons", "mouvez", "meuvent"],
+          impf="mouv", passe=("u", "m"), fut="mouvr", subj=subjonctif("meuv", "mouv"),
+          imper=["meus", "mouvons", "mouvez"], inf="mouvoir", ppr="mouvant",
+          pp=["mû", "mue", "mus", "mues"]),
+    # gésir in 1990: il git
+    third(131, "-gésir", pres=["gis", "gis", "git", "gisons", "gisez", "gisent"], impf="gis",
+          passe=(None, None), fut=None, cond=None, subj=None, imper=None, inf="gésir", ppr="gisant",
+          pp=None),
+    # plaire, complaire, déplaire in 1990: il plait (plu stays invariable)
+    third(132, "-aire", pres=["ais", "ais", "ait", "aisons", "aisez", "aisent"], impf="ais",
+          passe=("u", ""), fut="air", subj=subjonctif("ais"), imper=["ais", "aisons", "aisez"],
+          inf="aire", ppr="aisant", pp=["u"] * 4),
 ]
 
 
@@ -585,11 +621,13 @@ MODEL_NAMES = {
     106: "déchoir", 107: "échoir", 108: "seoir", 109: "frire", 110: "bruire", 111: "sourdre",
     112: "stupéfaire", 113: "chaloir", 114: "apparoir", 115: "(infinitif seul)", 116: "occire",
     117: "férir", 118: "ester", 119: "advenir", 120: "céder (cèdera)",
-    121: "assoir (assieds)", 122: "verglacer", 123: "neiger",
+    121: "assoir (assieds)", 122: "verglacer", 123: "neiger", 124: "abréger (abrègera)",
+    125: "connaitre", 126: "naitre", 127: "paitre", 128: "croitre", 129: "accroitre",
+    130: "mouvoir (mû)", 131: "gésir (git)", 132: "plaire (plait)",
 }
 
 # The model table's capacity in the program (database/BlockFormat.h).
-CAPACITY = 128
+CAPACITY = 160
 
 
 def check(text):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the generated data files are what their generators make from
 # today's sources: data/varnok.txt (tools/build_models.py), data/verbe.txt
-# (tools/import_verbs.py, from Debian's verbiste and hunspell-fr),
+# and data/orthographe1990.inc (tools/import_verbs.py, from Debian's verbiste
+# and hunspell-fr),
 # data/particularites.inc (tools/audit_voices.py, which also checks the voices)
 # and recognition/VerbesCourants.cpp (tools/common_verbs.py). Writes nothing
 # in the tree; exit status 1 names each file that differs.
@@ -21,8 +22,10 @@ verifie() { # generated file in the tree, file the generator just wrote
 }
 python3 "$racine/tools/build_models.py" "$tmp/varnok.txt" >/dev/null
 verifie data/varnok.txt "$tmp/varnok.txt"
-python3 "$racine/tools/import_verbs.py" --out "$tmp/verbe.txt" >/dev/null
+python3 "$racine/tools/import_verbs.py" --out "$tmp/verbe.txt" \
+  --orthographe "$tmp/orthographe1990.inc" >/dev/null
 verifie data/verbe.txt "$tmp/verbe.txt"
+verifie data/orthographe1990.inc "$tmp/orthographe1990.inc"
 python3 "$racine/tools/audit_voices.py" --quiet --inc "$tmp/particularites.inc" >/dev/null || statut=1
 verifie data/particularites.inc "$tmp/particularites.inc"
 if python3 "$racine/tools/common_verbs.py" --check >/dev/null; then

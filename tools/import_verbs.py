@@ -10,18 +10,26 @@ Sources (Debian packages, read where they are installed):
              impersonal use, auxiliary (être, avoir)
   tools/template_models.tsv   verbiste template -> our model number
   tools/verb_overrides.tsv    facts neither source gives, verb by verb
+  tools/reform_1990.tsv       infinitives that the 1990 spelling writes
+                              another way (tools/reform_1990.py)
 
 Every verbiste verb is kept, each with a model that gives its forms; a
 hunspell-fr verb that verbiste lacks is added when its model can be told
 from its tags and ending, or from the verb it is built on with a prefix.
 Voices follow the rules of tools/voices.py; verbs with a second accepted
-spelling get a second entry (SECOND_SPELLING).  The list starts with "avoir"
-and "être", then follows dictionary order (accents, hyphens and apostrophes
-do not count).  Output: code page 1252, one line per verb:
+spelling get a second entry (SECOND_SPELLING, reform_1990()): the traditional
+spelling first, the spelling of 1990 right after it.  A verb written with
+"oe" where the list has it with "œ" (oeuvrer, œuvrer) is left out: recognition
+reads "oe" as "œ".  The list starts with "avoir" and "être", then follows
+dictionary order (accents, hyphens and apostrophes do not count).  Output:
+code page 1252, one line per verb:
   infinitive, auxiliary, elision, transitive, intransitive, active, passive,
   pronominal, model  (tab separated)
+and data/orthographe1990.inc, the entries of the 1990 spelling (infinitive
+and model) for the program to mark them.
 
-Usage: python3 tools/import_verbs.py [--out data/verbe.txt] [--log FILE]
+Usage: python3 tools/import_verbs.py [--out data/verbe.txt]
+         [--orthographe data/orthographe1990.inc] [--log FILE]
 """
 import argparse
 import os
@@ -166,12 +174,27 @@ def lexical(inf, hun, group):
     return same or entries
 
 
-# Models whose verbs have a second accepted spelling, and the model of it.
+# Models whose verbs have a second accepted spelling, and the model of it;
+# True for the spelling of 1990.
 SECOND_SPELLING = {
-    16: (83, "je paie / je paye"),
-    10: (120, "il cédera / il cèdera (1990)"),
-    49: (103, "j'assieds / j'assois"),
+    16: (83, "je paie / je paye", False),
+    10: (120, "il cédera / il cèdera (1990)", True),
+    49: (103, "j'assieds / j'assois", False),
+    14: (124, "il abrégera / il abrègera (1990)", True),
+    63: (132, "il plaît / il plait (1990)", True),
+    85: (131, "il gît / il git (1990)", True),
 }
+
+# The 1990 spelling conjugates every -eler and -eter verb as geler and
+# acheter (il ruissèle, il étiquète), but appeler, jeter and their compounds.
+KEEPS_DOUBLE = re.compile(r"(appeler|jeter|interpeler)$")
+
+# The model of a verb respelled in 1990 (connaître: connaitre), when the
+# spelling of its forms changes too: the î before t of the -aître and
+# -oître verbs is dropped (il connait, il accroit), but croître keeps it
+# where it tells a form apart from one of croire (il croît, crû).
+REFORMED_MODEL = {64: 125, 65: 126, 66: 127, 67: 128, 93: 129, 101: 129,
+                  10: 120, 14: 124, 11: 12, 9: 12}
 
 # Verbs that hunspell-fr also puts in the second group where French has no
 # second-group verb of that spelling.
@@ -222,6 +245,70 @@ def apply(entry, settings):
         if key not in FIELDS:
             raise SystemExit("verb_overrides.tsv: unknown field %r" % key)
         entry[key] = int(value) if key in ("aux", "model") else value == "1"
+
+
+def reformed_model(model, inf, models):
+    """The model of the 1990 spelling `inf` of a verb of `model`: the mapped
+    one, or for the first group the è model that fits the new spelling
+    (gangrener: gangréner, like céder in 1990); None if none fits."""
+    for m in (REFORMED_MODEL.get(model, model), 120, 12):
+        if verb_data.fits(inf, models[m - 1][0][1]):
+            return m
+        if MODEL_GROUP.get(model) != 1:
+            return None
+    return None
+
+
+def reform_1990(entries, by_name, models, hun):
+    """Second entries of the 1990 spelling: the -eler and -eter verbs, mouvoir
+    (mu), and the infinitives respelled in tools/reform_1990.tsv, each right
+    after the verb's entries; a respelling that the list already holds
+    (assoir) is moved there."""
+    def after(e, e2, last=None):
+        last = last or by_name[e["inf"]][-1]
+        entries.insert(entries.index(last) + 1, e2)
+        by_name.setdefault(e2["inf"], []).append(e2)
+        e2["after"] = e.get("after", e["inf"])
+        e2["reform"] = True
+
+    left_out = []
+    pairs = read_tsv("reform_1990.tsv")
+    respelled = {old for old, _ in pairs}
+    for e in list(entries):
+        if len(by_name[e["inf"]]) != 1:
+            continue
+        if e["model"] == 11 and e["inf"] not in respelled and not KEEPS_DOUBLE.search(e["inf"]):
+            after(e, dict(e, model=12, source="1990: il ruissèle, as acheter"))
+        elif e["inf"] == "mouvoir" and e["model"] == 44:
+            e["model"] = 130  # mû; émouvoir and promouvoir never had the accent
+            after(e, dict(e, model=44, source="1990: mu"))
+    for old, new in pairs:
+        if old not in by_name:
+            continue
+        if new in by_name:
+            last = by_name[old][-1]
+            for e2 in by_name.pop(new):
+                entries.remove(e2)
+                e2["source"] += ", 1990 spelling of " + old
+                after(by_name[old][0], e2, last)
+                last = e2
+            continue
+        first = by_name[old][0]
+        model = reformed_model(first["model"], new, models)
+        if model is None:
+            left_out.append(new)  # messoir: no model of seoir in 1990
+            continue
+        e2 = dict(first, inf=new, model=model, source="1990 spelling of " + old)
+        aspirate = old[0] == "h" and not first["elision"]
+        e2["elision"] = properties(new, [], model, aspirate)["elision"]
+        after(by_name[old][-1], e2)
+    return left_out
+
+
+def oe_duplicates(entries):
+    """Entries spelled with "oe" where the list has the verb with "œ"."""
+    names = {e["inf"] for e in entries}
+    return [e for e in entries if "oe" in e["inf"] and e["inf"].replace("oe", "œ") in names]
 
 
 def build(log):
@@ -314,20 +401,28 @@ def build(log):
         else:
             apply(by_name[verb][0], settings)  # the entry that verbiste describes
 
+    for e in oe_duplicates(entries):
+        entries.remove(e)
+        by_name.pop(e["inf"], None)
+
     # Second spellings: a verb whose forms French writes two ways gets a second
     # entry, right after the first, on the model of the other spelling.
     for e in list(entries):
         other = SECOND_SPELLING.get(e["model"])
         if other is not None and by_name[e["inf"]][-1] is e and len(by_name[e["inf"]]) == 1:
             e2 = dict(e, model=other[0], source="second spelling: " + other[1])
+            if other[2]:
+                e2["reform"] = True
             entries.insert(entries.index(e) + 1, e2)
             by_name[e["inf"]].append(e2)
+    skipped_1990 = reform_1990(entries, by_name, models, hun)
 
     skipped = [s for s in skipped if s not in by_name]
     head = [e for e in entries if e["inf"] in ("avoir", "être")]
     rest = [e for e in entries if e["inf"] not in ("avoir", "être")]
     head.sort(key=lambda e: e["inf"] != "avoir")
-    rest.sort(key=lambda e: sort_key(e["inf"]))  # stable: double entries keep their order
+    # stable: double entries keep their order; a 1990 spelling follows its verb
+    rest.sort(key=lambda e: sort_key(e.get("after", e["inf"])))
     verbs = head + rest
 
     for e in verbs:
@@ -342,6 +437,8 @@ def build(log):
                 f.write("%s\t%d\t%s\n" % (e["inf"], e["model"], e["source"]))
             for s in skipped:
                 f.write("%s\t-\thunspell-fr verb left out: model unknown\n" % s)
+            for s in skipped_1990:
+                f.write("%s\t-\t1990 spelling left out: no model fits\n" % s)
     return verbs, skipped
 
 
@@ -356,20 +453,37 @@ def render(verbs):
     return "\n".join(out) + "\n"
 
 
+def render_reform(verbs):
+    """The entries of the 1990 spelling, sorted by the bytes of the
+    infinitive, then the model, for a binary search."""
+    rows = sorted({(e["inf"].encode("cp1252"), e["model"], e["inf"]) for e in verbs if e.get("reform")})
+    out = ["// The entries of the 1990 spelling (infinitive, model), written by",
+           "// tools/import_verbs.py; do not edit by hand. Sorted by byte value, then model."]
+    for _, model, inf in rows:
+        out.append("{%s, %d}, // %s" % (verb_data.cp1252_literal(inf), model, inf))
+    return "\n".join(out) + "\n"
+
+
+def write(path, text, encoding="cp1252"):
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding=encoding, newline="\n") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "data", "verbe.txt"))
+    ap.add_argument("--orthographe", default=os.path.join(ROOT, "data", "orthographe1990.inc"))
     ap.add_argument("--log", help="write where each entry comes from")
     args = ap.parse_args()
     verbs, skipped = build(args.log)
     if not 7000 <= len(verbs) <= 10000:
         raise SystemExit("%d verbs: outside 7,000 to 10,000" % len(verbs))
-    text = render(verbs)
-    tmp = args.out + ".tmp"
-    with open(tmp, "w", encoding="cp1252", newline="\n") as f:
-        f.write(text)
-    os.replace(tmp, args.out)
-    print("%d verbs written to %s (%d hunspell-fr verbs left out)" % (len(verbs), args.out, len(skipped)))
+    write(args.out, render(verbs))
+    write(args.orthographe, render_reform(verbs), "utf-8")
+    print("%d verbs written to %s, %d of the 1990 spelling (%d hunspell-fr verbs left out)"
+          % (len(verbs), args.out, sum(1 for e in verbs if e.get("reform")), len(skipped)))
 
 
 if __name__ == "__main__":

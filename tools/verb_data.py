@@ -5,6 +5,7 @@ Forms are the program's business: a script that needs them runs
 `conjugaison --tsv` (see tools/compare_conjugator.py).
 """
 import os
+import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "data")
@@ -36,6 +37,27 @@ def read_verbs(path=None):
                               active=c[5] == "1", passive=c[6] == "1", pronominal=c[7] == "1",
                               model=int(c[8]) & 255))
     return verbs
+
+
+def cp1252_literal(text):
+    """A C string literal of the code page 1252 bytes of `text`."""
+    out = []
+    for b in text.encode("cp1252"):
+        out.append(chr(b) if 32 <= b < 127 and chr(b) not in '"\\' else "\\x%02X\"\"" % b)
+    return '"' + "".join(out) + '"'
+
+
+CONSONANTS = "(?:[^aeiouyàâäéèêëîïôöûùüœæ]|(?<=[gq])u)+"  # the u of gu, qu too: léguer
+
+
+def fits(infinitive, pattern):
+    """Whether the infinitive ends as the pattern spells it: its letters,
+    and consonants where it has a "." (céder and léguer fit "-é.er", recéler
+    does not fit "-e.er")."""
+    if not pattern.startswith("-"):
+        return True
+    regex = "".join(CONSONANTS if c == "." else re.escape(c) for c in pattern[1:])
+    return re.search(regex + "$", infinitive) is not None
 
 
 def cut(infinitive, pattern):

@@ -94,10 +94,12 @@ NO_COMPOUND_PRONOMINAL = {
 USUAL_AUXILIARY = {
     "accourir": (2, "ils sont accourus"),
     "apparaître": (2, "il est apparu"),
+    "apparaitre": (2, "il est apparu (1990 spelling)"),
     "convenir": (1, "cela m'a convenu; être for agree, now rare: nous sommes convenus"),
     "demeurer": (1, "il a demeuré à Paris; être for remain: il est demeuré muet"),
     "descendre": (2, "je suis descendu"),
     "disparaître": (1, "il a disparu"),
+    "disparaitre": (1, "il a disparu (1990 spelling)"),
     "échapper": (1, "il a échappé au danger"),
     "éclore": (2, "les fleurs sont écloses"),
     "entrer": (2, "je suis entré"),

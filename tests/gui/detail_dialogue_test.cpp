@@ -98,6 +98,9 @@ TEST_F(DlgDetail, SansVerbeReconnuOuvreSurLePremierVerbe) {
     EXPECT_FALSE(Liste()->isSortingEnabled());
     for (int v : {0, 1, Verbe("aller"), Base().NbVerbes - 1})
         EXPECT_EQ(Liste()->item(v)->text().toStdString(), Utf8(Base().Verbes[v].Infinitif)) << v;
+    // An entry of the 1990 spelling says so: the second abréger (il abrègera).
+    EXPECT_EQ(Liste()->item(Verbe("abréger") + 1)->text().toStdString(),
+              "abréger (orthographe de 1990)");
 
     EXPECT_EQ(dlg.windowTitle(), "Détail du verbe");
     const char* onglets[] = {"Indicatif", "Subjonctif", "Conditionnel",

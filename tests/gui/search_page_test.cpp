@@ -170,6 +170,25 @@ TEST_F(PageRecherche, UnVerbeTapeMontreSaConjugaisonSonGroupeEtSaTransitivite) {
     EXPECT_EQ(Ligne(2), "il mange");
 }
 
+TEST_F(PageRecherche, UneEntreeDeLOrthographeDe1990LeDit) {
+    const struct {
+        const char* texte;
+        const char* ligne;
+        const char* orthographe;
+    } cas[] = {
+        {"il abrègera", "il abrègera", "orthographe de 1990"},
+        {"il abrégera", "il abrégera", ""},
+        {"il connait", "il connait", "orthographe de 1990"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Remplace(QString::fromUtf8(c.texte));
+        EXPECT_EQ(Vue().ligneSelectionnee, 2);
+        EXPECT_EQ(Ligne(2).trimmed(), QString::fromUtf8(c.ligne));
+        EXPECT_EQ(Ligne(9), QString::fromUtf8(c.orthographe));
+    }
+}
+
 TEST_F(PageRecherche, SmallRechercheMontreLePresentEtGardeLaPersonne) {
     parametres.SmallRecherche = 1;
     Tape("nous mangerons");
