@@ -24,6 +24,7 @@
 #include "platform/qt/Accessibilite.h"
 #include "platform/qt/Clavier.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/Traduction.h"
 #include "platform/qt/VerbeCourant.h"
 #include "platform/qt/Zoom.h"
 
@@ -42,7 +43,7 @@ CDlgDetail::CDlgDetail(QWidget* parent)
                                                                   Qt::WindowCloseButtonHint),
       courant_(new CVerbeCourant(this)) {
     ChargeModele(IDD_DETAIL, modele_);
-    setWindowTitle(QString::fromStdString(modele_.legende));
+    setWindowTitle(TexteModele(modele_.legende));
     setModal(true);
 
     // The controls stand in an area that scrolls when the screen cannot
@@ -100,13 +101,13 @@ CDlgDetail::CDlgDetail(QWidget* parent)
 
     // Names for screen readers.
     for (QLabel* etiquette : findChildren<QLabel*>())
-        if (etiquette->text() == QStringLiteral("Liste des verbes :"))
+        if (etiquette->property("texteModele") == QStringLiteral("Liste des verbes :"))
             LieEtiquette(etiquette, liste_);
-    onglets_->setAccessibleName(QStringLiteral("Modes"));
+    onglets_->setAccessibleName(tr("Modes"));
     for (QCheckBox* c : {pronominale_, passive_, negative_, interrogative_, feminin_})
-        c->setAccessibleDescription(QStringLiteral("Forme"));
+        c->setAccessibleDescription(tr("Forme"));
     for (QRadioButton* r : {auxiliaireAvoir_, auxiliaireEtre_})
-        r->setAccessibleDescription(QStringLiteral("Auxiliaire"));
+        r->setAccessibleDescription(tr("Auxiliaire"));
 
     CZoom::Instance().InstalleRaccourcis(this);
     connect(&CZoom::Instance(), &CZoom::change, this, &CDlgDetail::Redimensionne);
