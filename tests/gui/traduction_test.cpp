@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -166,6 +167,7 @@ TEST_F(Interface, AnglaisePourUnUtilisateurAnglophone) {
     const BoiteVue vue = Question(Chaine(IDS_MAJ_DISPO));
     EXPECT_EQ(vue.texte, "An update is available on the website.");
     EXPECT_EQ(vue.boutons, QStringList({"Yes", "No"}));
+    EXPECT_EQ(QColorDialog().windowTitle(), "Select Color");
     EXPECT_EQ(TexteMessage("Impossible de lire la configuration /tmp/x/y"),
               "Cannot read the settings file /tmp/x/y");
     EXPECT_EQ(TexteMessage("Erreur Lecture : verbe.txt"), "Read error: verbe.txt");
@@ -227,6 +229,7 @@ TEST_F(Interface, FrancaiseSinonAvecLesDialoguesDeQtEnFrancais) {
         EXPECT_EQ(vue.texte, "Une mise à jour est disponible sur le site.");
         // Qt's French, from Debian's qt6-translations-l10n.
         EXPECT_EQ(vue.boutons, QStringList({"Oui", "Non"}));
+        EXPECT_EQ(QColorDialog().windowTitle(), "Sélectionner une couleur");
         CDlgDetail detail;
         EXPECT_EQ(detail.windowTitle(), "Détail du verbe");
         EXPECT_EQ(Legende(detail.Controle(IDC_IMPRIMER)), "Imprimer");
