@@ -1,9 +1,7 @@
 // quorvel: the desktop program. "quorvel /cmd" rebuilds the data blocks from
 // the text sources of the current directory instead.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +9,7 @@
 
 #include "app/Application.h"
 #include "platform/qt/MessagesBoite.h"
+#include "platform/qt/Traduction.h"
 
 namespace {
 
@@ -60,12 +59,9 @@ int main(int argc, char** argv) {
     // Hiding the sheet must not end the program: its run ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The program speaks French: Qt's own dialogs (buttons, the print
-    // dialog) too, whatever the user's locale.
-    QTranslator traductionQt;
-    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traductionQt);
+    // French, or English for a user whose languages put English first;
+    // Qt's own dialogs speak the same language.
+    quorvel::InstalleTraductions(QLocale::system());
 
     quorvel::CMessagesBoite boites;
     quorvel::CMessagesInstalles installes(boites);

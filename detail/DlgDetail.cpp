@@ -26,6 +26,7 @@
 #include "platform/qt/Accessibilite.h"
 #include "platform/qt/Clavier.h"
 #include "platform/qt/Texte.h"
+#include "platform/qt/Traduction.h"
 #include "platform/qt/VerbeCourant.h"
 #include "platform/qt/Zoom.h"
 
@@ -44,7 +45,7 @@ CDlgDetail::CDlgDetail(QWidget* parent)
                                                                   Qt::WindowCloseButtonHint),
       courant_(new CVerbeCourant(this)) {
     ChargeModele(IDD_DETAIL, modele_);
-    setWindowTitle(QString::fromStdString(modele_.legende));
+    setWindowTitle(TexteModele(modele_.legende));
     setModal(true);
 
     // The controls stand in an area that scrolls when the screen cannot
@@ -102,13 +103,13 @@ CDlgDetail::CDlgDetail(QWidget* parent)
 
     // Names for screen readers.
     for (QLabel* etiquette : findChildren<QLabel*>())
-        if (etiquette->text() == QStringLiteral("Liste des verbes :"))
+        if (etiquette->property("texteModele") == QStringLiteral("Liste des verbes :"))
             LieEtiquette(etiquette, liste_);
-    onglets_->setAccessibleName(QStringLiteral("Modes"));
+    onglets_->setAccessibleName(tr("Modes"));
     for (QCheckBox* c : {pronominale_, passive_, negative_, interrogative_, feminin_})
-        c->setAccessibleDescription(QStringLiteral("Forme"));
+        c->setAccessibleDescription(tr("Forme"));
     for (QRadioButton* r : {auxiliaireAvoir_, auxiliaireEtre_})
-        r->setAccessibleDescription(QStringLiteral("Auxiliaire"));
+        r->setAccessibleDescription(tr("Auxiliaire"));
 
     CZoom::Instance().InstalleRaccourcis(this);
     connect(&CZoom::Instance(), &CZoom::change, this, &CDlgDetail::Redimensionne);
@@ -246,8 +247,12 @@ bool CDlgDetail::OnInitDialog() {
             // "affuter (orthographe de 1990)": the second entry of a verb
             // says how it differs from the first.
             const char* orthographe = LibelleOrthographe(base_->Verbes[v]);
-            infinitifs << VersQString(orthographe ? std::string(infinitif) + " (" + orthographe + ")"
-                                                  : std::string(infinitif));
+            QString texte = VersQString(infinitif);
+            if (orthographe)
+                texte += QStringLiteral(" (") +
+                         QCoreApplication::translate("Libelles", orthographe) +
+                         QStringLiteral(")");
+            infinitifs << texte;
         }
         // Unsorted: a position in the list is a verb index.
         liste_->addItems(infinitifs);

@@ -1,5 +1,6 @@
 #include "detail/Tableaux.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -32,11 +33,16 @@ const char* const kNomDocument = "Impression d'une conjugaison";
 
 namespace {
 
-const char* const kAucuneImprimante =
+const char* const kAucuneImprimante = QT_TRANSLATE_NOOP(
+    "quorvel::CTableaux",
     "Aucune imprimante disponible. Pour enregistrer la page dans un fichier PDF, "
-    "choisissez \xAB Choix Imprimante \xBB puis l'impression dans un fichier.";
-const char* const kEchecImpression = "L'impression a \xE9"
-                                     "chou\xE9.";
+    "choisissez « Choix Imprimante » puis l'impression dans un fichier.");
+const char* const kEchecImpression = QT_TRANSLATE_NOOP("quorvel::CTableaux", "L'impression a échoué.");
+
+// A message of this file in the interface's language.
+void AfficheErreurTraduite(const char* source) {
+    AfficheErreur(VersCp1252(QCoreApplication::translate("quorvel::CTableaux", source)));
+}
 
 // A printer that writes a PDF file: A4, as a French user expects.
 std::unique_ptr<QPrinter> ImprimantePdf(const QString& chemin) {
@@ -53,7 +59,7 @@ CTableaux::CTableaux(QWidget* parent) : QWidget(parent) {
     InstalleAccessibiliteTableaux();
     // The painting covers the whole area, background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Tableaux"));
+    setAccessibleName(tr("Tableaux"));
     connect(&CZoom::Instance(), &CZoom::change, this, qOverload<>(&QWidget::update));
 }
 
@@ -184,7 +190,7 @@ QPrinter* CTableaux::Cible(std::unique_ptr<QPrinter>& parDefaut) {
         return choisie_.get();
     parDefaut = parDefaut_ ? parDefaut_() : nullptr;
     if (!parDefaut)
-        AfficheErreur(kAucuneImprimante);
+        AfficheErreurTraduite(kAucuneImprimante);
     return parDefaut.get();
 }
 
@@ -194,7 +200,7 @@ int CTableaux::Imprime() {
     if (!imprimante)
         return 0;
     if (!ImprimeSur(*imprimante)) {
-        AfficheErreur(kEchecImpression);
+        AfficheErreurTraduite(kEchecImpression);
         return 0;
     }
     return 1;
@@ -214,13 +220,13 @@ int CTableaux::ImprimeAvecApercu() {
     QTemporaryFile brouillon;
     if (!fichierPdf.isEmpty()) {
         if (!brouillon.open()) {
-            AfficheErreur(kEchecImpression);
+            AfficheErreurTraduite(kEchecImpression);
             return 0;
         }
         imprimante->setOutputFileName(brouillon.fileName());
     }
     QPrintPreviewDialog apercu(imprimante, this);
-    apercu.setWindowTitle(QStringLiteral("Aper\u00E7u avant impression"));
+    apercu.setWindowTitle(tr("Aperçu avant impression"));
     // The preview draws the page, and its print button prints it, through
     // the same request; the last one is the print's.
     int resultat = 0;
@@ -237,7 +243,7 @@ int CTableaux::ImprimeAvecApercu() {
     if (!accepte)
         return 0;
     if (!resultat) {
-        AfficheErreur(kEchecImpression);
+        AfficheErreurTraduite(kEchecImpression);
         return 0;
     }
     return 1;
@@ -303,8 +309,11 @@ public:
         struct stat etat {};
         if (!chemin.isEmpty() && stat(QFile::encodeName(chemin).constData(), &etat) == 0 &&
             !S_ISREG(etat.st_mode)) {
-            AfficheErreur(SaisieCp1252(QStringLiteral("Impossible d'\u00E9crire dans ") + chemin +
-                                       QStringLiteral(" : ce n'est pas un fichier ordinaire.")));
+            AfficheErreur(SaisieCp1252(
+                QCoreApplication::translate(
+                    "quorvel::CTableaux",
+                    "Impossible d'écrire dans %1 : ce n'est pas un fichier ordinaire.")
+                    .arg(chemin)));
             return;
         }
         QPrintDialog::accept();
@@ -344,7 +353,7 @@ int CTableaux::ChoixImprimante() {
     essai->setDocName(QString::fromLatin1(kNomDocument));
 
     CDialogueImpression dialogue(essai.get(), this);
-    dialogue.setWindowTitle(QStringLiteral("Choix Imprimante"));
+    dialogue.setWindowTitle(tr("Choix Imprimante"));
     dialogue.setOptions(QAbstractPrintDialog::PrintToFile |
                         QAbstractPrintDialog::PrintShowPageSize);
     if (dialogue.exec() != QDialog::Accepted)

@@ -1,5 +1,6 @@
 #include "detail/TableauxAccessible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <algorithm>
 
@@ -83,7 +84,8 @@ public:
             const QString infinitif = Tableaux()->Infinitif();
             return infinitif.isEmpty()
                        ? Tableaux()->accessibleName()
-                       : Tableaux()->accessibleName() + QStringLiteral(" : ") + infinitif;
+                       : QCoreApplication::translate("Accessibilite", "%1 : %2")
+                             .arg(Tableaux()->accessibleName(), infinitif);
         }
         return QAccessibleWidget::text(t);
     }

@@ -1,5 +1,6 @@
 #include "pages/Prop2.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "pages/NomsAccessibles.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
+#include "platform/qt/MessagesBoite.h"
 #include "platform/qt/Texte.h"
 #include "resources/Ids.h"
 #include "resources/StringTable.h"
@@ -24,18 +26,20 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kMiseAJourInaccessible = "Impossible d'acc\xE9"
-                                               "der \xE0 la mise \xE0 jour.";
+constexpr const char* kMiseAJourInaccessible =
+    QT_TRANSLATE_NOOP("quorvel::CProp2", "Impossible d'accéder à la mise à jour.");
 
 } // namespace
 
 std::string MessageMiseAJour(const std::string& version) {
     // The server's text, as far as a message can hold it.
     const std::string montree = version.size() > 40 ? version.substr(0, 40) + "..." : version;
-    return std::string(Chaine(IDS_MAJ_DISPO)) + "\nVersion disponible : " + montree +
-           " (vous avez la version " + Chaine(IDS_VERSION) +
-           ").\n\nOuvrir la page du site pour la t\xE9l\xE9"
-           "charger ?";
+    return VersCp1252(TexteMessage(Chaine(IDS_MAJ_DISPO)) +
+                      QCoreApplication::translate(
+                          "quorvel::CProp2",
+                          "\nVersion disponible : %1 (vous avez la version %2).\n\n"
+                          "Ouvrir la page du site pour la télécharger ?")
+                          .arg(VersQString(montree), VersQString(Chaine(IDS_VERSION))));
 }
 
 CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelechargement(this)) {
@@ -57,7 +61,7 @@ CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelec
     connect(miseAJour_, &QPushButton::clicked, this, &CProp2::RechercheMiseAJour);
     connect(telechargement_, &CTelechargement::termine, this, &CProp2::Annonce);
 
-    information_->setAccessibleName(QStringLiteral("Information et historique des versions"));
+    information_->setAccessibleName(tr("Information et historique des versions"));
     NommeControles(*this);
 }
 
@@ -90,8 +94,8 @@ void CProp2::Ouvre(const QUrl& adresse) {
     // could be asked (no xdg-open) is said.
     if (!QDesktopServices::openUrl(adresse))
         AfficheMessage(SaisieCp1252(
-            QStringLiteral("Impossible d'ouvrir %1 : aucun programme n'est install\u00E9 pour "
-                           "l'ouvrir (xdg-open, du paquet xdg-utils).")
+            tr("Impossible d'ouvrir %1 : aucun programme n'est installé pour "
+               "l'ouvrir (xdg-open, du paquet xdg-utils).")
                 .arg(adresse.toString())));
 }
 
@@ -143,7 +147,7 @@ void CProp2::Annonce(bool telecharge) {
     // What was downloaded is read, whether the cache could keep its copy
     // or not.
     if (!telecharge) {
-        AfficheMessage(kMiseAJourInaccessible);
+        AfficheMessage(VersCp1252(tr(kMiseAJourInaccessible)));
     } else {
         const QByteArray& contenu = telechargement_->Contenu();
         std::istringstream copie(

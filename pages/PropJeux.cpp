@@ -27,8 +27,12 @@ namespace {
 
 // How the question names each person row.
 const char* const kNomsPersonnes[kPersonnes] = {
-    "1\u00E8re pers. du singulier", "2e pers. du singulier", "3e pers. du singulier",
-    "1\u00E8re pers. du pluriel",   "2e pers. du pluriel",   "3e pers. du pluriel",
+    QT_TRANSLATE_NOOP("quorvel::CPropJeux", "1ère pers. du singulier"),
+    QT_TRANSLATE_NOOP("quorvel::CPropJeux", "2e pers. du singulier"),
+    QT_TRANSLATE_NOOP("quorvel::CPropJeux", "3e pers. du singulier"),
+    QT_TRANSLATE_NOOP("quorvel::CPropJeux", "1ère pers. du pluriel"),
+    QT_TRANSLATE_NOOP("quorvel::CPropJeux", "2e pers. du pluriel"),
+    QT_TRANSLATE_NOOP("quorvel::CPropJeux", "3e pers. du pluriel"),
 };
 // The person list's items: the subject pronouns.
 const char* const kPronoms[kPersonnes] = {"je", "tu", "il", "nous", "vous", "ils"};
@@ -121,13 +125,13 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
 
     // A new choice asks a new question at once; the score stays.
     question_->setWordWrap(true);
-    choixVerbes_->addItems({QStringLiteral("Verbes courants"), QStringLiteral("Tous les verbes")});
-    choixVerbes_->setAccessibleDescription(QStringLiteral("Verbes"));
-    choixTemps_->setAccessibleDescription(QStringLiteral("Temps"));
-    choixPersonne_->setAccessibleDescription(QStringLiteral("Personne"));
+    choixVerbes_->addItems({tr("Verbes courants"), tr("Tous les verbes")});
+    choixVerbes_->setAccessibleDescription(tr("Verbes"));
+    choixTemps_->setAccessibleDescription(tr("Temps"));
+    choixPersonne_->setAccessibleDescription(tr("Personne"));
     for (int p = 0; p < kPersonnes; ++p)
         choixPersonne_->addItem(QString::fromUtf8(kPronoms[p]));
-    choixPersonne_->addItem(QStringLiteral("toutes"));
+    choixPersonne_->addItem(tr("toutes"));
     for (QComboBox* choix : {choixVerbes_, choixTemps_, choixPersonne_})
         connect(choix, &QComboBox::activated, this, [this] {
             if (initialisee_)
@@ -197,7 +201,7 @@ void CPropJeux::RemplitChoix() {
         base_->NomTemps(t, nom, sizeof nom);
         choixTemps_->addItem(VersQString(nom));
     }
-    choixTemps_->addItem(QStringLiteral("Tous les temps"));
+    choixTemps_->addItem(tr("Tous les temps"));
     // The list drops down as wide as its longest tense name; the box itself
     // is narrower, the question names the tense in full.
     int largeur = 0;
@@ -281,17 +285,18 @@ void CPropJeux::NouvelleQuestion() {
 
     char infinitif[kTailleInfinitif];
     base_->Infinitif(VerbeCourant, infinitif, sizeof infinitif);
-    verbe_->setText(QStringLiteral("Verbe : ") + VersQString(infinitif));
+    verbe_->setText(tr("Verbe : %1").arg(VersQString(infinitif)));
     char temps[kTailleNomTemps];
     base_->NomTemps(TempsCourant, temps, sizeof temps);
-    question_->setText(QStringLiteral("Conjugaison : ") +
-                       QString::fromUtf8(kNomsPersonnes[PersonneCourante]) + QStringLiteral(", ") +
-                       VersQString(temps));
+    question_->setText(tr("Conjugaison : %1, %2")
+                           .arg(tr(kNomsPersonnes[PersonneCourante]), VersQString(temps)));
     reponse_->setAccessibleDescription(verbe_->text());
 }
 
 void CPropJeux::AfficheScore() {
-    score_->setText(QString::asprintf("Score : %02d/%02d", NbBonnes, NbQuestions));
+    score_->setText(tr("Score : %1/%2")
+                        .arg(NbBonnes, 2, 10, QLatin1Char('0'))
+                        .arg(NbQuestions, 2, 10, QLatin1Char('0')));
 }
 
 std::int32_t CPropJeux::Formes(int verbe) const {
@@ -357,7 +362,7 @@ void CPropJeux::MontreSolution() {
     QStringList solutions;
     for (const std::string& s : Solutions())
         solutions << VersQString(s);
-    MontreVerdict(QStringLiteral("R\u00E9ponse : ") + solutions.join(QStringLiteral(" ou ")));
+    MontreVerdict(tr("Réponse : %1").arg(solutions.join(tr(" ou "))));
     ++NbQuestions;
     AfficheScore();
 }
@@ -386,12 +391,12 @@ void CPropJeux::VerifieReponse() {
     ++NbQuestions;
     if (juste) {
         ++NbBonnes;
-        MontreVerdict(QStringLiteral("Correct"));
+        MontreVerdict(tr("Correct"));
     } else {
         QStringList solutions;
         for (const std::string& s : Solutions())
             solutions << VersQString(s);
-        MontreVerdict(QStringLiteral("Faux : ") + solutions.join(QStringLiteral(" ou ")));
+        MontreVerdict(tr("Faux : %1").arg(solutions.join(tr(" ou "))));
     }
     AfficheScore();
 }
@@ -406,12 +411,13 @@ void CPropJeux::QuestionSuivante() {
 
 bool CPropJeux::Confirme() {
     QMessageBox boite(QMessageBox::Question, QStringLiteral("Quorvel"),
-                      QString::asprintf("Remettre le score (%02d/%02d) \u00E0 z\u00E9ro ?",
-                                        NbBonnes, NbQuestions),
+                      tr("Remettre le score (%1/%2) à zéro ?")
+                          .arg(NbBonnes, 2, 10, QLatin1Char('0'))
+                          .arg(NbQuestions, 2, 10, QLatin1Char('0')),
                       QMessageBox::NoButton, window());
     QPushButton* oui =
-        boite.addButton(QStringLiteral("Remettre \u00E0 z\u00E9ro"), QMessageBox::AcceptRole);
-    QPushButton* non = boite.addButton(QStringLiteral("Garder le score"), QMessageBox::RejectRole);
+        boite.addButton(tr("Remettre à zéro"), QMessageBox::AcceptRole);
+    QPushButton* non = boite.addButton(tr("Garder le score"), QMessageBox::RejectRole);
     // A key pressed by mistake keeps the score.
     boite.setDefaultButton(non);
     boite.setEscapeButton(non);
@@ -425,7 +431,7 @@ void CPropJeux::RemetScore() {
         return;
     NbQuestions = 0;
     NbBonnes = 0;
-    resultat_->setText(QStringLiteral("R\u00E9ponse : ---"));
+    resultat_->setText(TexteModele("Réponse : ---"));
     AfficheScore();
     QuestionSuivante();
     reponse_->clear();

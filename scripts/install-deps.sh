@@ -3,13 +3,16 @@
 # Idempotent: only missing packages are installed. Run as root (or with sudo).
 # dpkg-dev (dpkg-shlibdeps for cpack's package dependencies), appstream and
 # desktop-file-utils (checks of the desktop files) and man-db (the manual
-# pages) serve the Debian package.
+# pages) serve the Debian package. qt6-tools-dev (CMake's Qt6LinguistTools)
+# and qt6-l10n-tools (lrelease, lconvert) build the English interface;
+# qt6-translations-l10n holds Qt's own French texts.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n libgl-dev libcurl4-openssl-dev
+  qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
+  libgl-dev libcurl4-openssl-dev
   fonts-liberation xvfb xauth poppler-utils
   clang libclang-rt-14-dev
   verbiste hunspell-fr

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,8 +44,32 @@ namespace {
 
 constexpr int kMenuResultat = 159;
 
-constexpr const char* kVerbeNonTrouve = "Verbe non trouv\xE9";
-constexpr const char* kVouliezVous = "Verbe non trouv\xE9. Vouliez-vous dire :";
+constexpr const char* kVerbeNonTrouve = QT_TRANSLATE_NOOP("quorvel::CPropRecherche", "Verbe non trouvé");
+constexpr const char* kVouliezVous =
+    QT_TRANSLATE_NOOP("quorvel::CPropRecherche", "Verbe non trouvé. Vouliez-vous dire :");
+
+// The database's labels of group and transitivity (database/Libelles.h),
+// for the translation: on the screen they describe the verb to the user.
+[[maybe_unused]] constexpr const char* kLibelles[] = {
+    QT_TRANSLATE_NOOP("Libelles", "1er groupe"),
+    QT_TRANSLATE_NOOP("Libelles", "2ème groupe"),
+    QT_TRANSLATE_NOOP("Libelles", "3ème groupe"),
+    QT_TRANSLATE_NOOP("Libelles", "Transitif"),
+    QT_TRANSLATE_NOOP("Libelles", "Intransitif"),
+    QT_TRANSLATE_NOOP("Libelles", "Transitif - Intransitif"),
+    QT_TRANSLATE_NOOP("Libelles", "orthographe de 1990"),
+};
+
+// A label of the database (cp1252) in the interface's language, cp1252.
+std::string Libelle(const char* libelle) {
+    return VersCp1252(
+        QCoreApplication::translate("Libelles", Cp1252VersUtf8(libelle).c_str()));
+}
+
+// A text of this page (UTF-8 source) in the interface's language, cp1252.
+std::string Traduit(const char* source) {
+    return VersCp1252(QCoreApplication::translate("quorvel::CPropRecherche", source));
+}
 
 // Plain text on the clipboard. Qt offers no way to learn that another
 // program holds it; whatever it does not take is silently lost.
@@ -263,25 +288,25 @@ void CPropRecherche::NommeControles() {
     // Names for screen readers: the edit box by its label, the others by
     // what they do; the form and voice buttons say which group they are in.
     for (QLabel* etiquette : findChildren<QLabel*>()) {
-        if (etiquette->text() == QStringLiteral("Je recherche :"))
+        if (etiquette->property("texteModele") == QStringLiteral("Je recherche :"))
             LieEtiquette(etiquette, texte_);
-        if (etiquette->text() == QStringLiteral("Auxiliaire :"))
+        if (etiquette->property("texteModele") == QStringLiteral("Auxiliaire :"))
             etiquetteAuxiliaire_ = etiquette;
     }
     // A drop-down list is named by its current item on this desktop; what
     // it chooses goes in its description.
-    listeTemps_->setAccessibleName(QStringLiteral("Temps"));
-    listeTemps_->setAccessibleDescription(QStringLiteral("Temps"));
-    tableaux_->setAccessibleName(QStringLiteral("Tableaux des conjugaisons"));
+    listeTemps_->setAccessibleName(tr("Temps"));
+    listeTemps_->setAccessibleDescription(tr("Temps"));
+    tableaux_->setAccessibleName(tr("Tableaux des conjugaisons"));
     for (QAbstractButton* forme :
          std::initializer_list<QAbstractButton*>{negative_, interrogative_, feminin_})
-        forme->setAccessibleDescription(QStringLiteral("Forme"));
+        forme->setAccessibleDescription(tr("Forme"));
     for (QAbstractButton* auxiliaire :
          std::initializer_list<QAbstractButton*>{auxiliaireAvoir_, auxiliaireEtre_})
-        auxiliaire->setAccessibleDescription(QStringLiteral("Auxiliaire"));
+        auxiliaire->setAccessibleDescription(tr("Auxiliaire"));
     for (QAbstractButton* voix :
          std::initializer_list<QAbstractButton*>{active_, passive_, pronominale_})
-        voix->setAccessibleDescription(QStringLiteral("Voix"));
+        voix->setAccessibleDescription(tr("Voix"));
 }
 
 void CPropRecherche::AppliqueZoom() {
@@ -448,9 +473,9 @@ void CPropRecherche::LanceRecherche() {
         if (!saisie.trimmed().isEmpty()) {
             courant_->Set(-1, -1, -1);
             if (aide.suggestions.empty()) {
-                resultat_->SetMessage(kVerbeNonTrouve);
+                resultat_->SetMessage(Traduit(kVerbeNonTrouve).c_str());
             } else {
-                resultat_->SetMessage(kVouliezVous);
+                resultat_->SetMessage(Traduit(kVouliezVous).c_str());
                 QStringList textes;
                 for (const Suggestion& s : aide.suggestions) {
                     suggestions_.push_back(s.texte);
@@ -657,17 +682,17 @@ void CPropRecherche::AfficheConjugaison() {
     resultat_->SetLigne(6, infinitif);
 
     if (const char* groupe = LibelleGroupe(base->Groupe(verbe)))
-        resultat_->SetLigne(7, groupe);
+        resultat_->SetLigne(7, Libelle(groupe).c_str());
     if (devine_) {
         // "absent du dictionnaire, conjugué comme aimer", on two lines.
         const std::string comme =
-            std::string("conjugu\xE9 comme ") + CAnalogie::Exemple(devine_->Modele());
-        resultat_->SetLigne(8, "absent du dictionnaire");
+            VersCp1252(tr("conjugué comme %1").arg(VersQString(CAnalogie::Exemple(devine_->Modele()))));
+        resultat_->SetLigne(8, VersCp1252(tr("absent du dictionnaire")).c_str());
         resultat_->SetLigne(9, comme.c_str());
     } else {
-        resultat_->SetLigne(8, valide ? LibelleTransitivite(base->Verbes[verbe]) : "");
+        resultat_->SetLigne(8, valide ? Libelle(LibelleTransitivite(base->Verbes[verbe])).c_str() : "");
         const char* orthographe = valide ? LibelleOrthographe(base->Verbes[verbe]) : nullptr;
-        resultat_->SetLigne(9, orthographe ? orthographe : "");
+        resultat_->SetLigne(9, orthographe ? Libelle(orthographe).c_str() : "");
     }
 
     const int personne = courant_->personne();
@@ -692,7 +717,7 @@ void CPropRecherche::OuvreMenu(const QPoint& ecran) {
         return;
     QMenu menu(this);
     for (const ElementMenu& element : popup->elements) {
-        QAction* action = menu.addAction(QString::fromUtf8(element.texte));
+        QAction* action = menu.addAction(QCoreApplication::translate("Menus", element.texte));
         action->setData(element.id);
         // The result view's own key for the sentence, shown beside it.
         if (element.id == ID_COPIER_PHRASE) {
@@ -701,7 +726,7 @@ void CPropRecherche::OuvreMenu(const QPoint& ecran) {
         }
     }
     // The other readings of the typed text; disabled when it has none.
-    QMenu* autres = menu.addMenu(QStringLiteral("Autres lectures"));
+    QMenu* autres = menu.addMenu(tr("Autres lectures"));
     const auto lectures = AutresLectures();
     for (std::size_t i = 0; i < lectures.size(); ++i)
         autres->addAction(lectures[i].second)->setData(ID_AUTRE_LECTURE + static_cast<int>(i));

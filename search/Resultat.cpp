@@ -29,7 +29,7 @@ CResultat::CResultat(QWidget* parent) : QWidget(parent) {
     InstalleAccessibiliteResultat();
     // The view paints its whole area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Conjugaison"));
+    setAccessibleName(tr("Conjugaison"));
     for (int i = 0; i < kMaxSuggestions; ++i) {
         // Flat buttons that read as links, each on a line of the view.
         auto* bouton = new QPushButton(this);
@@ -39,7 +39,7 @@ CResultat::CResultat(QWidget* parent) : QWidget(parent) {
             "QPushButton { text-align: left; border: 1px solid transparent; padding: 0 2px;"
             " color: palette(link); text-decoration: underline; background: transparent; }"
             "QPushButton:focus { border: 1px dotted palette(text); }"));
-        bouton->setAccessibleDescription(QStringLiteral("Suggestion"));
+        bouton->setAccessibleDescription(tr("Suggestion"));
         bouton->hide();
         connect(bouton, &QPushButton::clicked, this, [this, i] {
             if (suggestionChoisie)

@@ -1,5 +1,6 @@
 #include "search/ResultatAccessible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QPushButton>
 
@@ -62,7 +63,9 @@ public:
         CResultat* vue = Resultat();
         if (t == QAccessible::Name) {
             QString nom = vue->accessibleName();
-            return VerbeMontre() ? nom + QStringLiteral(" : ") + vue->TexteLigne(6) : nom;
+            return VerbeMontre() ? QCoreApplication::translate("Accessibilite", "%1 : %2")
+                                         .arg(nom, vue->TexteLigne(6))
+                                   : nom;
         }
         if (t == QAccessible::Description) {
             if (!VerbeMontre())

@@ -1,6 +1,7 @@
 #include "platform/qt/Clavier.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "platform/qt/Traduction.h"
 
 namespace quorvel {
 
@@ -110,11 +113,12 @@ QWidget* AfficheAide(QWidget* parent) {
         auto* aide = new QDialog(parent, Qt::Window);
         aide->setAttribute(Qt::WA_DeleteOnClose);
         aide->setObjectName(QStringLiteral("aide"));
-        aide->setWindowTitle(QStringLiteral("Aide de Quorvel"));
+        aide->setWindowTitle(QCoreApplication::translate("Aide", "Aide de Quorvel"));
         auto* texte = new QTextBrowser(aide);
         texte->setObjectName(QStringLiteral("texteAide"));
         texte->setOpenExternalLinks(false);
-        QFile page(QStringLiteral(":/aide/aide.html"));
+        QFile page(LangueInstallee() == Langue::Anglais ? QStringLiteral(":/aide/aide_en.html")
+                                                        : QStringLiteral(":/aide/aide.html"));
         if (page.open(QIODevice::ReadOnly))
             texte->setHtml(QString::fromUtf8(page.readAll()));
         auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, aide);

@@ -1,5 +1,6 @@
 #include "platform/qt/IconeNotification.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -17,9 +18,9 @@ bool CIconeNotificationQt::Ajoute(const QIcon& icone, const QString& bulle) {
     if (!icone_) {
         icone_ = new QSystemTrayIcon(this);
         menu_ = new QMenu;
-        connect(menu_->addAction(QStringLiteral("&Afficher")), &QAction::triggered, this,
+        connect(menu_->addAction(QCoreApplication::translate("IconeNotification", "&Afficher")), &QAction::triggered, this,
                 &CIconeNotification::afficheDemande);
-        QAction* quitter = menu_->addAction(QStringLiteral("&Quitter"));
+        QAction* quitter = menu_->addAction(QCoreApplication::translate("IconeNotification", "&Quitter"));
         // The sheet's key, shown beside the command.
         quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
         quitter->setShortcutContext(Qt::WidgetShortcut);

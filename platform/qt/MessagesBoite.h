@@ -3,9 +3,18 @@
 // the user answers it.
 #pragma once
 
+#include <QString>
+#include <string>
+
 #include "platform/Messages.h"
 
 namespace quorvel {
+
+// A message of the core (cp1252, in French) in the interface's language:
+// one that the translation holds (context "Messages"), whole or but for a
+// variable end (a path, a file name), is translated; any other stays as it
+// is.
+QString TexteMessage(const std::string& texteCp1252);
 
 class CMessagesBoite : public CMessages {
 public:

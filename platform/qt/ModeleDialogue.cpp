@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include "platform/qt/Accessibilite.h"
+#include "platform/qt/Traduction.h"
 #include "platform/qt/Zoom.h"
 #include <cctype>
 #include <map>
@@ -89,7 +90,7 @@ QFrame* Cadre(std::uint32_t st, QWidget* parent) {
 }
 
 QWidget* CreeControle(const ControleModele& c, QWidget* parent, const QRect& rect) {
-    const QString texte = QString::fromStdString(c.texte);
+    const QString texte = TexteModele(c.texte);
     const std::uint32_t st = c.style;
     if (c.classe == "Static") {
         std::uint32_t type = st & SS_TYPEMASK;
@@ -289,7 +290,7 @@ void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CCont
             QString legende = bouton->text();
             legende.replace(QLatin1Char('\n'), QLatin1Char(' '));
             if (legende.isEmpty())
-                legende = QString::fromStdString(c.texte);
+                legende = TexteModele(c.texte);
             bouton->setText(Coupe(legende, QFontMetrics(police), rect.width() - 6));
         }
         Place(ordre[i], rect, police);
@@ -313,6 +314,9 @@ void CConstructeurDialogue::Construit(const ModeleDialogue& modele, QWidget* par
             fabrique != fabriques_.end() ? (*fabrique)(c, parent) : CreeControle(c, parent, rect);
         w->setObjectName(QStringLiteral("controle%1").arg(c.id));
         w->setProperty("idControle", c.id);
+        // The template's own text, whatever the language shown: code finds
+        // a label by it.
+        w->setProperty("texteModele", QString::fromStdString(c.texte));
         Place(w, rect, police);
         if (qobject_cast<QTabWidget*>(w) || qobject_cast<QGroupBox*>(w))
             enDessous.push_back(w); // later siblings are drawn inside them

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/qt/ModeleDialogue.h"
+#include "platform/qt/Traduction.h"
 
 namespace quorvel {
 
@@ -16,7 +17,7 @@ public:
     explicit CPage(int idModele, QWidget* parent = nullptr);
 
     int IdModele() const { return modele_.id; }
-    QString Legende() const { return QString::fromStdString(modele_.legende); }
+    QString Legende() const { return TexteModele(modele_.legende); }
     // The template's size in pixels, from its font.
     QSize TailleModele() const { return TailleEnPixels(modele_); }
     // The size the page needs: its template's, unless a page needs more.

@@ -17,6 +17,7 @@
 #include "app/Application.h"
 #include "app/DlgSheet.h"
 #include "platform/qt/MessagesBoite.h"
+#include "platform/qt/Traduction.h"
 #include "resources/Icones.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(quorvel::IconeProgramme(quorvel::IDI_PROGRAMME));
     QApplication::setQuitOnLastWindowClosed(false);
+    quorvel::InstalleTraductions(QLocale::system());
     quorvel::CMessagesBoite boites;
     quorvel::CMessagesInstalles installes(boites);
     CApplicationMesuree application(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
