@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/qt/Clavier.h"
-#include "platform/qt/IconeNotification.h"
-#include "platform/qt/Page.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/Clavier.h"
+#include "desktop/IconeNotification.h"
+#include "desktop/Page.h"
+#include "desktop/Zoom.h"
 #include "resources/Icones.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/Application.h"
-#include "platform/qt/MessagesBoite.h"
-#include "platform/qt/Traduction.h"
+#include "desktop/MessagesBoite.h"
+#include "desktop/Traduction.h"
 
 namespace {
 

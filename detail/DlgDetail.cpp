@@ -22,13 +22,13 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/Tableaux.h"
 #include "engine/Moteur.h"
-#include "platform/qt/BoutonsRadio.h"
-#include "platform/qt/Accessibilite.h"
-#include "platform/qt/Clavier.h"
-#include "platform/qt/Texte.h"
-#include "platform/qt/Traduction.h"
-#include "platform/qt/VerbeCourant.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/BoutonsRadio.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/Clavier.h"
+#include "desktop/Texte.h"
+#include "desktop/Traduction.h"
+#include "desktop/VerbeCourant.h"
+#include "desktop/Zoom.h"
 
 namespace quorvel {
 

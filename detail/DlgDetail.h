@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "platform/qt/ModeleDialogue.h"
+#include "desktop/ModeleDialogue.h"
 #include "resources/Ids.h"
 
 class QCheckBox;

@@ -23,9 +23,9 @@
 #include "platform/Contraste.h"
 #include "platform/Fichier.h"
 #include "platform/Messages.h"
-#include "platform/qt/PainterContext.h"
-#include "platform/qt/Texte.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/PainterContext.h"
+#include "desktop/Texte.h"
+#include "desktop/Zoom.h"
 
 namespace quorvel {
 

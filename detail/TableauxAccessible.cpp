@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "detail/Tableaux.h"
-#include "platform/qt/Accessibilite.h"
+#include "desktop/Accessibilite.h"
 
 namespace quorvel {
 

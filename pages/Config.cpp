@@ -11,7 +11,7 @@
 #include "database/BaseVerbes.h"
 #include "pages/NomsAccessibles.h"
 #include "resources/Ids.h"
-#include "search/Couleur.h"
+#include "pages/Couleur.h"
 #include "settings/Parametres.h"
 
 namespace quorvel {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/DrawingContext.h"
-#include "platform/qt/Page.h"
+#include "desktop/Page.h"
 
 class QCheckBox;
 class QLabel;

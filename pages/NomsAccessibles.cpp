@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "platform/qt/Accessibilite.h"
-#include "platform/qt/Page.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/Page.h"
 
 namespace quorvel {
 

@@ -17,8 +17,8 @@
 #include "pages/NomsAccessibles.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
-#include "platform/qt/MessagesBoite.h"
-#include "platform/qt/Texte.h"
+#include "desktop/MessagesBoite.h"
+#include "desktop/Texte.h"
 #include "resources/Ids.h"
 #include "resources/StringTable.h"
 

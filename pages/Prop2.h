@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/qt/Page.h"
+#include "desktop/Page.h"
 
 class QLabel;
 class QPushButton;

@@ -16,8 +16,8 @@
 
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
-#include "platform/qt/Accessibilite.h"
-#include "platform/qt/Texte.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/Texte.h"
 #include "recognition/VerbesCourants.h"
 #include "resources/Ids.h"
 

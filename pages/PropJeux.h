@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/Page.h"
+#include "desktop/Page.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 // Dialog templates as data: the pages and dialogs are described in the
 // resource-script syntax (resources/dialogues/<id>.rc). This reads such text
 // into a template (ids, texts, rectangles in dialog units, styles) without
-// any toolkit; platform/qt/ModeleDialogue.h builds widgets from it. A control
+// any toolkit; desktop/ModeleDialogue.h builds widgets from it. A control
 // id is a number or a name of resources/Ids.h.
 #pragma once
 

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/Page.h"
+#include "desktop/Page.h"
 #include "recognition/Lecture.h"
 
 class QCheckBox;

@@ -12,9 +12,9 @@
 #include "database/BaseVerbes.h"
 #include "database/BlockDecoders.h"
 #include "platform/Contraste.h"
-#include "platform/qt/PainterContext.h"
-#include "platform/qt/Texte.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/PainterContext.h"
+#include "desktop/Texte.h"
+#include "desktop/Zoom.h"
 #include "search/ResultatAccessible.h"
 
 namespace quorvel {

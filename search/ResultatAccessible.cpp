@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
-#include "platform/qt/Accessibilite.h"
+#include "desktop/Accessibilite.h"
 #include "search/Resultat.h"
 
 namespace quorvel {

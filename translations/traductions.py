@@ -28,7 +28,7 @@ import xml.etree.ElementTree as ET
 
 RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS = os.path.join(RACINE, "translations", "quorvel_en.ts")
-DOSSIERS_GUI = ["app", "search", "detail", "pages", "platform/qt"]
+DOSSIERS_GUI = ["app", "search", "detail", "pages", "desktop"]
 # Controls whose first string is no text shown to the user.
 SANS_TEXTE = {"EDITTEXT", "COMBOBOX", "LISTBOX"}
 CHAINE = re.compile(r'"((?:[^"]|"")*)"')

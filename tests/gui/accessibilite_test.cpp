@@ -27,8 +27,8 @@
 #include "pages/Config.h"
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
-#include "platform/qt/Accessibilite.h"
-#include "platform/qt/Texte.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/Texte.h"
 #include "resources/Ids.h"
 #include "search_support.h"
 

@@ -20,7 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/qt/CanalLocal.h"
+#include "desktop/CanalLocal.h"
 
 using namespace quorvel;
 

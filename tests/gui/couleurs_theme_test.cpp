@@ -19,7 +19,7 @@
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
 #include "platform/Contraste.h"
-#include "platform/qt/VerbeCourant.h"
+#include "desktop/VerbeCourant.h"
 #include "resources/Ids.h"
 #include "search/Resultat.h"
 #include "search_support.h"

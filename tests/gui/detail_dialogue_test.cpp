@@ -17,11 +17,11 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
 #include "engine/Moteur.h"
-#include "platform/qt/Clavier.h"
+#include "desktop/Clavier.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
 #include "support/ContexteEnregistre.h"
-#include "platform/qt/VerbeCourant.h"
+#include "desktop/VerbeCourant.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;

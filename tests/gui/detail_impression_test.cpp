@@ -33,7 +33,7 @@
 #include "engine/Moteur.h"
 #include "support/ContexteEnregistre.h"
 #include "platform/Messages.h"
-#include "platform/qt/VerbeCourant.h"
+#include "desktop/VerbeCourant.h"
 #include "support/DisquePlein.h"
 
 using namespace quorvel;

@@ -12,8 +12,8 @@
 #include "database/BaseVerbes.h"
 #include "detail/ConjugationSheet.h"
 #include "detail_support.h"
-#include "platform/qt/ModeleDialogue.h"
-#include "platform/qt/PainterContext.h"
+#include "desktop/ModeleDialogue.h"
+#include "desktop/PainterContext.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;

@@ -21,7 +21,7 @@
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
 #include "pages/PropJeux.h"
-#include "platform/qt/Texte.h"
+#include "desktop/Texte.h"
 #include "settings/Parametres.h"
 #include "tests/support/TestDatabase.h"
 

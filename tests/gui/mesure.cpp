@@ -16,8 +16,8 @@
 
 #include "app/Application.h"
 #include "app/DlgSheet.h"
-#include "platform/qt/MessagesBoite.h"
-#include "platform/qt/Traduction.h"
+#include "desktop/MessagesBoite.h"
+#include "desktop/Traduction.h"
 #include "resources/Icones.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "platform/qt/ModeleDialogue.h"
+#include "desktop/ModeleDialogue.h"
 
 using namespace quorvel;
 

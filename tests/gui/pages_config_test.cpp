@@ -16,7 +16,7 @@
 
 #include "app/DlgSheet.h"
 #include "pages/Config.h"
-#include "search/Couleur.h"
+#include "pages/Couleur.h"
 #include "settings/Parametres.h"
 
 using namespace quorvel;

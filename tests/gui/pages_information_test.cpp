@@ -30,7 +30,7 @@
 #include "pages/Prop2.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
-#include "platform/qt/Texte.h"
+#include "desktop/Texte.h"
 #include "resources/StringTable.h"
 
 using namespace quorvel;

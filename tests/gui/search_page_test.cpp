@@ -20,11 +20,11 @@
 #include <map>
 
 #include "app/DlgSheet.h"
-#include "platform/qt/Clavier.h"
+#include "desktop/Clavier.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "support/ContexteEnregistre.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/Zoom.h"
 #include "search_support.h"
 
 using namespace quorvel;

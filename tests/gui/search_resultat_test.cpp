@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "support/ContexteEnregistre.h"
-#include "search/Couleur.h"
+#include "pages/Couleur.h"
 #include "search/Resultat.h"
 
 using namespace quorvel;

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "database/BaseVerbes.h"
-#include "platform/qt/Texte.h"
-#include "platform/qt/VerbeCourant.h"
+#include "desktop/Texte.h"
+#include "desktop/VerbeCourant.h"
 #include "recognition/Analyseur.h"
 #include "search/PropRecherche.h"
 #include "search/Resultat.h"

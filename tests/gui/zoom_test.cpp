@@ -13,9 +13,9 @@
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
-#include "platform/qt/VerbeCourant.h"
+#include "desktop/VerbeCourant.h"
 #include "platform/Messages.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/Zoom.h"
 #include "fichier_reglages.h"
 #include "search_support.h"
 

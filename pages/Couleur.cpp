@@ -1,4 +1,4 @@
-#include "search/Couleur.h"
+#include "pages/Couleur.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "platform/qt/Accessibilite.h"
-#include "platform/qt/PainterContext.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/PainterContext.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/ModeleDialogue.h"
+#include "desktop/ModeleDialogue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,9 +17,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "platform/qt/Accessibilite.h"
-#include "platform/qt/Traduction.h"
-#include "platform/qt/Zoom.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/Traduction.h"
+#include "desktop/Zoom.h"
 #include <cctype>
 #include <map>
 

@@ -1,10 +1,10 @@
-#include "platform/qt/MessagesBoite.h"
+#include "desktop/MessagesBoite.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "platform/qt/Texte.h"
+#include "desktop/Texte.h"
 
 namespace quorvel {
 

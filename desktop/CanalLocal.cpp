@@ -1,4 +1,4 @@
-#include "platform/qt/CanalLocal.h"
+#include "desktop/CanalLocal.h"
 
 #include <QDir>
 #include <QFileInfo>

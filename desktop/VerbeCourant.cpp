@@ -1,4 +1,4 @@
-#include "platform/qt/VerbeCourant.h"
+#include "desktop/VerbeCourant.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/Accessibilite.h"
+#include "desktop/Accessibilite.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

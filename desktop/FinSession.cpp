@@ -1,4 +1,4 @@
-#include "platform/qt/FinSession.h"
+#include "desktop/FinSession.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/qt/Clavier.h"
+#include "desktop/Clavier.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/qt/Traduction.h"
+#include "desktop/Traduction.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/PainterContext.h"
+#include "desktop/PainterContext.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

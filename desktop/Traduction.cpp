@@ -1,4 +1,4 @@
-#include "platform/qt/Traduction.h"
+#include "desktop/Traduction.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/qt/ModeleDialogue.h"
-#include "platform/qt/Traduction.h"
+#include "desktop/ModeleDialogue.h"
+#include "desktop/Traduction.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/Page.h"
+#include "desktop/Page.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/Zoom.h"
+#include "desktop/Zoom.h"
 
 #include <QKeySequence>
 #include <QShortcut>

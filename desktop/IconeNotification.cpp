@@ -1,4 +1,4 @@
-#include "platform/qt/IconeNotification.h"
+#include "desktop/IconeNotification.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
