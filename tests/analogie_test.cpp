@@ -47,30 +47,33 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
     CVerbeDevine devine(base, "aimer", 6);
     int verbes[4] = {0, 0, 0, 0}, justes[4] = {0, 0, 0, 0};
     std::map<std::pair<int, int>, std::vector<std::string>> rates; // (model, guess) -> verbs
-    std::vector<std::string> vus;
-    for (int v = 0; v < base.NbVerbes; ++v) {
+    // The entries of each infinitive: a verb with two accepted conjugations
+    // (je paie / je paye, il harcèle / il harcelle) has one entry for each.
+    std::map<std::string, std::vector<int>> entrees;
+    for (int v = 0; v < base.NbVerbes; ++v)
+        entrees[base.Verbes[v].Infinitif].push_back(v);
+    for (const auto& [infinitif, liste] : entrees) {
+        const int v = liste.front();
         const EntreeVerbe& e = base.Verbes[v];
-        if (v > 0 && std::find(vus.begin(), vus.end(), e.Infinitif) != vus.end())
-            continue;
         // The entries of the 1990 spelling are their verbs spelt anew
         // (connaitre, crèteler), not verbs of their own: the guess is for words
         // the list lacks, which it measures on the traditional list.
         if (LibelleOrthographe(e))
             continue;
-        vus.emplace_back(e.Infinitif);
         const int groupe = std::clamp(base.Groupe(v), 0, 3);
         ++verbes[groupe];
-        const Devinette d = analogie.DevineModele(e.Infinitif, v);
+        const Devinette d = analogie.DevineModele(infinitif, v);
         bool juste = false;
         if (d.modele != 0) {
-            devine.Change(base, e.Infinitif, d.modele);
+            devine.Change(base, infinitif, d.modele);
             devine.Entree().Auxiliaire = e.Auxiliaire;
-            juste = MemesFormes(base, v, devine);
+            for (int w : liste)
+                juste = juste || MemesFormes(base, w, devine);
         }
         if (juste)
             ++justes[groupe];
         else
-            rates[{e.Modele, d.modele}].push_back(Utf8(e.Infinitif));
+            rates[{e.Modele, d.modele}].push_back(Utf8(infinitif) + "/" + std::to_string(groupe));
     }
     int total = 0, totalJustes = 0;
     for (int g = 0; g < 4; ++g) {
@@ -85,10 +88,10 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
                                                                                 rates.end());
     std::sort(liste.begin(), liste.end(),
               [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
-    for (std::size_t i = 0; i < liste.size() && i < 15; ++i) {
+    for (std::size_t i = 0; i < liste.size() && i < 200; ++i) {
         std::printf("  modèle %d deviné %d : %zu (", liste[i].first.first, liste[i].first.second,
                     liste[i].second.size());
-        for (std::size_t k = 0; k < liste[i].second.size() && k < 6; ++k)
+        for (std::size_t k = 0; k < liste[i].second.size() && k < 40; ++k)
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
         std::printf(")\n");
     }
