@@ -236,6 +236,12 @@ constexpr const char* kPrefixes[] = {
 };
 constexpr int kNbPrefixes = static_cast<int>(sizeof kPrefixes / sizeof kPrefixes[0]);
 
+// `infinitif` is prefix `p` on a verb of at least four letters.
+bool SurPrefixe(std::string_view infinitif, int p) {
+    const std::size_t n = std::strlen(kPrefixes[p]);
+    return infinitif.size() >= n + 4 && infinitif.compare(0, n, kPrefixes[p]) == 0;
+}
+
 // The key that the vote compares endings by: the infinitive backwards,
 // except that in a verb in -er whose last vowel is é or a mute e, the
 // consonants between that vowel and -er are replaced by the class that
@@ -374,6 +380,12 @@ struct CAnalogie::Fins {
     std::map<std::pair<int, int>, std::vector<double>> parPrefixe, bases;
     std::map<int, std::vector<double>> parBase, basesTous;
 
+    // The votes of the short endings that hundreds of references share
+    // (-er, -ier), counted once: the key's first letters, its votes and
+    // their number.
+    static constexpr std::size_t kCourtes = 3, kNombreuses = 200;
+    std::map<std::string, std::pair<std::vector<double>, double>, std::less<>> courtes;
+
     bool Connu(const std::string& inverse) const {
         return std::binary_search(connus.begin(), connus.end(), inverse);
     }
@@ -453,12 +465,12 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
         // prefix, so the nearest base (re|défaire, not red|éfaire).
         for (std::size_t i = 0; i < f->fins.size(); ++i) {
             const std::string& inverse = f->fins[i].inverse;
+            const std::string infinitif = Inverse(inverse);
             int meilleur = -1;
             long base = -1;
             for (int p = 0; p < kNbPrefixes; ++p) {
                 const std::size_t n = std::strlen(kPrefixes[p]);
-                if (inverse.size() < n + 4 ||
-                    inverse.compare(inverse.size() - n, n, Inverse(kPrefixes[p])) != 0)
+                if (!SurPrefixe(infinitif, p))
                     continue;
                 if (meilleur >= 0 && std::strlen(kPrefixes[meilleur]) <= n)
                     continue;
@@ -487,6 +499,21 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
             f->Ajoute(bases, b, 1.0, true);
         }
     }
+    for (std::size_t l = 1; l <= Fins::kCourtes; ++l)
+        for (std::size_t i = 0; i < f->fins.size();) {
+            std::size_t j = i;
+            const std::string_view debut = std::string_view(f->fins[i].cle).substr(0, l);
+            while (j < f->fins.size() && std::string_view(f->fins[j].cle).substr(0, l) == debut)
+                ++j;
+            if (f->fins[i].cle.size() >= l && j - i >= Fins::kNombreuses) {
+                auto& [votes, n] = f->courtes[std::string(debut)];
+                votes.assign(nbModeles, 0.0);
+                n = 0;
+                for (std::size_t k = i; k < j; ++k)
+                    n += f->Ajoute(votes, f->fins[k], 1.0);
+            }
+            i = j;
+        }
     fins_ = std::move(f);
     return *fins_;
 }
@@ -555,11 +582,20 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
         };
         const auto d0 = std::partition_point(debut, fin, [&](const Fins::Fin& x) { return rang(x) < c; });
         const auto f0 = std::partition_point(d0, fin, [&](const Fins::Fin& x) { return rang(x) <= c; });
-        std::fill(compte.begin(), compte.end(), 0.0);
         double n = 0;
-        for (auto it = d0; it != f0; ++it)
-            if (it - fins.begin() != exclue)
-                n += f.Ajoute(compte, *it, 1.0);
+        if (const auto court = f.courtes.find(std::string_view(cle).substr(0, l + 1));
+            court != f.courtes.end()) {
+            compte = court->second.first;
+            n = court->second.second;
+            const long e = exclue;
+            if (e >= 0 && fins.begin() + e >= d0 && fins.begin() + e < f0)
+                n -= f.Ajoute(compte, fins[static_cast<std::size_t>(e)], -1.0);
+        } else {
+            std::fill(compte.begin(), compte.end(), 0.0);
+            for (auto it = d0; it != f0; ++it)
+                if (it - fins.begin() != exclue)
+                    n += f.Ajoute(compte, *it, 1.0);
+        }
         if (n == 0)
             break;
         for (std::size_t m = 0; m < nbModeles; ++m)
@@ -586,13 +622,19 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
             for (std::size_t m = 0; m < nbModeles; ++m)
                 vote[m] += poids * votes[m] / n;
     };
-    for (int p = 0; p < kNbPrefixes; ++p) {
-        const std::size_t n = std::strlen(kPrefixes[p]);
-        if (inverse.size() < n + 4 || inverse.compare(inverse.size() - n, n, Inverse(kPrefixes[p])) != 0)
+    int p = -1;
+    long b = -1;
+    for (int q = 0; q < kNbPrefixes; ++q) {
+        const std::size_t n = std::strlen(kPrefixes[q]);
+        if (!SurPrefixe(infinitif, q) || (p >= 0 && std::strlen(kPrefixes[p]) <= n))
             continue;
-        const long b = f.Exact(std::string_view(inverse).substr(0, inverse.size() - n));
-        if (b < 0 || b == exclue)
-            continue;
+        const long x = f.Exact(std::string_view(inverse).substr(0, inverse.size() - n));
+        if (x >= 0 && x != exclue) {
+            p = q;
+            b = x;
+        }
+    }
+    if (p >= 0) {
         const int mb = fins[static_cast<std::size_t>(b)].modeles.front();
         // Without the left-out verb's own derivation.
         const Fins::Derive* propre = nullptr;
@@ -625,13 +667,16 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
         if (somme < 0.01)
             f.Ajoute(votes, fins[static_cast<std::size_t>(b)], 1.0, true);
         ajouteNormalise(votes, kBase);
-        break; // the shortest prefix: the nearest base
     }
     // A verb made on it votes for the models of the bases of the verbs
     // made with that prefix that conjugate as it does (entr|aider,
     // reciprocal, for aimer; dé|celer for geler), without itself.
+    std::string compose = inverse;
     for (int p = 0; p < kNbPrefixes; ++p) {
-        const long c = f.Exact(inverse + Inverse(kPrefixes[p]));
+        compose.resize(inverse.size());
+        for (const char* c = kPrefixes[p] + std::strlen(kPrefixes[p]); c-- != kPrefixes[p];)
+            compose += *c;
+        const long c = f.Exact(compose);
         if (c < 0 || c == exclue)
             continue;
         const Fins::Fin& compose = fins[static_cast<std::size_t>(c)];
