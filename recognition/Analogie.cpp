@@ -175,6 +175,18 @@ bool ModeleComplet(const CBaseVerbes& base, int modele) {
     return true;
 }
 
+// The model has a personal form in the present indicative (clore,
+// pleuvoir, entraider do; ester and the infinitive alone do not).
+bool ModelePersonnel(const CBaseVerbes& base, int modele) {
+    if (modele == kSansModele || modele == kVerbeDefectif || modele > base.NbModeles)
+        return false;
+    const ModeleConjugaison& m = base.Modeles[modele - 1];
+    for (int r = 0; r < kPersonnes; ++r)
+        if (m.Champs[r + 1][kTempsIndicatifPresent][0] != 'x')
+            return true;
+    return false;
+}
+
 int GroupeModele(const CBaseVerbes& base, int modele) {
     if (modele < 1 || modele > base.NbModeles)
         return 0;
@@ -235,6 +247,22 @@ constexpr const char* kPrefixes[] = {
     "sou", "sous",  "sur",    "tr\xE9", "trans", "sub",
 };
 constexpr int kNbPrefixes = static_cast<int>(sizeof kPrefixes / sizeof kPrefixes[0]);
+
+double Somme(const std::vector<double>& votes) {
+    double n = 0;
+    for (double v : votes)
+        n += v;
+    return n;
+}
+
+// The votes of a prefix's verbs, few as they may be, backed off to those of
+// every prefix (`repli`, counting for kRepliPrefixe verbs): the shares.
+void Melange(std::vector<double>& votes, const std::vector<double>& repli) {
+    constexpr double kRepliPrefixe = 1.0;
+    const double n = Somme(votes), r = Somme(repli);
+    for (std::size_t m = 0; m < votes.size(); ++m)
+        votes[m] = (votes[m] + (r > 0 ? kRepliPrefixe * repli[m] / r : 0.0)) / (n + kRepliPrefixe);
+}
 
 // `infinitif` is prefix `p` on a verb of at least four letters.
 bool SurPrefixe(std::string_view infinitif, int p) {
@@ -612,8 +640,13 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     // (entre-tuer: the entre- verbs on aimer are reciprocal; re|dire as
     // any prefix on dire: contre|dire, inter|dire), and the verbs made on
     // it with a prefix (celer: dé|celer, re|celer).
-    constexpr double kBase = 2.0, kComposes = 1.5;
+    constexpr double kFinsSurBase = 0.5, kBase = 2.0, kComposes = 1.5;
     std::vector<double> famille(nbModeles, 0.0);
+    auto GardePersonnels = [&](std::vector<double>& votes) {
+        for (std::size_t m = 0; m < nbModeles; ++m)
+            if (!ModelePersonnel(base_, static_cast<int>(m)))
+                votes[m] = 0;
+    };
     auto ajouteNormalise = [&](const std::vector<double>& votes, double poids) {
         double n = 0;
         for (double v : votes)
@@ -645,27 +678,28 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
             if (it != f.derives.end() && it->compose == static_cast<std::size_t>(exclue))
                 propre = &*it;
         }
-        std::vector<double> votes(nbModeles, 0.0);
+        std::vector<double> votes(nbModeles, 0.0), repli(nbModeles, 0.0);
         if (const auto it = f.parPrefixe.find({p, mb}); it != f.parPrefixe.end()) {
             votes = it->second;
             if (propre && propre->prefixe == p && fins[propre->base].modeles.front() == mb)
                 f.Ajoute(votes, fins[propre->compose], -1.0, true);
         }
-        double somme = 0;
-        for (double v : votes)
-            somme += v;
-        if (somme < 0.01) {
-            if (const auto it = f.parBase.find(mb); it != f.parBase.end()) {
-                votes = it->second;
-                if (propre && fins[propre->base].modeles.front() == mb)
-                    f.Ajoute(votes, fins[propre->compose], -1.0, true);
-            }
+        if (const auto it = f.parBase.find(mb); it != f.parBase.end()) {
+            repli = it->second;
+            if (propre && fins[propre->base].modeles.front() == mb)
+                f.Ajoute(repli, fins[propre->compose], -1.0, true);
         }
-        somme = 0;
-        for (double v : votes)
-            somme += v;
-        if (somme < 0.01)
-            f.Ajoute(votes, fins[static_cast<std::size_t>(b)], 1.0, true);
+        // Nothing known of that prefix on that model: the base's own
+        // conjugation. A model without personal forms (ester, accroire: the
+        // infinitive alone) is passed on by no prefix (r|ester, mé|croire).
+        if (Somme(repli) < 0.01)
+            f.Ajoute(repli, fins[static_cast<std::size_t>(b)], 1.0, true);
+        GardePersonnels(repli);
+        Melange(votes, repli);
+        // The endings mostly count the base again (re|lever ends as lever):
+        // they weigh less than how the prefix conjugates it.
+        for (double& v : vote)
+            v *= kFinsSurBase;
         ajouteNormalise(votes, kBase);
     }
     // A verb made on it votes for the models of the bases of the verbs
@@ -680,38 +714,28 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
         if (c < 0 || c == exclue)
             continue;
         const Fins::Fin& compose = fins[static_cast<std::size_t>(c)];
-        // With that prefix, else with any, else the verb's own models.
+        // With that prefix, backed off to any prefix, else the verb's own
+        // models.
         const int mc = compose.modeles.front();
-        std::vector<double> votes(nbModeles, 0.0);
-        double somme = 0;
-        for (const bool tous : {false, true}) {
-            const std::vector<double>* table = nullptr;
-            if (!tous) {
-                if (const auto it = f.bases.find({p, mc}); it != f.bases.end())
-                    table = &it->second;
-            } else if (const auto it = f.basesTous.find(mc); it != f.basesTous.end()) {
-                table = &it->second;
-            }
-            if (!table)
-                continue;
-            votes = *table;
-            if (exclue >= 0)
-                for (const Fins::Derive& x : f.derives)
-                    if (x.base == static_cast<std::size_t>(exclue) && (tous || x.prefixe == p) &&
-                        fins[x.compose].modeles.front() == mc)
+        std::vector<double> votes(nbModeles, 0.0), repli(nbModeles, 0.0);
+        if (const auto it = f.bases.find({p, mc}); it != f.bases.end())
+            votes = it->second;
+        if (const auto it = f.basesTous.find(mc); it != f.basesTous.end())
+            repli = it->second;
+        if (exclue >= 0)
+            for (const Fins::Derive& x : f.derives)
+                if (x.base == static_cast<std::size_t>(exclue) &&
+                    fins[x.compose].modeles.front() == mc) {
+                    f.Ajoute(repli, fins[x.base], -1.0, true);
+                    if (x.prefixe == p)
                         f.Ajoute(votes, fins[x.base], -1.0, true);
-            somme = 0;
-            for (double v : votes)
-                somme += v;
-            if (somme > 0.01)
-                break;
-        }
-        if (somme < 0.01) {
-            std::fill(votes.begin(), votes.end(), 0.0);
-            somme = f.Ajoute(votes, compose, 1.0, true);
-        }
+                }
+        if (Somme(repli) < 0.01)
+            f.Ajoute(repli, compose, 1.0, true);
+        GardePersonnels(repli);
+        Melange(votes, repli);
         for (std::size_t m = 0; m < nbModeles; ++m)
-            famille[m] += votes[m] / std::max(somme, 1.0);
+            famille[m] += votes[m];
     }
     ajouteNormalise(famille, kComposes);
 
