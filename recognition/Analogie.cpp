@@ -238,7 +238,7 @@ bool FinitPar(std::string_view mot, std::string_view terminaison, std::string_vi
 
 // The prefixes that French builds verbs with: re, dé, sur... (entr' and
 // entre- apart from entre: the verbs they make are reciprocal).
-constexpr const char* kPrefixes[] = {
+constexpr std::string_view kPrefixes[] = {
     "a",   "ab",    "ac",     "ad",    "af",     "ag",     "al",      "am",    "an",
     "ap",  "ar",    "as",     "at",    "com",    "con",    "contre",  "contre-", "d\xE9",
     "d\xE9s", "des", "dis",   "\xE9",  "ef",     "em",     "en",      "entr",  "entr'",
@@ -266,8 +266,8 @@ void Melange(std::vector<double>& votes, const std::vector<double>& repli) {
 
 // `infinitif` is prefix `p` on a verb of at least four letters.
 bool SurPrefixe(std::string_view infinitif, int p) {
-    const std::size_t n = std::strlen(kPrefixes[p]);
-    return infinitif.size() >= n + 4 && infinitif.compare(0, n, kPrefixes[p]) == 0;
+    const std::string_view prefixe = kPrefixes[p];
+    return infinitif.size() >= prefixe.size() + 4 && infinitif.substr(0, prefixe.size()) == prefixe;
 }
 
 // The key that the vote compares endings by: the infinitive backwards,
@@ -308,11 +308,9 @@ std::string Cle(std::string_view inf) {
     }
     if (classe == 0)
         return cle;
-    // "re", the class, then the vowel and the letters before it, backwards.
-    std::string r = "re";
-    r += classe;
-    r.append(cle, 2 + groupe.size(), std::string::npos);
-    return r;
+    // "re", the class and the vowel: what comes before it does not count
+    // (tolérer is not encolérer's, cléper not cléber's).
+    return std::string("re") + classe + voyelle;
 }
 
 bool MemeTexte(const char* a, const std::string& b, bool plier) {
@@ -387,6 +385,8 @@ struct CAnalogie::Fins {
         std::string inverse; // the infinitive backwards
         std::vector<std::uint8_t> complets; // its complete models, the first entry's first
         std::vector<std::uint8_t> modeles;  // every model of its entries (entre-tuer: plural only)
+        std::size_t famille = 0; // the reference it is made on with prefixes (itself if none)
+        int parents[3] = {1, 1, 1}; // its family's references among the short endings' (kCourtes)
     };
     std::vector<Fin> fins;           // infinitives with a model, sorted by key
     std::vector<std::size_t> exacts; // indexes of `fins` by the infinitive backwards
@@ -497,10 +497,10 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
             int meilleur = -1;
             long base = -1;
             for (int p = 0; p < kNbPrefixes; ++p) {
-                const std::size_t n = std::strlen(kPrefixes[p]);
+                const std::size_t n = kPrefixes[p].size();
                 if (!SurPrefixe(infinitif, p))
                     continue;
-                if (meilleur >= 0 && std::strlen(kPrefixes[meilleur]) <= n)
+                if (meilleur >= 0 && kPrefixes[meilleur].size() <= n)
                     continue;
                 const long b = f->Exact(std::string_view(inverse).substr(0, inverse.size() - n));
                 if (b >= 0) {
@@ -527,6 +527,20 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
             f->Ajoute(bases, b, 1.0, true);
         }
     }
+    // Families: a verb made with prefixes on another is of that one's.
+    for (std::size_t i = 0; i < f->fins.size(); ++i)
+        f->fins[i].famille = i;
+    for (bool change = true; change;) {
+        change = false;
+        for (const Fins::Derive& x : f->derives) {
+            const std::size_t racine = f->fins[x.base].famille;
+            if (f->fins[x.compose].famille != racine && racine != x.compose) {
+                f->fins[x.compose].famille = racine;
+                change = true;
+            }
+        }
+    }
+    std::unordered_map<std::size_t, int> membres;
     for (std::size_t l = 1; l <= Fins::kCourtes; ++l)
         for (std::size_t i = 0; i < f->fins.size();) {
             std::size_t j = i;
@@ -537,8 +551,14 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
                 auto& [votes, n] = f->courtes[std::string(debut)];
                 votes.assign(nbModeles, 0.0);
                 n = 0;
+                membres.clear();
                 for (std::size_t k = i; k < j; ++k)
-                    n += f->Ajoute(votes, f->fins[k], 1.0);
+                    ++membres[f->fins[k].famille];
+                for (std::size_t k = i; k < j; ++k) {
+                    Fins::Fin& x = f->fins[k];
+                    x.parents[l - 1] = membres[x.famille];
+                    n += f->Ajoute(votes, x, 1.0 / x.parents[l - 1]) / x.parents[l - 1];
+                }
             }
             i = j;
         }
@@ -601,6 +621,7 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     for (double& v : vote)
         v /= total;
     auto debut = fins.begin(), fin = fins.end();
+    std::unordered_map<std::size_t, int> membres;
     std::size_t longueur = 0;
     for (std::size_t l = 0; l < cle.size(); ++l) {
         // The references whose key goes on with cle[l] (a shorter one first).
@@ -616,13 +637,23 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
             compte = court->second.first;
             n = court->second.second;
             const long e = exclue;
-            if (e >= 0 && fins.begin() + e >= d0 && fins.begin() + e < f0)
-                n -= f.Ajoute(compte, fins[static_cast<std::size_t>(e)], -1.0);
+            if (e >= 0 && fins.begin() + e >= d0 && fins.begin() + e < f0) {
+                const Fins::Fin& x = fins[static_cast<std::size_t>(e)];
+                n -= f.Ajoute(compte, x, -1.0 / x.parents[l]) / x.parents[l];
+            }
         } else {
+            // A family counts as one reference (courir and its seven
+            // compounds are one witness of -urir, as ahurir is).
             std::fill(compte.begin(), compte.end(), 0.0);
+            membres.clear();
             for (auto it = d0; it != f0; ++it)
                 if (it - fins.begin() != exclue)
-                    n += f.Ajoute(compte, *it, 1.0);
+                    ++membres[it->famille];
+            for (auto it = d0; it != f0; ++it)
+                if (it - fins.begin() != exclue) {
+                    const double poids = 1.0 / membres[it->famille];
+                    n += f.Ajoute(compte, *it, poids) * poids;
+                }
         }
         if (n == 0)
             break;
@@ -658,8 +689,8 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     int p = -1;
     long b = -1;
     for (int q = 0; q < kNbPrefixes; ++q) {
-        const std::size_t n = std::strlen(kPrefixes[q]);
-        if (!SurPrefixe(infinitif, q) || (p >= 0 && std::strlen(kPrefixes[p]) <= n))
+        const std::size_t n = kPrefixes[q].size();
+        if (!SurPrefixe(infinitif, q) || (p >= 0 && kPrefixes[p].size() <= n))
             continue;
         const long x = f.Exact(std::string_view(inverse).substr(0, inverse.size() - n));
         if (x >= 0 && x != exclue) {
@@ -708,8 +739,7 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     std::string compose = inverse;
     for (int p = 0; p < kNbPrefixes; ++p) {
         compose.resize(inverse.size());
-        for (const char* c = kPrefixes[p] + std::strlen(kPrefixes[p]); c-- != kPrefixes[p];)
-            compose += *c;
+        compose.append(kPrefixes[p].rbegin(), kPrefixes[p].rend());
         const long c = f.Exact(compose);
         if (c < 0 || c == exclue)
             continue;

@@ -182,6 +182,31 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
     }
 }
 
+// Verbs absent from the list guessed by the rules that French spelling and
+// word-making follow: é and a mute e before the last syllable's consonants
+// (cléper like céder, treper like lever), a prefix on a known verb (sur|gérer,
+// re|prévoir, dés|assaillir), entre- on a verb of the first group making it
+// reciprocal.
+TEST(Analogie, GuessFollowsSpellingAndPrefixes) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    CAnalogie analogie(base);
+    const struct {
+        const char* infinitif;
+        const char* comme;
+    } cas[] = {
+        {"cléper", "céder"},         {"treper", "lever"},
+        {"surgérer", "céder"},       {"surabréger", "abréger"},
+        {"reprévoir", "prévoir"},    {"préfinir", "finir"},
+        {"désassaillir", "assaillir"}, {"rejogger", "aimer"},
+        {"entre-saluer", "entraider"}, {"entre-googler", "aimer"},
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(IndexVerbe(base, c.infinitif), -1) << c.infinitif;
+        const Devinette d = analogie.DevineModele(Cp(c.infinitif));
+        EXPECT_EQ(Utf8(CAnalogie::Exemple(d.modele)), c.comme) << c.infinitif;
+    }
+}
+
 // The names of the models agree with the comments of data/varnok.txt.
 TEST(Analogie, ModelNamesAgreeWithTheModelTable) {
     std::ifstream f(std::string(QUORVEL_DATA_DIR) + "/varnok.txt", std::ios::binary);
