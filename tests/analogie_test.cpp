@@ -38,9 +38,13 @@ bool MemesFormes(const CBaseVerbes& base, int verbe, const CVerbeDevine& devine)
 
 } // namespace
 
-// Each infinitive of the database (its first entry: a second one is a
-// variant spelling of the same verb) guessed from all the others must be
-// conjugated exactly as the database conjugates it.
+// Each infinitive of the database guessed from all the others must be
+// conjugated exactly as the database conjugates it: every form of every
+// tense and row, as one of its entries has them (a verb with two accepted
+// conjugations, je paie / je paye, has an entry for each). A model that
+// lacks persons is another conjugation even when its forms are aimer's:
+// the weather verbs' participle does not agree (il a bruiné, no
+// "bruinée"), the reciprocal verbs' is plural (entraidés).
 TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
     const CBaseVerbes& base = BaseEmbarquee();
     CAnalogie analogie(base);
@@ -73,7 +77,7 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
         if (juste)
             ++justes[groupe];
         else
-            rates[{e.Modele, d.modele}].push_back(Utf8(infinitif) + "/" + std::to_string(groupe));
+            rates[{e.Modele, d.modele}].push_back(Utf8(infinitif));
     }
     int total = 0, totalJustes = 0;
     for (int g = 0; g < 4; ++g) {
@@ -88,21 +92,25 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
                                                                                 rates.end());
     std::sort(liste.begin(), liste.end(),
               [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
-    for (std::size_t i = 0; i < liste.size() && i < 200; ++i) {
-        std::printf("  modèle %d deviné %d : %zu (", liste[i].first.first, liste[i].first.second,
-                    liste[i].second.size());
-        for (std::size_t k = 0; k < liste[i].second.size() && k < 40; ++k)
+    // The commonest misses: the database's model, the guessed one, the verbs.
+    for (std::size_t i = 0; i < liste.size() && i < 20; ++i) {
+        const auto [modele, devinee] = liste[i].first;
+        std::printf("  modèle %d (%s) deviné %d (%s) : %zu (", modele,
+                    Utf8(CAnalogie::Exemple(modele)).c_str(), devinee,
+                    Utf8(CAnalogie::Exemple(devinee)).c_str(), liste[i].second.size());
+        for (std::size_t k = 0; k < liste[i].second.size() && k < 8; ++k)
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
-        std::printf(")\n");
+        std::fputs(liste[i].second.size() > 8 ? "...)\n" : ")\n", stdout);
     }
-    // Measured: 97.91 % of all infinitives, 98.84 % of the first group. The
-    // misses are verbs whose model no ending tells: the weather verbs
-    // (bruiner, brumer: third person only) and the reciprocal ones
-    // (entre-tuer: plural only), the -eler/-eter verbs that double their
-    // consonant or not by usage alone (jeter, acheter; ficeler, celer), and
-    // old verbs with a few forms (courre, enquerre: the infinitive; issir).
-    EXPECT_GE(100.0 * totalJustes / total, 97.9);
-    EXPECT_GE(100.0 * justes[1] / verbes[1], 98.8);
+    // Measured: 98.49 % of all infinitives, 99.24 % of the first group.
+    // What no ending, prefix or rule tells: the weather verbs (bruiner,
+    // brumer: third person only, 20), the -eler and -eter verbs that double
+    // their consonant or not by usage alone (peler, fureter; épeler,
+    // caleter: 21), verbs of the first group that the list conjugates as
+    // aimer where é becomes è (cléber, galéjer, encolérer: 6), and verbs
+    // of the third group that are alone of their kind (être, aller, clore).
+    EXPECT_GE(100.0 * totalJustes / total, 98.4);
+    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.2);
 }
 
 // New verbs of French, absent from the list: conjugated as a grammar
