@@ -239,12 +239,12 @@ bool FinitPar(std::string_view mot, std::string_view terminaison, std::string_vi
 // The prefixes that French builds verbs with: re, dé, sur... (entr' and
 // entre- apart from entre: the verbs they make are reciprocal).
 constexpr std::string_view kPrefixes[] = {
-    "a",   "ab",    "ac",     "ad",    "af",     "ag",     "al",      "am",    "an",
-    "ap",  "ar",    "as",     "at",    "com",    "con",    "contre",  "contre-", "d\xE9",
-    "d\xE9s", "des", "dis",   "\xE9",  "ef",     "em",     "en",      "entr",  "entr'",
-    "entre", "entre-", "ex",  "im",    "in",     "inter",  "m\xE9",   "m\xE9s", "par",
-    "per", "pour",  "pr\xE9", "pro",   "r",      "ra",     "re",      "r\xE9", "res",
-    "sou", "sous",  "sur",    "tr\xE9", "trans", "sub",
+    "a",      "ab",     "ac",     "ad",     "af",    "ag",    "al",     "am",      "an",
+    "ap",     "ar",     "as",     "at",     "com",   "con",   "contre", "contre-", "d\xE9",
+    "d\xE9s", "des",    "dis",    "\xE9",   "ef",    "em",    "en",     "entr",    "entr'",
+    "entre",  "entre-", "ex",     "im",     "in",    "inter", "m\xE9",  "m\xE9s",  "par",
+    "per",    "pour",   "pr\xE9", "pro",    "r",     "ra",    "re",     "r\xE9",   "res",
+    "sou",    "sous",   "sur",    "tr\xE9", "trans", "sub",
 };
 constexpr int kNbPrefixes = static_cast<int>(sizeof kPrefixes / sizeof kPrefixes[0]);
 
@@ -381,11 +381,11 @@ struct CAnalogie::Fins {
     // A known infinitive: a vote for each conjugation that the database
     // accepts for it (its entries' models: je paie and je paye).
     struct Fin {
-        std::string cle;     // Cle(infinitive): the order of `fins`
-        std::string inverse; // the infinitive backwards
+        std::string cle;                    // Cle(infinitive): the order of `fins`
+        std::string inverse;                // the infinitive backwards
         std::vector<std::uint8_t> complets; // its complete models, the first entry's first
         std::vector<std::uint8_t> modeles;  // every model of its entries (entre-tuer: plural only)
-        std::size_t famille = 0; // the reference it is made on with prefixes (itself if none)
+        std::size_t famille = 0;    // the reference it is made on with prefixes (itself if none)
         int parents[3] = {1, 1, 1}; // its family's references among the short endings' (kCourtes)
     };
     std::vector<Fin> fins;           // infinitives with a model, sorted by key
@@ -465,12 +465,11 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
             Fins::Fin& fin = fins[it->second];
             const bool forme = e.Modele >= 1 && e.Modele <= base_.NbModeles &&
                                base_.Modeles[e.Modele - 1].Champs[0][1][0] == '-';
-            if (forme && std::find(fin.modeles.begin(), fin.modeles.end(), e.Modele) ==
-                             fin.modeles.end())
+            if (forme &&
+                std::find(fin.modeles.begin(), fin.modeles.end(), e.Modele) == fin.modeles.end())
                 fin.modeles.push_back(e.Modele);
             if (ModeleComplet(base_, e.Modele) &&
-                std::find(fin.complets.begin(), fin.complets.end(), e.Modele) ==
-                    fin.complets.end())
+                std::find(fin.complets.begin(), fin.complets.end(), e.Modele) == fin.complets.end())
                 fin.complets.push_back(e.Modele);
         }
         for (Fins::Fin& fin : fins)
@@ -629,8 +628,10 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
         auto rang = [l](const Fins::Fin& x) {
             return x.cle.size() > l ? static_cast<int>(static_cast<unsigned char>(x.cle[l])) : -1;
         };
-        const auto d0 = std::partition_point(debut, fin, [&](const Fins::Fin& x) { return rang(x) < c; });
-        const auto f0 = std::partition_point(d0, fin, [&](const Fins::Fin& x) { return rang(x) <= c; });
+        const auto d0 =
+            std::partition_point(debut, fin, [&](const Fins::Fin& x) { return rang(x) < c; });
+        const auto f0 =
+            std::partition_point(d0, fin, [&](const Fins::Fin& x) { return rang(x) <= c; });
         double n = 0;
         if (const auto court = f.courtes.find(std::string_view(cle).substr(0, l + 1));
             court != f.courtes.end()) {
@@ -672,7 +673,7 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     // any prefix on dire: contre|dire, inter|dire), and the verbs made on
     // it with a prefix (celer: dé|celer, re|celer).
     constexpr double kFinsSurBase = 0.5, kBase = 2.0, kComposes = 1.5;
-    std::vector<double> famille(nbModeles, 0.0);
+    std::vector<double> composes(nbModeles, 0.0);
     auto GardePersonnels = [&](std::vector<double>& votes) {
         for (std::size_t m = 0; m < nbModeles; ++m)
             if (!ModelePersonnel(base_, static_cast<int>(m)))
@@ -686,19 +687,20 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
             for (std::size_t m = 0; m < nbModeles; ++m)
                 vote[m] += poids * votes[m] / n;
     };
-    int p = -1;
+    int prefixe = -1;
     long b = -1;
-    for (int q = 0; q < kNbPrefixes; ++q) {
-        const std::size_t n = kPrefixes[q].size();
-        if (!SurPrefixe(infinitif, q) || (p >= 0 && kPrefixes[p].size() <= n))
+    for (int p = 0; p < kNbPrefixes; ++p) {
+        const std::size_t n = kPrefixes[p].size();
+        if (!SurPrefixe(infinitif, p) || (prefixe >= 0 && kPrefixes[prefixe].size() <= n))
             continue;
         const long x = f.Exact(std::string_view(inverse).substr(0, inverse.size() - n));
         if (x >= 0 && x != exclue) {
-            p = q;
+            prefixe = p;
             b = x;
         }
     }
-    if (p >= 0) {
+    if (prefixe >= 0) {
+        const int p = prefixe;
         const int mb = fins[static_cast<std::size_t>(b)].modeles.front();
         // Without the left-out verb's own derivation.
         const Fins::Derive* propre = nullptr;
@@ -736,11 +738,11 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     // A verb made on it votes for the models of the bases of the verbs
     // made with that prefix that conjugate as it does (entr|aider,
     // reciprocal, for aimer; dé|celer for geler), without itself.
-    std::string compose = inverse;
+    std::string texte = inverse;
     for (int p = 0; p < kNbPrefixes; ++p) {
-        compose.resize(inverse.size());
-        compose.append(kPrefixes[p].rbegin(), kPrefixes[p].rend());
-        const long c = f.Exact(compose);
+        texte.resize(inverse.size());
+        texte.append(kPrefixes[p].rbegin(), kPrefixes[p].rend());
+        const long c = f.Exact(texte);
         if (c < 0 || c == exclue)
             continue;
         const Fins::Fin& compose = fins[static_cast<std::size_t>(c)];
@@ -765,19 +767,26 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
         GardePersonnels(repli);
         Melange(votes, repli);
         for (std::size_t m = 0; m < nbModeles; ++m)
-            famille[m] += votes[m];
+            composes[m] += votes[m];
     }
-    ajouteNormalise(famille, kComposes);
+    ajouteNormalise(composes, kComposes);
 
+    // The best vote; in a tie, the model of more verbs (the left-out one
+    // aside), then the lower number.
+    auto verbes = [&](std::size_t m) {
+        const bool lui = exclue >= 0 && !fins[static_cast<std::size_t>(exclue)].complets.empty() &&
+                         fins[static_cast<std::size_t>(exclue)].complets.front() == m;
+        return f.parModele[m] - (lui ? 1 : 0);
+    };
+    std::size_t meilleur = 0;
     for (std::size_t m = 1; m < nbModeles; ++m) {
         if (vote[m] <= 0)
             continue;
-        const bool mieux = d.modele == 0 || vote[m] > vote[static_cast<std::size_t>(d.modele)] + 1e-9 ||
-                           (vote[m] > vote[static_cast<std::size_t>(d.modele)] - 1e-9 &&
-                            f.parModele[m] > f.parModele[static_cast<std::size_t>(d.modele)]);
-        if (mieux)
-            d.modele = static_cast<int>(m);
+        if (meilleur == 0 || vote[m] > vote[meilleur] + 1e-9 ||
+            (vote[m] > vote[meilleur] - 1e-9 && verbes(m) > verbes(meilleur)))
+            meilleur = m;
     }
+    d.modele = static_cast<int>(meilleur);
     // The references of the longest shared ending that have that model.
     double appuis = 0;
     for (auto it = debut; it != fin; ++it)
@@ -848,8 +857,8 @@ std::vector<std::string> CAnalogie::InfinitifsPossibles(std::string_view mot) co
                 bool donne = false;
                 for (int t2 : kTempsRecherche)
                     for (int r2 = 0; r2 < kPersonnes && !donne; ++r2)
-                        if (moteur::FormeSimple(essai->Base(), CVerbeDevine::kVerbeDevine, t2, r2, forme,
-                                                      sizeof forme, 0) &&
+                        if (moteur::FormeSimple(essai->Base(), CVerbeDevine::kVerbeDevine, t2, r2,
+                                                forme, sizeof forme, 0) &&
                             forme[0] && MemeTexte(forme, typed, true))
                             donne = true;
                 if (donne)

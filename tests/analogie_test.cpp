@@ -148,14 +148,15 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         EXPECT_STREQ(CAnalogie::Exemple(d.modele), "aimer") << f.infinitif;
         CVerbeDevine verbe(base, inf, d.modele);
         char mot[kTaillePhrase];
-        moteur::FormeSimple(verbe.Base(), CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot,
-                                 0);
+        moteur::FormeSimple(verbe.Base(), CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot,
+                            sizeof mot, 0);
         EXPECT_EQ(Utf8(mot), f.mot) << f.infinitif << " " << f.temps << " " << f.personne;
     }
     // j'uploade: elision before a vowel.
     CVerbeDevine upload(base, "uploader", 6);
     char phrase[kTaillePhrase];
-    moteur::Conjugue(upload.Base(), CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase, VOIX_ACTIVE, 0);
+    moteur::Conjugue(upload.Base(), CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase,
+                     VOIX_ACTIVE, 0);
     EXPECT_EQ(Utf8(phrase), "j'ai uploadé");
 
     struct Texte {
@@ -202,11 +203,10 @@ TEST(Analogie, GuessFollowsSpellingAndPrefixes) {
         const char* infinitif;
         const char* comme;
     } cas[] = {
-        {"cléper", "céder"},         {"treper", "lever"},
-        {"surgérer", "céder"},       {"surabréger", "abréger"},
-        {"reprévoir", "prévoir"},    {"préfinir", "finir"},
-        {"désassaillir", "assaillir"}, {"rejogger", "aimer"},
-        {"entre-saluer", "entraider"}, {"entre-googler", "aimer"},
+        {"cléper", "céder"},           {"treper", "lever"},      {"surgérer", "céder"},
+        {"surabréger", "abréger"},     {"reprévoir", "prévoir"}, {"préfinir", "finir"},
+        {"désassaillir", "assaillir"}, {"rejogger", "aimer"},    {"entre-saluer", "entraider"},
+        {"entre-googler", "aimer"},
     };
     for (const auto& c : cas) {
         ASSERT_EQ(IndexVerbe(base, c.infinitif), -1) << c.infinitif;
