@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "database/Libelles.h"
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/LettresFrancaises.h"
@@ -453,15 +454,24 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
         f->connus.erase(std::unique(f->connus.begin(), f->connus.end()), f->connus.end());
     }
     if ((base_.Charge & kChargeVerbes) && (base_.Charge & kChargeModeles)) {
-        // Each infinitive once, with the complete models of all its entries.
+        // Each infinitive once, with the models of all its entries: the
+        // 1990 spelling's second conjugation of a verb too (il ficèle, il
+        // cèdera), but not an infinitive spelt anew in 1990 (connaitre,
+        // gangréner), which is a known verb's other spelling, no verb of
+        // its own.
         std::vector<Fins::Fin> fins;
+        std::vector<bool> respelle;
         std::unordered_map<std::string, std::size_t> vus; // backwards -> index in `fins`
         for (int v = 0; v < base_.NbVerbes; ++v) {
             const EntreeVerbe& e = base_.Verbes[v];
             std::string inverse = Inverse(e.Infinitif);
             const auto [it, nouveau] = vus.try_emplace(inverse, fins.size());
-            if (nouveau)
+            if (nouveau) {
                 fins.push_back({Cle(e.Infinitif), std::move(inverse), {}, {}});
+                respelle.push_back(LibelleOrthographe(e) != nullptr);
+            }
+            if (respelle[it->second])
+                continue;
             Fins::Fin& fin = fins[it->second];
             const bool forme = e.Modele >= 1 && e.Modele <= base_.NbModeles &&
                                base_.Modeles[e.Modele - 1].Champs[0][1][0] == '-';

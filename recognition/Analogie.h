@@ -27,7 +27,9 @@
 //
 // Each known infinitive votes for every conjugation that the database
 // accepts for it, one per entry (payer: paie and paye; céder: cédera and
-// cèdera), the first entry's model winning a tie. DevineModele can leave
+// cèdera; ficeler: ficelle and, in the 1990 spelling, ficèle), the first
+// entry's model winning a tie; an infinitive spelt anew in 1990
+// (connaitre) is a known verb's other spelling and no witness. DevineModele can leave
 // one infinitive out, so that a test can guess every known verb from all
 // the others: the left-out verb is then no witness of anything, nor its
 // own prefix's example.

@@ -41,7 +41,8 @@ bool MemesFormes(const CBaseVerbes& base, int verbe, const CVerbeDevine& devine)
 // Each infinitive of the database guessed from all the others must be
 // conjugated exactly as the database conjugates it: every form of every
 // tense and row, as one of its entries has them (a verb with two accepted
-// conjugations, je paie / je paye, has an entry for each). A model that
+// conjugations, je paie / je paye, il ficelle / il ficèle, has an entry
+// for each). A model that
 // lacks persons is another conjugation even when its forms are aimer's:
 // the weather verbs' participle does not agree (il a bruiné, no
 // "bruinée"), the reciprocal verbs' is plural (entraidés).
@@ -102,15 +103,16 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
         std::fputs(liste[i].second.size() > 8 ? "...)\n" : ")\n", stdout);
     }
-    // Measured: 98.49 % of all infinitives, 99.24 % of the first group.
+    // Measured: 98.57 % of all infinitives, 99.39 % of the first group.
     // What no ending, prefix or rule tells: the weather verbs (bruiner,
-    // brumer: third person only, 20), the -eler and -eter verbs that double
-    // their consonant or not by usage alone (peler, fureter; épeler,
-    // caleter: 21), verbs of the first group that the list conjugates as
-    // aimer where é becomes è (cléber, galéjer, encolérer: 6), and verbs
-    // of the third group that are alone of their kind (être, aller, clore).
-    EXPECT_GE(100.0 * totalJustes / total, 98.4);
-    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.2);
+    // neiger: third person only, 20), the -eler and -eter verbs that keep
+    // a conjugation of their own where the others take both (appeler,
+    // interpeler, trompeter; peler, bégueter: 10), verbs of the first group
+    // that the list conjugates as aimer where é becomes è (cléber, galéjer,
+    // encolérer: 6), and verbs of the third group that are alone of their
+    // kind (être, aller, dire, gésir).
+    EXPECT_GE(100.0 * totalJustes / total, 98.5);
+    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.3);
 }
 
 // New verbs of French, absent from the list: conjugated as a grammar
