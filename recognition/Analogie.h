@@ -43,7 +43,7 @@
 //
 // Nothing is built until the first guess: the sorted list of endings (about
 // 9,000 short texts), the verbs made with prefixes and the votes of the
-// shortest endings are made then, in about 20 ms of processor time.
+// shortest endings are made then, in about 15 ms of processor time.
 #pragma once
 
 #include <memory>
