@@ -3,7 +3,8 @@
 // case for a text of up to 30 letters), the worst time over a sweep of
 // misspellings made from every verb's forms, the first-use cost of the
 // skeleton index (built on the first suggestion, never at start-up) and
-// its memory, and CAnalogie::Reconnait of new verbs' forms.
+// its memory, the analogy's first guess (its endings built then), one guess,
+// and CAnalogie::Reconnait of new verbs' forms.
 //
 //   build/bench/suggestions_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -138,6 +139,27 @@ void PremiereSuggestion(benchmark::State& state) {
     state.counters["index_Mo"] = static_cast<double>(octets) / (1024.0 * 1024.0);
 }
 BENCHMARK(PremiereSuggestion)->Unit(benchmark::kMillisecond);
+
+// The first guess of a run: the analogy's endings, the verbs made with
+// prefixes and the short endings' votes are built then.
+void PremiereDevinette(benchmark::State& state) {
+    const std::string googler = "googler";
+    for (auto _ : state) {
+        CAnalogie analogie(Base());
+        benchmark::DoNotOptimize(analogie.DevineModele(googler));
+    }
+}
+BENCHMARK(PremiereDevinette)->Unit(benchmark::kMillisecond);
+
+// One guess, the endings built.
+void Devine(benchmark::State& state, const char* infinitifUtf8) {
+    static CAnalogie analogie(Base());
+    const std::string infinitif = Utf8VersCp1252(infinitifUtf8);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analogie.DevineModele(infinitif));
+}
+BENCHMARK_CAPTURE(Devine, googler, "googler")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Devine, entre_saluer, "entre-saluer")->Unit(benchmark::kMicrosecond);
 
 // A new verb's form read by analogy (the analogy's endings built once).
 void ReconnaitNouveauVerbe(benchmark::State& state, const char* texteUtf8) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <unordered_map>
 
+#include "database/Libelles.h"
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/LettresFrancaises.h"
@@ -173,6 +176,18 @@ bool ModeleComplet(const CBaseVerbes& base, int modele) {
     return true;
 }
 
+// The model has a personal form in the present indicative (clore,
+// pleuvoir, entraider do; ester and the infinitive alone do not).
+bool ModelePersonnel(const CBaseVerbes& base, int modele) {
+    if (modele == kSansModele || modele == kVerbeDefectif || modele > base.NbModeles)
+        return false;
+    const ModeleConjugaison& m = base.Modeles[modele - 1];
+    for (int r = 0; r < kPersonnes; ++r)
+        if (m.Champs[r + 1][kTempsIndicatifPresent][0] != 'x')
+            return true;
+    return false;
+}
+
 int GroupeModele(const CBaseVerbes& base, int modele) {
     if (modele < 1 || modele > base.NbModeles)
         return 0;
@@ -182,13 +197,6 @@ int GroupeModele(const CBaseVerbes& base, int modele) {
 
 std::string Inverse(std::string_view s) {
     return std::string(s.rbegin(), s.rend());
-}
-
-std::size_t PrefixeCommun(std::string_view a, std::string_view b) {
-    std::size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
 }
 
 // `mot` ends with `terminaison` whose "." stand for one same run of letters
@@ -229,21 +237,81 @@ bool FinitPar(std::string_view mot, std::string_view terminaison, std::string_vi
     return false;
 }
 
-// The prefixes that French builds verbs with, written backwards (as the
-// reversed infinitives hold them): re, dé, sur...
-bool Prefixe(std::string_view inverse) {
-    static const char* const kPrefixes[] = {
-        "a",   "ab",    "ac",    "ad",     "af",  "ag",     "al",      "am",     "an",     "ap",
-        "ar",  "as",    "at",    "com",    "con", "contre", "contre-", "d\xE9",  "d\xE9s", "des",
-        "dis", "\xE9",  "ef",    "em",     "en",  "entr",   "entre",   "entre-", "ex",     "im",
-        "in",  "inter", "m\xE9", "m\xE9s", "par", "per",    "pour",    "pr\xE9", "pro",    "r",
-        "ra",  "re",    "r\xE9", "res",    "sou", "sous",   "sur",     "tr\xE9", "trans",  "sub",
-    };
-    const std::string mot(inverse.rbegin(), inverse.rend());
-    for (const char* p : kPrefixes)
-        if (mot == p)
-            return true;
-    return false;
+// The prefixes that French builds verbs with: re, dé, sur... (entr' and
+// entre- apart from entre: the verbs they make are reciprocal).
+constexpr std::string_view kPrefixes[] = {
+    "a",      "ab",     "ac",     "ad",     "af",    "ag",    "al",     "am",      "an",
+    "ap",     "ar",     "as",     "at",     "com",   "con",   "contre", "contre-", "d\xE9",
+    "d\xE9s", "des",    "dis",    "\xE9",   "ef",    "em",    "en",     "entr",    "entr'",
+    "entre",  "entre-", "ex",     "im",     "in",    "inter", "m\xE9",  "m\xE9s",  "par",
+    "per",    "pour",   "pr\xE9", "pro",    "r",     "ra",    "re",     "r\xE9",   "res",
+    "sou",    "sous",   "sur",    "tr\xE9", "trans", "sub",
+};
+constexpr int kNbPrefixes = static_cast<int>(sizeof kPrefixes / sizeof kPrefixes[0]);
+
+double Somme(const std::vector<double>& votes) {
+    double n = 0;
+    for (double v : votes)
+        n += v;
+    return n;
+}
+
+// The votes of a prefix's verbs, few as they may be, backed off to those of
+// every prefix (`repli`, counting for kRepliPrefixe verbs): the shares.
+void Melange(std::vector<double>& votes, const std::vector<double>& repli) {
+    constexpr double kRepliPrefixe = 1.0;
+    const double n = Somme(votes), r = Somme(repli);
+    for (std::size_t m = 0; m < votes.size(); ++m)
+        votes[m] = (votes[m] + (r > 0 ? kRepliPrefixe * repli[m] / r : 0.0)) / (n + kRepliPrefixe);
+}
+
+// `infinitif` is prefix `p` on a verb of at least four letters.
+bool SurPrefixe(std::string_view infinitif, int p) {
+    const std::string_view prefixe = kPrefixes[p];
+    return infinitif.size() >= prefixe.size() + 4 && infinitif.substr(0, prefixe.size()) == prefixe;
+}
+
+// The key that the vote compares endings by: the infinitive backwards,
+// except that in a verb in -er whose last vowel is é or a mute e, the
+// consonants between that vowel and -er are replaced by the class that
+// decides the conjugation. é before any consonants becomes è (céder,
+// régler, exécrer, recéper: one class), but before c and g (rapiécer,
+// abréger); a mute e before one consonant or a consonant and r or l
+// becomes è (lever, semer, sevrer: one class), but before l and t, where
+// usage doubles the consonant or not (appeler, acheter), c and g
+// (dépecer) and x (vexer). Every other verb keeps its exact ending.
+std::string Cle(std::string_view inf) {
+    std::string cle = Inverse(inf);
+    if (inf.size() < 4 || inf.substr(inf.size() - 2) != "er")
+        return cle;
+    const std::size_t fin = inf.size() - 2;
+    std::size_t debut = fin;
+    while (debut > 0 && lettres::EstLettre(inf[debut - 1]) && !lettres::EstVoyelle(inf[debut - 1]))
+        --debut;
+    if (debut == 0 || debut == fin)
+        return cle;
+    const char voyelle = inf[debut - 1];
+    const std::string_view groupe = inf.substr(debut, fin - debut);
+    const char derniere = groupe.back();
+    char classe = 0;
+    if (voyelle == '\xE9') {
+        if (derniere != 'c' && derniere != 'g')
+            classe = '*';
+    } else if (voyelle == 'e') {
+        // A mute e: after a consonant (or the u of gu, qu), not in ae, oe, ee.
+        const char avant = debut >= 2 ? inf[debut - 2] : 0;
+        const bool muet = debut >= 2 && (!lettres::EstVoyelle(avant) || avant == 'u');
+        const bool simple = groupe.size() == 1 && std::strchr("ltcgx", derniere) == nullptr;
+        const bool liquide = groupe.size() == 2 && (derniere == 'r' || derniere == 'l') &&
+                             std::strchr("bcdfgptv", groupe[0]) != nullptr;
+        if (muet && (simple || liquide))
+            classe = '1';
+    }
+    if (classe == 0)
+        return cle;
+    // "re", the class and the vowel: what comes before it does not count
+    // (tolérer is not encolérer's, cléper not cléber's).
+    return std::string("re") + classe + voyelle;
 }
 
 bool MemeTexte(const char* a, const std::string& b, bool plier) {
@@ -311,16 +379,60 @@ void CVerbeDevine::Change(const CBaseVerbes& base, std::string_view infinitif, i
 // --- The reference endings.
 
 struct CAnalogie::Fins {
+    // A known infinitive: a vote for each conjugation that the database
+    // accepts for it (its entries' models: je paie and je paye).
     struct Fin {
-        std::string inverse; // the infinitive, last letter first
-        int modele;
+        std::string cle;                    // Cle(infinitive): the order of `fins`
+        std::string inverse;                // the infinitive backwards
+        std::vector<std::uint8_t> complets; // its complete models, the first entry's first
+        std::vector<std::uint8_t> modeles;  // every model of its entries (entre-tuer: plural only)
+        std::size_t famille = 0;    // the reference it is made on with prefixes (itself if none)
+        int parents[3] = {1, 1, 1}; // its family's references among the short endings' (kCourtes)
     };
-    std::vector<Fin> fins;           // first entries with a complete model, sorted
+    std::vector<Fin> fins;           // infinitives with a model, sorted by key
+    std::vector<std::size_t> exacts; // indexes of `fins` by the infinitive backwards
     std::vector<std::string> connus; // every infinitive of the list, reversed, sorted
-    std::vector<int> parModele;      // verbs of each model among the references
+    std::vector<int> parModele;      // first entries of each model among the references
+    std::vector<double> parPoids;    // the votes of each model over all references
+
+    // Verbs made of a prefix and another reference verb (re|partir,
+    // entre-|tuer): how a prefix conjugates what it is put on.
+    struct Derive {
+        std::size_t compose, base;
+        int prefixe;
+    };
+    std::vector<Derive> derives; // sorted by compose
+    // The models of the verbs made with each prefix on a verb of each model
+    // (prefix, base's model), with any prefix (base's model), and the models
+    // of the bases of the verbs of each model made with each prefix
+    // (prefix, model).
+    std::map<std::pair<int, int>, std::vector<double>> parPrefixe, bases;
+    std::map<int, std::vector<double>> parBase, basesTous;
+
+    // The votes of the short endings that hundreds of references share
+    // (-er, -ier), counted once: the key's first letters, its votes and
+    // their number.
+    static constexpr std::size_t kCourtes = 3, kNombreuses = 200;
+    std::map<std::string, std::pair<std::vector<double>, double>, std::less<>> courtes;
 
     bool Connu(const std::string& inverse) const {
         return std::binary_search(connus.begin(), connus.end(), inverse);
+    }
+    // The reference whose infinitive is `inverse` backwards, or -1.
+    long Exact(std::string_view inverse) const {
+        const auto it = std::lower_bound(
+            exacts.begin(), exacts.end(), inverse,
+            [&](std::size_t i, std::string_view s) { return fins[i].inverse < s; });
+        return it != exacts.end() && fins[*it].inverse == inverse ? static_cast<long>(*it) : -1;
+    }
+    // The votes of `fin` for its endings (complete models) or, `tous`, for
+    // how it is made (every model); the number of votes.
+    static double Ajoute(std::vector<double>& votes, const Fin& fin, double poids,
+                         bool tous = false) {
+        const auto& modeles = tous ? fin.modeles : fin.complets;
+        for (std::uint8_t m : modeles)
+            votes[m] += poids;
+        return static_cast<double>(modeles.size());
     }
 };
 
@@ -331,31 +443,134 @@ const CAnalogie::Fins& CAnalogie::Donnees() const {
     if (fins_)
         return *fins_;
     auto f = std::make_unique<Fins>();
-    f->parModele.assign(static_cast<std::size_t>(base_.NbModeles) + 1, 0);
+    const std::size_t nbModeles = static_cast<std::size_t>(base_.NbModeles) + 1;
+    f->parModele.assign(nbModeles, 0);
+    f->parPoids.assign(nbModeles, 0.0);
     if (base_.Charge & kChargeVerbes) {
         f->connus.reserve(static_cast<std::size_t>(base_.NbVerbes));
         for (int v = 0; v < base_.NbVerbes; ++v)
             f->connus.push_back(Inverse(base_.Verbes[v].Infinitif));
         std::sort(f->connus.begin(), f->connus.end());
-        std::vector<std::string> vus; // infinitives already counted
+        f->connus.erase(std::unique(f->connus.begin(), f->connus.end()), f->connus.end());
+    }
+    if ((base_.Charge & kChargeVerbes) && (base_.Charge & kChargeModeles)) {
+        // Each infinitive once, with the models of all its entries: the
+        // 1990 spelling's second conjugation of a verb too (il ficèle, il
+        // cèdera), but not an infinitive spelt anew in 1990 (connaitre,
+        // gangréner), which is a known verb's other spelling, no verb of
+        // its own.
+        std::vector<Fins::Fin> fins;
+        std::vector<bool> respelle;
+        std::unordered_map<std::string, std::size_t> vus; // backwards -> index in `fins`
         for (int v = 0; v < base_.NbVerbes; ++v) {
             const EntreeVerbe& e = base_.Verbes[v];
-            if (!(base_.Charge & kChargeModeles) || !ModeleComplet(base_, e.Modele))
+            std::string inverse = Inverse(e.Infinitif);
+            const auto [it, nouveau] = vus.try_emplace(inverse, fins.size());
+            if (nouveau) {
+                fins.push_back({Cle(e.Infinitif), std::move(inverse), {}, {}});
+                respelle.push_back(LibelleOrthographe(e) != nullptr);
+            }
+            if (respelle[it->second])
                 continue;
-            f->fins.push_back({Inverse(e.Infinitif), e.Modele});
+            Fins::Fin& fin = fins[it->second];
+            const bool forme = e.Modele >= 1 && e.Modele <= base_.NbModeles &&
+                               base_.Modeles[e.Modele - 1].Champs[0][1][0] == '-';
+            if (forme &&
+                std::find(fin.modeles.begin(), fin.modeles.end(), e.Modele) == fin.modeles.end())
+                fin.modeles.push_back(e.Modele);
+            if (ModeleComplet(base_, e.Modele) &&
+                std::find(fin.complets.begin(), fin.complets.end(), e.Modele) == fin.complets.end())
+                fin.complets.push_back(e.Modele);
         }
-        // The first entry of an infinitive only: stable sort keeps list order.
-        std::stable_sort(
-            f->fins.begin(), f->fins.end(),
-            [](const Fins::Fin& a, const Fins::Fin& b) { return a.inverse < b.inverse; });
-        f->fins.erase(std::unique(f->fins.begin(), f->fins.end(),
-                                  [](const Fins::Fin& a, const Fins::Fin& b) {
-                                      return a.inverse == b.inverse;
-                                  }),
-                      f->fins.end());
-        for (const Fins::Fin& fin : f->fins)
-            ++f->parModele[static_cast<std::size_t>(fin.modele)];
+        for (Fins::Fin& fin : fins)
+            if (!fin.modeles.empty())
+                f->fins.push_back(std::move(fin));
+        std::sort(f->fins.begin(), f->fins.end(),
+                  [](const Fins::Fin& a, const Fins::Fin& b) { return a.cle < b.cle; });
+        f->exacts.resize(f->fins.size());
+        for (std::size_t i = 0; i < f->fins.size(); ++i)
+            f->exacts[i] = i;
+        std::sort(f->exacts.begin(), f->exacts.end(), [&](std::size_t a, std::size_t b) {
+            return f->fins[a].inverse < f->fins[b].inverse;
+        });
+        for (const Fins::Fin& fin : f->fins) {
+            if (!fin.complets.empty())
+                ++f->parModele[fin.complets.front()];
+            f->Ajoute(f->parPoids, fin, 1.0);
+        }
+        // The verbs made of a prefix and another reference: the shortest
+        // prefix, so the nearest base (re|défaire, not red|éfaire).
+        for (std::size_t i = 0; i < f->fins.size(); ++i) {
+            const std::string& inverse = f->fins[i].inverse;
+            const std::string infinitif = Inverse(inverse);
+            int meilleur = -1;
+            long base = -1;
+            for (int p = 0; p < kNbPrefixes; ++p) {
+                const std::size_t n = kPrefixes[p].size();
+                if (!SurPrefixe(infinitif, p))
+                    continue;
+                if (meilleur >= 0 && kPrefixes[meilleur].size() <= n)
+                    continue;
+                const long b = f->Exact(std::string_view(inverse).substr(0, inverse.size() - n));
+                if (b >= 0) {
+                    meilleur = p;
+                    base = b;
+                }
+            }
+            if (meilleur < 0)
+                continue;
+            const Fins::Fin& b = f->fins[static_cast<std::size_t>(base)];
+            const int mb = b.modeles.front();
+            f->derives.push_back({i, static_cast<std::size_t>(base), meilleur});
+            auto& parPrefixe = f->parPrefixe[{meilleur, mb}];
+            auto& parBase = f->parBase[mb];
+            auto& bases = f->bases[{meilleur, f->fins[i].modeles.front()}];
+            auto& basesTous = f->basesTous[f->fins[i].modeles.front()];
+            parPrefixe.resize(nbModeles, 0.0);
+            parBase.resize(nbModeles, 0.0);
+            bases.resize(nbModeles, 0.0);
+            basesTous.resize(nbModeles, 0.0);
+            f->Ajoute(basesTous, b, 1.0, true);
+            f->Ajoute(parPrefixe, f->fins[i], 1.0, true);
+            f->Ajoute(parBase, f->fins[i], 1.0, true);
+            f->Ajoute(bases, b, 1.0, true);
+        }
     }
+    // Families: a verb made with prefixes on another is of that one's.
+    for (std::size_t i = 0; i < f->fins.size(); ++i)
+        f->fins[i].famille = i;
+    for (bool change = true; change;) {
+        change = false;
+        for (const Fins::Derive& x : f->derives) {
+            const std::size_t racine = f->fins[x.base].famille;
+            if (f->fins[x.compose].famille != racine && racine != x.compose) {
+                f->fins[x.compose].famille = racine;
+                change = true;
+            }
+        }
+    }
+    std::unordered_map<std::size_t, int> membres;
+    for (std::size_t l = 1; l <= Fins::kCourtes; ++l)
+        for (std::size_t i = 0; i < f->fins.size();) {
+            std::size_t j = i;
+            const std::string_view debut = std::string_view(f->fins[i].cle).substr(0, l);
+            while (j < f->fins.size() && std::string_view(f->fins[j].cle).substr(0, l) == debut)
+                ++j;
+            if (f->fins[i].cle.size() >= l && j - i >= Fins::kNombreuses) {
+                auto& [votes, n] = f->courtes[std::string(debut)];
+                votes.assign(nbModeles, 0.0);
+                n = 0;
+                membres.clear();
+                for (std::size_t k = i; k < j; ++k)
+                    ++membres[f->fins[k].famille];
+                for (std::size_t k = i; k < j; ++k) {
+                    Fins::Fin& x = f->fins[k];
+                    x.parents[l - 1] = membres[x.famille];
+                    n += f->Ajoute(votes, x, 1.0 / x.parents[l - 1]) / x.parents[l - 1];
+                }
+            }
+            i = j;
+        }
     fins_ = std::move(f);
     return *fins_;
 }
@@ -389,72 +604,207 @@ Devinette CAnalogie::DevineModele(std::string_view infinitif, int exclu) const {
     const Fins& f = Donnees();
     if (f.fins.empty() || infinitif.empty())
         return d;
+    const std::size_t nbModeles = f.parPoids.size();
+    const std::string cle = Cle(infinitif);
     const std::string inverse = Inverse(infinitif);
-    const std::string exclue =
-        exclu >= 0 && exclu < base_.NbVerbes && (base_.Charge & kChargeVerbes)
-            ? Inverse(base_.Verbes[exclu].Infinitif)
-            : std::string();
+    // The left-out reference: never a witness of its own guess.
+    long exclue = -1;
+    if (exclu >= 0 && exclu < base_.NbVerbes && (base_.Charge & kChargeVerbes))
+        exclue = f.Exact(Inverse(base_.Verbes[exclu].Infinitif));
     const auto& fins = f.fins;
-    auto compte = [&](std::size_t i) { return exclue.empty() || fins[i].inverse != exclue; };
-    const std::size_t pos = static_cast<std::size_t>(
-        std::lower_bound(fins.begin(), fins.end(), inverse,
-                         [](const Fins::Fin& a, const std::string& b) { return a.inverse < b; }) -
-        fins.begin());
-    // The longest ending shared with a reference verb: that of a neighbour
-    // in the sorted order.
+
+    // The vote of the endings, from the shortest to the longest shared
+    // with a reference: at each length, the share of each model among the
+    // references that end so, the shorter endings' vote standing for
+    // kRepli references more. One reference with a long ending cannot
+    // outvote hundreds with a shorter one (daller is not aller, tolérer
+    // follows the -érer verbs, not encolérer), a few agreeing ones can
+    // (débugger follows jogger, not manger).
+    constexpr double kRepli = 0.5;
+    std::vector<double> vote(f.parPoids), compte(nbModeles);
+    double total = 0;
+    for (std::size_t m = 0; m < nbModeles; ++m)
+        total += vote[m];
+    if (exclue >= 0)
+        f.Ajoute(vote, fins[static_cast<std::size_t>(exclue)], -1.0);
+    for (double& v : vote)
+        v /= total;
+    auto debut = fins.begin(), fin = fins.end();
+    std::unordered_map<std::size_t, int> membres;
     std::size_t longueur = 0;
-    for (std::size_t i = pos; i-- > 0;)
-        if (compte(i)) {
-            longueur = PrefixeCommun(inverse, fins[i].inverse);
-            break;
+    for (std::size_t l = 0; l < cle.size(); ++l) {
+        // The references whose key goes on with cle[l] (a shorter one first).
+        const unsigned char c = static_cast<unsigned char>(cle[l]);
+        auto rang = [l](const Fins::Fin& x) {
+            return x.cle.size() > l ? static_cast<int>(static_cast<unsigned char>(x.cle[l])) : -1;
+        };
+        const auto d0 =
+            std::partition_point(debut, fin, [&](const Fins::Fin& x) { return rang(x) < c; });
+        const auto f0 =
+            std::partition_point(d0, fin, [&](const Fins::Fin& x) { return rang(x) <= c; });
+        double n = 0;
+        if (const auto court = f.courtes.find(std::string_view(cle).substr(0, l + 1));
+            court != f.courtes.end()) {
+            compte = court->second.first;
+            n = court->second.second;
+            const long e = exclue;
+            if (e >= 0 && fins.begin() + e >= d0 && fins.begin() + e < f0) {
+                const Fins::Fin& x = fins[static_cast<std::size_t>(e)];
+                n -= f.Ajoute(compte, x, -1.0 / x.parents[l]) / x.parents[l];
+            }
+        } else {
+            // A family counts as one reference (courir and its seven
+            // compounds are one witness of -urir, as ahurir is).
+            std::fill(compte.begin(), compte.end(), 0.0);
+            membres.clear();
+            for (auto it = d0; it != f0; ++it)
+                if (it - fins.begin() != exclue)
+                    ++membres[it->famille];
+            for (auto it = d0; it != f0; ++it)
+                if (it - fins.begin() != exclue) {
+                    const double poids = 1.0 / membres[it->famille];
+                    n += f.Ajoute(compte, *it, poids) * poids;
+                }
         }
-    for (std::size_t i = pos; i < fins.size(); ++i)
-        if (compte(i)) {
-            longueur = std::max(longueur, PrefixeCommun(inverse, fins[i].inverse));
+        if (n == 0)
             break;
-        }
+        for (std::size_t m = 0; m < nbModeles; ++m)
+            vote[m] = (compte[m] + kRepli * vote[m]) / (n + kRepli);
+        debut = d0;
+        fin = f0;
+        longueur = l + 1;
+    }
     if (longueur < 2)
         return d;
-    // The verbs that share it lie around `pos`. Among them, a verb that the
-    // infinitive is built on (re|partir: partir) decides alone; when the
-    // infinitive is the whole shared ending, the verbs built on it with a
-    // prefix of French (re|celer, dé|celer, not fi|celer) come first.
-    std::vector<int> parModele(f.parModele.size(), 0);
-    auto partage = [&](std::size_t i) {
-        return PrefixeCommun(inverse, fins[i].inverse) >= longueur;
+
+    // The verbs of its family. The verb it is made on with a prefix, as
+    // the other verbs of that prefix on a verb of that model conjugate
+    // (entre-tuer: the entre- verbs on aimer are reciprocal; re|dire as
+    // any prefix on dire: contre|dire, inter|dire), and the verbs made on
+    // it with a prefix (celer: dé|celer, re|celer).
+    constexpr double kFinsSurBase = 0.5, kBase = 2.0, kComposes = 1.5;
+    std::vector<double> composes(nbModeles, 0.0);
+    auto GardePersonnels = [&](std::vector<double>& votes) {
+        for (std::size_t m = 0; m < nbModeles; ++m)
+            if (!ModelePersonnel(base_, static_cast<int>(m)))
+                votes[m] = 0;
     };
-    std::size_t debut = pos, fin = pos;
-    while (debut > 0 && partage(debut - 1))
-        --debut;
-    while (fin < fins.size() && partage(fin))
-        ++fin;
-    auto vote = [&](auto&& retenu) {
-        bool un = false;
-        for (std::size_t i = debut; i < fin; ++i)
-            if (compte(i) && retenu(fins[i].inverse)) {
-                ++parModele[static_cast<std::size_t>(fins[i].modele)];
-                un = true;
-            }
-        return un;
+    auto ajouteNormalise = [&](const std::vector<double>& votes, double poids) {
+        double n = 0;
+        for (double v : votes)
+            n += v;
+        if (n > 0.01)
+            for (std::size_t m = 0; m < nbModeles; ++m)
+                vote[m] += poids * votes[m] / n;
     };
-    const bool base = vote([&](const std::string& r) { return r.size() == longueur; });
-    const bool prefixe = !base && longueur == inverse.size() && vote([&](const std::string& r) {
-        return Prefixe(std::string_view(r).substr(longueur));
-    });
-    if (!base && !prefixe)
-        vote([](const std::string&) { return true; });
-    for (std::size_t m = 1; m < parModele.size(); ++m) {
-        if (parModele[m] == 0)
+    int prefixe = -1;
+    long b = -1;
+    for (int p = 0; p < kNbPrefixes; ++p) {
+        const std::size_t n = kPrefixes[p].size();
+        if (!SurPrefixe(infinitif, p) || (prefixe >= 0 && kPrefixes[prefixe].size() <= n))
             continue;
-        const bool mieux = parModele[m] > d.appuis ||
-                           (parModele[m] == d.appuis &&
-                            f.parModele[m] > f.parModele[static_cast<std::size_t>(d.modele)]);
-        if (mieux) {
-            d.modele = static_cast<int>(m);
-            d.appuis = parModele[m];
+        const long x = f.Exact(std::string_view(inverse).substr(0, inverse.size() - n));
+        if (x >= 0 && x != exclue) {
+            prefixe = p;
+            b = x;
         }
     }
+    if (prefixe >= 0) {
+        const int p = prefixe;
+        const int mb = fins[static_cast<std::size_t>(b)].modeles.front();
+        // Without the left-out verb's own derivation.
+        const Fins::Derive* propre = nullptr;
+        if (exclue >= 0) {
+            const auto it = std::lower_bound(
+                f.derives.begin(), f.derives.end(), static_cast<std::size_t>(exclue),
+                [](const Fins::Derive& x, std::size_t i) { return x.compose < i; });
+            if (it != f.derives.end() && it->compose == static_cast<std::size_t>(exclue))
+                propre = &*it;
+        }
+        std::vector<double> votes(nbModeles, 0.0), repli(nbModeles, 0.0);
+        if (const auto it = f.parPrefixe.find({p, mb}); it != f.parPrefixe.end()) {
+            votes = it->second;
+            if (propre && propre->prefixe == p && fins[propre->base].modeles.front() == mb)
+                f.Ajoute(votes, fins[propre->compose], -1.0, true);
+        }
+        if (const auto it = f.parBase.find(mb); it != f.parBase.end()) {
+            repli = it->second;
+            if (propre && fins[propre->base].modeles.front() == mb)
+                f.Ajoute(repli, fins[propre->compose], -1.0, true);
+        }
+        // Nothing known of that prefix on that model: the base's own
+        // conjugation. A model without personal forms (ester, accroire: the
+        // infinitive alone) is passed on by no prefix (r|ester, mé|croire).
+        if (Somme(repli) < 0.01)
+            f.Ajoute(repli, fins[static_cast<std::size_t>(b)], 1.0, true);
+        GardePersonnels(repli);
+        Melange(votes, repli);
+        // The endings mostly count the base again (re|lever ends as lever):
+        // they weigh less than how the prefix conjugates it.
+        for (double& v : vote)
+            v *= kFinsSurBase;
+        ajouteNormalise(votes, kBase);
+    }
+    // A verb made on it votes for the models of the bases of the verbs
+    // made with that prefix that conjugate as it does (entr|aider,
+    // reciprocal, for aimer; dé|celer for geler), without itself.
+    std::string texte = inverse;
+    for (int p = 0; p < kNbPrefixes; ++p) {
+        texte.resize(inverse.size());
+        texte.append(kPrefixes[p].rbegin(), kPrefixes[p].rend());
+        const long c = f.Exact(texte);
+        if (c < 0 || c == exclue)
+            continue;
+        const Fins::Fin& compose = fins[static_cast<std::size_t>(c)];
+        // With that prefix, backed off to any prefix, else the verb's own
+        // models.
+        const int mc = compose.modeles.front();
+        std::vector<double> votes(nbModeles, 0.0), repli(nbModeles, 0.0);
+        if (const auto it = f.bases.find({p, mc}); it != f.bases.end())
+            votes = it->second;
+        if (const auto it = f.basesTous.find(mc); it != f.basesTous.end())
+            repli = it->second;
+        if (exclue >= 0)
+            for (const Fins::Derive& x : f.derives)
+                if (x.base == static_cast<std::size_t>(exclue) &&
+                    fins[x.compose].modeles.front() == mc) {
+                    f.Ajoute(repli, fins[x.base], -1.0, true);
+                    if (x.prefixe == p)
+                        f.Ajoute(votes, fins[x.base], -1.0, true);
+                }
+        if (Somme(repli) < 0.01)
+            f.Ajoute(repli, compose, 1.0, true);
+        GardePersonnels(repli);
+        Melange(votes, repli);
+        for (std::size_t m = 0; m < nbModeles; ++m)
+            composes[m] += votes[m];
+    }
+    ajouteNormalise(composes, kComposes);
+
+    // The best vote; in a tie, the model of more verbs (the left-out one
+    // aside), then the lower number.
+    auto verbes = [&](std::size_t m) {
+        const bool lui = exclue >= 0 && !fins[static_cast<std::size_t>(exclue)].complets.empty() &&
+                         fins[static_cast<std::size_t>(exclue)].complets.front() == m;
+        return f.parModele[m] - (lui ? 1 : 0);
+    };
+    std::size_t meilleur = 0;
+    for (std::size_t m = 1; m < nbModeles; ++m) {
+        if (vote[m] <= 0)
+            continue;
+        if (meilleur == 0 || vote[m] > vote[meilleur] + 1e-9 ||
+            (vote[m] > vote[meilleur] - 1e-9 && verbes(m) > verbes(meilleur)))
+            meilleur = m;
+    }
+    d.modele = static_cast<int>(meilleur);
+    // The references of the longest shared ending that have that model.
+    double appuis = 0;
+    for (auto it = debut; it != fin; ++it)
+        if (it - fins.begin() != exclue &&
+            std::find(it->complets.begin(), it->complets.end(), d.modele) != it->complets.end())
+            appuis += 1;
     d.longueur = static_cast<int>(longueur);
+    d.appuis = static_cast<int>(appuis + 0.5);
     return d;
 }
 
@@ -517,8 +867,8 @@ std::vector<std::string> CAnalogie::InfinitifsPossibles(std::string_view mot) co
                 bool donne = false;
                 for (int t2 : kTempsRecherche)
                     for (int r2 = 0; r2 < kPersonnes && !donne; ++r2)
-                        if (moteur::FormeSimple(essai->Base(), CVerbeDevine::kVerbeDevine, t2, r2, forme,
-                                                      sizeof forme, 0) &&
+                        if (moteur::FormeSimple(essai->Base(), CVerbeDevine::kVerbeDevine, t2, r2,
+                                                forme, sizeof forme, 0) &&
                             forme[0] && MemeTexte(forme, typed, true))
                             donne = true;
                 if (donne)

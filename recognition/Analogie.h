@@ -2,18 +2,37 @@
 //
 // French coins verbs all the time (googler, spoiler, scroller), almost all
 // of the first group. An infinitive shaped like a French verb takes the
-// conjugation model of the known verbs whose infinitive ends most like it:
-// the longest ending that it shares with at least one known verb, then the
-// commonest model among the verbs that share that ending (then the model
-// that serves the most verbs of the whole list, then the lower number).
-// *googler* ends like *jongler* and *beugler* (aimer), *débugger* like
-// *jogger* (aimer, not manger: the g stays hard), *spoiler* like *voiler*.
+// conjugation model of the known verbs whose infinitive ends most like it,
+// by a vote over every length of ending that it shares with known verbs:
+// at each length, the share of each model among the verbs that end so,
+// the shorter endings' vote backing it up, so that a few verbs of a long
+// ending outvote hundreds of a short one but one odd verb does not (then
+// the model that serves the most verbs of the whole list, then the lower
+// number). *googler* ends like *jongler* and *beugler* (aimer), *débugger*
+// like *jogger* (aimer, not manger: the g stays hard), *spoiler* like
+// *voiler*. Three rules of French shape the vote:
+// - in a verb in -er whose last vowel is é or a mute e, the consonants
+//   after it count only as a class: é before any consonants becomes è
+//   (céder, tolérer, exécrer, recéper), a mute e before one consonant or a
+//   consonant and r or l too (lever, sevrer); l and t after a mute e keep
+//   their own endings, since usage doubles them or not (appeler, geler);
+// - a verb made with prefixes on a known verb (re|partir, entre-|tuer)
+//   conjugates as the other verbs of that prefix on a verb of that model
+//   do, backed off to those of every prefix: re- keeps the model, entre-
+//   on aimer makes it reciprocal (plural only), so such a model, that no
+//   ending gives, can come from a prefix; the verbs made on it with
+//   prefixes vote too (celer: dé|celer, re|celer);
+// - a verb and those made on it with prefixes are one witness of an ending
+//   (courir and its seven compounds do not outvote ahurir and saurir).
 //
-// The reference verbs are the first entry of each infinitive: a second entry
-// is the same verb in a variant spelling (payer's "paye", céder's "cèdera"),
-// which the first one's model already counts for. DevineModele can leave
-// one infinitive out of them, so that a test can guess every known verb from
-// all the others.
+// Each known infinitive votes for every conjugation that the database
+// accepts for it, one per entry (payer: paie and paye; céder: cédera and
+// cèdera; ficeler: ficelle and, in the 1990 spelling, ficèle), the first
+// entry's model winning a tie; an infinitive spelt anew in 1990
+// (connaitre) is a known verb's other spelling and no witness. DevineModele can leave
+// one infinitive out, so that a test can guess every known verb from all
+// the others: the left-out verb is then no witness of anything, nor its
+// own prefix's example.
 //
 // A guessed verb is conjugated by the engine itself, in a small database of
 // its own (CVerbeDevine): avoir, être and the verb, with copies of their
@@ -23,7 +42,8 @@
 // verb.
 //
 // Nothing is built until the first guess: the sorted list of endings (about
-// 9,000 short texts) is made then, in a few milliseconds.
+// 9,000 short texts), the verbs made with prefixes and the votes of the
+// shortest endings are made then, in about 15 ms of processor time.
 #pragma once
 
 #include <memory>

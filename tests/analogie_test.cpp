@@ -38,39 +38,47 @@ bool MemesFormes(const CBaseVerbes& base, int verbe, const CVerbeDevine& devine)
 
 } // namespace
 
-// Each infinitive of the database (its first entry: a second one is a
-// variant spelling of the same verb) guessed from all the others must be
-// conjugated exactly as the database conjugates it.
+// Each infinitive of the database guessed from all the others must be
+// conjugated exactly as the database conjugates it: every form of every
+// tense and row, as one of its entries has them (a verb with two accepted
+// conjugations, je paie / je paye, il ficelle / il ficèle, has an entry
+// for each). A model that
+// lacks persons is another conjugation even when its forms are aimer's:
+// the weather verbs' participle does not agree (il a bruiné, no
+// "bruinée"), the reciprocal verbs' is plural (entraidés).
 TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
     const CBaseVerbes& base = BaseEmbarquee();
     CAnalogie analogie(base);
     CVerbeDevine devine(base, "aimer", 6);
     int verbes[4] = {0, 0, 0, 0}, justes[4] = {0, 0, 0, 0};
     std::map<std::pair<int, int>, std::vector<std::string>> rates; // (model, guess) -> verbs
-    std::vector<std::string> vus;
-    for (int v = 0; v < base.NbVerbes; ++v) {
+    // The entries of each infinitive: a verb with two accepted conjugations
+    // (je paie / je paye, il harcèle / il harcelle) has one entry for each.
+    std::map<std::string, std::vector<int>> entrees;
+    for (int v = 0; v < base.NbVerbes; ++v)
+        entrees[base.Verbes[v].Infinitif].push_back(v);
+    for (const auto& [infinitif, liste] : entrees) {
+        const int v = liste.front();
         const EntreeVerbe& e = base.Verbes[v];
-        if (v > 0 && std::find(vus.begin(), vus.end(), e.Infinitif) != vus.end())
-            continue;
         // The entries of the 1990 spelling are their verbs spelt anew
         // (connaitre, crèteler), not verbs of their own: the guess is for words
         // the list lacks, which it measures on the traditional list.
         if (LibelleOrthographe(e))
             continue;
-        vus.emplace_back(e.Infinitif);
         const int groupe = std::clamp(base.Groupe(v), 0, 3);
         ++verbes[groupe];
-        const Devinette d = analogie.DevineModele(e.Infinitif, v);
+        const Devinette d = analogie.DevineModele(infinitif, v);
         bool juste = false;
         if (d.modele != 0) {
-            devine.Change(base, e.Infinitif, d.modele);
+            devine.Change(base, infinitif, d.modele);
             devine.Entree().Auxiliaire = e.Auxiliaire;
-            juste = MemesFormes(base, v, devine);
+            for (int w : liste)
+                juste = juste || MemesFormes(base, w, devine);
         }
         if (juste)
             ++justes[groupe];
         else
-            rates[{e.Modele, d.modele}].push_back(Utf8(e.Infinitif));
+            rates[{e.Modele, d.modele}].push_back(Utf8(infinitif));
     }
     int total = 0, totalJustes = 0;
     for (int g = 0; g < 4; ++g) {
@@ -85,21 +93,26 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
                                                                                 rates.end());
     std::sort(liste.begin(), liste.end(),
               [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
-    for (std::size_t i = 0; i < liste.size() && i < 15; ++i) {
-        std::printf("  modèle %d deviné %d : %zu (", liste[i].first.first, liste[i].first.second,
-                    liste[i].second.size());
-        for (std::size_t k = 0; k < liste[i].second.size() && k < 6; ++k)
+    // The commonest misses: the database's model, the guessed one, the verbs.
+    for (std::size_t i = 0; i < liste.size() && i < 20; ++i) {
+        const auto [modele, devinee] = liste[i].first;
+        std::printf("  modèle %d (%s) deviné %d (%s) : %zu (", modele,
+                    Utf8(CAnalogie::Exemple(modele)).c_str(), devinee,
+                    Utf8(CAnalogie::Exemple(devinee)).c_str(), liste[i].second.size());
+        for (std::size_t k = 0; k < liste[i].second.size() && k < 8; ++k)
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
-        std::printf(")\n");
+        std::fputs(liste[i].second.size() > 8 ? "...)\n" : ")\n", stdout);
     }
-    // Measured: 97.91 % of all infinitives, 98.84 % of the first group. The
-    // misses are verbs whose model no ending tells: the weather verbs
-    // (bruiner, brumer: third person only) and the reciprocal ones
-    // (entre-tuer: plural only), the -eler/-eter verbs that double their
-    // consonant or not by usage alone (jeter, acheter; ficeler, celer), and
-    // old verbs with a few forms (courre, enquerre: the infinitive; issir).
-    EXPECT_GE(100.0 * totalJustes / total, 97.9);
-    EXPECT_GE(100.0 * justes[1] / verbes[1], 98.8);
+    // Measured: 98.57 % of all infinitives, 99.39 % of the first group.
+    // What no ending, prefix or rule tells: the weather verbs (bruiner,
+    // neiger: third person only, 20), the -eler and -eter verbs that keep
+    // a conjugation of their own where the others take both (appeler,
+    // interpeler, trompeter; peler, bégueter: 10), verbs of the first group
+    // that the list conjugates as aimer where é becomes è (cléber, galéjer,
+    // encolérer: 6), and verbs of the third group that are alone of their
+    // kind (être, aller, dire, gésir).
+    EXPECT_GE(100.0 * totalJustes / total, 98.5);
+    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.3);
 }
 
 // New verbs of French, absent from the list: conjugated as a grammar
@@ -137,14 +150,15 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         EXPECT_STREQ(CAnalogie::Exemple(d.modele), "aimer") << f.infinitif;
         CVerbeDevine verbe(base, inf, d.modele);
         char mot[kTaillePhrase];
-        moteur::FormeSimple(verbe.Base(), CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot, sizeof mot,
-                                 0);
+        moteur::FormeSimple(verbe.Base(), CVerbeDevine::kVerbeDevine, f.temps, f.personne, mot,
+                            sizeof mot, 0);
         EXPECT_EQ(Utf8(mot), f.mot) << f.infinitif << " " << f.temps << " " << f.personne;
     }
     // j'uploade: elision before a vowel.
     CVerbeDevine upload(base, "uploader", 6);
     char phrase[kTaillePhrase];
-    moteur::Conjugue(upload.Base(), CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase, VOIX_ACTIVE, 0);
+    moteur::Conjugue(upload.Base(), CVerbeDevine::kVerbeDevine, 1, 0, phrase, sizeof phrase,
+                     VOIX_ACTIVE, 0);
     EXPECT_EQ(Utf8(phrase), "j'ai uploadé");
 
     struct Texte {
@@ -176,6 +190,30 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
     for (const char* texte : {"xyz", "je mange", "nous", "bcdfr"}) {
         LectureDevinee l;
         EXPECT_FALSE(analogie.Reconnait(Cp(texte), false, l)) << texte;
+    }
+}
+
+// Verbs absent from the list guessed by the rules that French spelling and
+// word-making follow: é and a mute e before the last syllable's consonants
+// (cléper like céder, treper like lever), a prefix on a known verb (sur|gérer,
+// re|prévoir, dés|assaillir), entre- on a verb of the first group making it
+// reciprocal.
+TEST(Analogie, GuessFollowsSpellingAndPrefixes) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    CAnalogie analogie(base);
+    const struct {
+        const char* infinitif;
+        const char* comme;
+    } cas[] = {
+        {"cléper", "céder"},           {"treper", "lever"},      {"surgérer", "céder"},
+        {"surabréger", "abréger"},     {"reprévoir", "prévoir"}, {"préfinir", "finir"},
+        {"désassaillir", "assaillir"}, {"rejogger", "aimer"},    {"entre-saluer", "entraider"},
+        {"entre-googler", "aimer"},
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(IndexVerbe(base, c.infinitif), -1) << c.infinitif;
+        const Devinette d = analogie.DevineModele(Cp(c.infinitif));
+        EXPECT_EQ(Utf8(CAnalogie::Exemple(d.modele)), c.comme) << c.infinitif;
     }
 }
 
