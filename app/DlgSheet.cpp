@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QShortcut>
-#include <QScrollArea>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -48,8 +48,8 @@ CDlgSheet::CDlgSheet(const QString& titre, QWidget* parent, int pageInitiale)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       onglets_(new QTabWidget), defilement_(new QScrollArea(this)),
-      disposition_(new QVBoxLayout(this)),
-      pageInitiale_(pageInitiale), iconeFenetre_(IconeProgramme(IDI_PROGRAMME)) {
+      disposition_(new QVBoxLayout(this)), pageInitiale_(pageInitiale),
+      iconeFenetre_(IconeProgramme(IDI_PROGRAMME)) {
     static const bool accessible = (QAccessible::installFactory(AccessibiliteFeuille), true);
     (void)accessible;
     setWindowTitle(titre);

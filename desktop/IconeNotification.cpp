@@ -18,9 +18,10 @@ bool CIconeNotificationQt::Ajoute(const QIcon& icone, const QString& bulle) {
     if (!icone_) {
         icone_ = new QSystemTrayIcon(this);
         menu_ = new QMenu;
-        connect(menu_->addAction(QCoreApplication::translate("IconeNotification", "&Afficher")), &QAction::triggered, this,
-                &CIconeNotification::afficheDemande);
-        QAction* quitter = menu_->addAction(QCoreApplication::translate("IconeNotification", "&Quitter"));
+        connect(menu_->addAction(QCoreApplication::translate("IconeNotification", "&Afficher")),
+                &QAction::triggered, this, &CIconeNotification::afficheDemande);
+        QAction* quitter =
+            menu_->addAction(QCoreApplication::translate("IconeNotification", "&Quitter"));
         // The sheet's key, shown beside the command.
         quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
         quitter->setShortcutContext(Qt::WidgetShortcut);

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include "desktop/Accessibilite.h"
+#include "desktop/Polices.h"
 #include "desktop/Traduction.h"
 #include "desktop/Zoom.h"
 #include <cctype>
@@ -221,17 +222,7 @@ QFont PoliceDialogue(const std::string& face, int points) {
 
 namespace {
 QFont PoliceAuZoom(const std::string& face, int points, double zoom) {
-    // The faces the templates name come from Windows; metric-compatible
-    // free faces stand in for them when they are not installed.
-    static const bool substitutions = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-        QFont::insertSubstitutions("MS Shell Dlg", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-        return true;
-    }();
-    (void)substitutions;
-    QFont police(QString::fromStdString(face));
-    police.setStyleHint(QFont::SansSerif);
+    QFont police = PoliceDeFace(face);
     int dpi = 96;
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         dpi = qRound(ecran->logicalDotsPerInchY());

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "desktop/Polices.h"
 #include "platform/Codec.h"
 
 namespace quorvel {
@@ -46,16 +47,7 @@ const CContextePeintre::Memo& CContextePeintre::Choisit(const Police& police) co
     // The result view asks for the same font letter after letter.
     if (derniere_ && derniere_->police == police)
         return *derniere_;
-    // The faces the program asks for come from Windows; metric-compatible
-    // free faces stand in for them.
-    static const bool substitutions = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-        return true;
-    }();
-    (void)substitutions;
-    QFont fonte(QString::fromStdString(police.face));
-    fonte.setStyleHint(QFont::SansSerif);
+    QFont fonte = PoliceDeFace(police.face);
     fonte.setWeight(police.graisse >= 700 ? QFont::Bold : QFont::Normal);
     if (police.hauteurCellule) {
         // A cell height counts the ascent and the descent, while Qt's pixel

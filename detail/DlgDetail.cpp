@@ -1,34 +1,34 @@
 #include "detail/DlgDetail.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QScrollArea>
-#include <QVBoxLayout>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
 #include "database/BaseVerbes.h"
 #include "database/Libelles.h"
-#include "detail/ConjugationSheet.h"
-#include "detail/Tableaux.h"
-#include "engine/Moteur.h"
-#include "desktop/BoutonsRadio.h"
 #include "desktop/Accessibilite.h"
+#include "desktop/BoutonsRadio.h"
 #include "desktop/Clavier.h"
 #include "desktop/Texte.h"
 #include "desktop/Traduction.h"
 #include "desktop/VerbeCourant.h"
 #include "desktop/Zoom.h"
+#include "detail/ConjugationSheet.h"
+#include "detail/Tableaux.h"
+#include "engine/Moteur.h"
 
 namespace quorvel {
 
@@ -76,7 +76,8 @@ CDlgDetail::CDlgDetail(QWidget* parent)
     passive_ = controles_.Controle<QCheckBox>(IDC_PASSIVE);
     feminin_ = controles_.Controle<QCheckBox>(IDC_FEMININ);
     auxiliaireAvoir_ = controles_.Controle<QRadioButton>(IDC_AUXILIAIRE_AVOIR);
-    auxiliaireEtre_ = controles_.Controle<QRadioButton>(IDC_AUXILIAIRE_ETRE);    onglets_ = controles_.Controle<QTabWidget>(IDC_ONGLETS);
+    auxiliaireEtre_ = controles_.Controle<QRadioButton>(IDC_AUXILIAIRE_ETRE);
+    onglets_ = controles_.Controle<QTabWidget>(IDC_ONGLETS);
     liste_ = controles_.Controle<QListWidget>(IDC_LISTE_VERBES);
     // The template is compiled in: a missing control is a build fault.
     Q_ASSERT(interrogative_ && negative_ && pronominale_ && passive_ && feminin_ &&
@@ -250,8 +251,7 @@ bool CDlgDetail::OnInitDialog() {
             QString texte = VersQString(infinitif);
             if (orthographe)
                 texte += QStringLiteral(" (") +
-                         QCoreApplication::translate("Libelles", orthographe) +
-                         QStringLiteral(")");
+                         QCoreApplication::translate("Libelles", orthographe) + QStringLiteral(")");
             infinitifs << texte;
         }
         // Unsorted: a position in the list is a verb index.

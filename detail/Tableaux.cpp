@@ -1,7 +1,7 @@
 #include "detail/Tableaux.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,19 +13,19 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTemporaryFile>
 #include <sys/stat.h>
-#include <QStyleOptionFocusRect>
 
 #include "database/BaseVerbes.h"
+#include "desktop/PainterContext.h"
+#include "desktop/Texte.h"
+#include "desktop/Zoom.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/TableauxAccessible.h"
 #include "platform/Contraste.h"
 #include "platform/Fichier.h"
 #include "platform/Messages.h"
-#include "desktop/PainterContext.h"
-#include "desktop/Texte.h"
-#include "desktop/Zoom.h"
 
 namespace quorvel {
 
@@ -33,11 +33,12 @@ const char* const kNomDocument = "Impression d'une conjugaison";
 
 namespace {
 
-const char* const kAucuneImprimante = QT_TRANSLATE_NOOP(
-    "quorvel::CTableaux",
-    "Aucune imprimante disponible. Pour enregistrer la page dans un fichier PDF, "
-    "choisissez « Choix Imprimante » puis l'impression dans un fichier.");
-const char* const kEchecImpression = QT_TRANSLATE_NOOP("quorvel::CTableaux", "L'impression a échoué.");
+const char* const kAucuneImprimante =
+    QT_TRANSLATE_NOOP("quorvel::CTableaux",
+                      "Aucune imprimante disponible. Pour enregistrer la page dans un fichier PDF, "
+                      "choisissez « Choix Imprimante » puis l'impression dans un fichier.");
+const char* const kEchecImpression =
+    QT_TRANSLATE_NOOP("quorvel::CTableaux", "L'impression a échoué.");
 
 // A message of this file in the interface's language.
 void AfficheErreurTraduite(const char* source) {
@@ -230,10 +231,11 @@ int CTableaux::ImprimeAvecApercu() {
     // The preview draws the page, and its print button prints it, through
     // the same request; the last one is the print's.
     int resultat = 0;
-    connect(&apercu, &QPrintPreviewDialog::paintRequested, this, [this, &resultat](QPrinter* cible) {
-        cible->setDocName(QString::fromLatin1(kNomDocument));
-        resultat = DessineSur(*cible) && cible->printerState() != QPrinter::Error;
-    });
+    connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
+            [this, &resultat](QPrinter* cible) {
+                cible->setDocName(QString::fromLatin1(kNomDocument));
+                resultat = DessineSur(*cible) && cible->printerState() != QPrinter::Error;
+            });
     const bool accepte = apercu.exec() == QDialog::Accepted;
     if (!fichierPdf.isEmpty()) {
         imprimante->setOutputFileName(fichierPdf);
@@ -309,11 +311,11 @@ public:
         struct stat etat {};
         if (!chemin.isEmpty() && stat(QFile::encodeName(chemin).constData(), &etat) == 0 &&
             !S_ISREG(etat.st_mode)) {
-            AfficheErreur(SaisieCp1252(
-                QCoreApplication::translate(
-                    "quorvel::CTableaux",
-                    "Impossible d'écrire dans %1 : ce n'est pas un fichier ordinaire.")
-                    .arg(chemin)));
+            AfficheErreur(
+                SaisieCp1252(QCoreApplication::translate(
+                                 "quorvel::CTableaux",
+                                 "Impossible d'écrire dans %1 : ce n'est pas un fichier ordinaire.")
+                                 .arg(chemin)));
             return;
         }
         QPrintDialog::accept();

@@ -1,11 +1,11 @@
 #include "detail/TableauxAccessible.h"
 
-#include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <algorithm>
 
-#include "detail/Tableaux.h"
 #include "desktop/Accessibilite.h"
+#include "detail/Tableaux.h"
 
 namespace quorvel {
 
@@ -82,10 +82,9 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString infinitif = Tableaux()->Infinitif();
-            return infinitif.isEmpty()
-                       ? Tableaux()->accessibleName()
-                       : QCoreApplication::translate("Accessibilite", "%1 : %2")
-                             .arg(Tableaux()->accessibleName(), infinitif);
+            return infinitif.isEmpty() ? Tableaux()->accessibleName()
+                                       : QCoreApplication::translate("Accessibilite", "%1 : %2")
+                                             .arg(Tableaux()->accessibleName(), infinitif);
         }
         return QAccessibleWidget::text(t);
     }

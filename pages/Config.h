@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/DrawingContext.h"
 #include "desktop/Page.h"
+#include "platform/DrawingContext.h"
 
 class QCheckBox;
 class QLabel;

@@ -12,13 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "desktop/MessagesBoite.h"
+#include "desktop/Texte.h"
 #include "pages/Adresses.h"
 #include "pages/MiseAJour.h"
 #include "pages/NomsAccessibles.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
-#include "desktop/MessagesBoite.h"
-#include "desktop/Texte.h"
 #include "resources/Ids.h"
 #include "resources/StringTable.h"
 
@@ -34,12 +34,12 @@ constexpr const char* kMiseAJourInaccessible =
 std::string MessageMiseAJour(const std::string& version) {
     // The server's text, as far as a message can hold it.
     const std::string montree = version.size() > 40 ? version.substr(0, 40) + "..." : version;
-    return VersCp1252(TexteMessage(Chaine(IDS_MAJ_DISPO)) +
-                      QCoreApplication::translate(
-                          "quorvel::CProp2",
-                          "\nVersion disponible : %1 (vous avez la version %2).\n\n"
-                          "Ouvrir la page du site pour la télécharger ?")
-                          .arg(VersQString(montree), VersQString(Chaine(IDS_VERSION))));
+    return VersCp1252(
+        TexteMessage(Chaine(IDS_MAJ_DISPO)) +
+        QCoreApplication::translate("quorvel::CProp2",
+                                    "\nVersion disponible : %1 (vous avez la version %2).\n\n"
+                                    "Ouvrir la page du site pour la télécharger ?")
+            .arg(VersQString(montree), VersQString(Chaine(IDS_VERSION))));
 }
 
 CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelechargement(this)) {
@@ -93,10 +93,10 @@ void CProp2::Ouvre(const QUrl& adresse) {
     // Whether a browser or a mail program started is not known; that none
     // could be asked (no xdg-open) is said.
     if (!QDesktopServices::openUrl(adresse))
-        AfficheMessage(SaisieCp1252(
-            tr("Impossible d'ouvrir %1 : aucun programme n'est installé pour "
-               "l'ouvrir (xdg-open, du paquet xdg-utils).")
-                .arg(adresse.toString())));
+        AfficheMessage(
+            SaisieCp1252(tr("Impossible d'ouvrir %1 : aucun programme n'est installé pour "
+                            "l'ouvrir (xdg-open, du paquet xdg-utils).")
+                             .arg(adresse.toString())));
 }
 
 QUrl CProp2::AdresseMail() {

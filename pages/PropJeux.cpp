@@ -1,5 +1,5 @@
-#include "engine/Moteur.h"
 #include "pages/PropJeux.h"
+#include "engine/Moteur.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -15,9 +15,9 @@
 #include <unordered_map>
 
 #include "database/BaseVerbes.h"
-#include "detail/ConjugationSheet.h"
 #include "desktop/Accessibilite.h"
 #include "desktop/Texte.h"
+#include "detail/ConjugationSheet.h"
 #include "recognition/VerbesCourants.h"
 #include "resources/Ids.h"
 
@@ -288,8 +288,8 @@ void CPropJeux::NouvelleQuestion() {
     verbe_->setText(tr("Verbe : %1").arg(VersQString(infinitif)));
     char temps[kTailleNomTemps];
     base_->NomTemps(TempsCourant, temps, sizeof temps);
-    question_->setText(tr("Conjugaison : %1, %2")
-                           .arg(tr(kNomsPersonnes[PersonneCourante]), VersQString(temps)));
+    question_->setText(
+        tr("Conjugaison : %1, %2").arg(tr(kNomsPersonnes[PersonneCourante]), VersQString(temps)));
     reponse_->setAccessibleDescription(verbe_->text());
 }
 
@@ -320,8 +320,8 @@ std::vector<std::string> CPropJeux::Solutions() const {
     std::vector<std::string> solutions;
     char phrase[kTaillePhrase];
     for (int v : Orthographes(VerbeCourant))
-        if (moteur::Conjugue(*base_, v, TempsCourant, PersonneCourante, phrase, sizeof phrase, Formes(v),
-                            0) &&
+        if (moteur::Conjugue(*base_, v, TempsCourant, PersonneCourante, phrase, sizeof phrase,
+                             Formes(v), 0) &&
             phrase[0] != '\0' &&
             std::find(solutions.begin(), solutions.end(), phrase) == solutions.end())
             solutions.push_back(phrase);
@@ -375,7 +375,7 @@ bool CPropJeux::ReponseJuste(const QString& reponse) const {
     for (int v : Orthographes(VerbeCourant))
         for (std::int32_t negative : {0, static_cast<int>(FORME_NEGATIVE)})
             if (moteur::Conjugue(*base_, v, TempsCourant, PersonneCourante, phrase, sizeof phrase,
-                                Formes(v) | negative, 0) &&
+                                 Formes(v) | negative, 0) &&
                 phrase[0] != '\0' && MemesMots(tapes, Mots(VersQString(phrase))))
                 return true;
     return false;
@@ -415,8 +415,7 @@ bool CPropJeux::Confirme() {
                           .arg(NbBonnes, 2, 10, QLatin1Char('0'))
                           .arg(NbQuestions, 2, 10, QLatin1Char('0')),
                       QMessageBox::NoButton, window());
-    QPushButton* oui =
-        boite.addButton(tr("Remettre à zéro"), QMessageBox::AcceptRole);
+    QPushButton* oui = boite.addButton(tr("Remettre à zéro"), QMessageBox::AcceptRole);
     QPushButton* non = boite.addButton(tr("Garder le score"), QMessageBox::RejectRole);
     // A key pressed by mistake keeps the score.
     boite.setDefaultButton(non);

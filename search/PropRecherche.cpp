@@ -1,5 +1,5 @@
-#include "engine/Moteur.h"
 #include "search/PropRecherche.h"
+#include "engine/Moteur.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -9,15 +9,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QKeySequence>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QRadioButton>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -25,12 +25,12 @@
 
 #include "database/BaseVerbes.h"
 #include "database/Libelles.h"
-#include "detail/DlgDetail.h"
-#include "platform/Messages.h"
-#include "desktop/BoutonsRadio.h"
 #include "desktop/Accessibilite.h"
+#include "desktop/BoutonsRadio.h"
 #include "desktop/Texte.h"
 #include "desktop/VerbeCourant.h"
+#include "detail/DlgDetail.h"
+#include "platform/Messages.h"
 #include "recognition/Analyseur.h"
 #include "recognition/Inconnus.h"
 #include "resources/Ids.h"
@@ -44,7 +44,8 @@ namespace {
 
 constexpr int kMenuResultat = 159;
 
-constexpr const char* kVerbeNonTrouve = QT_TRANSLATE_NOOP("quorvel::CPropRecherche", "Verbe non trouvé");
+constexpr const char* kVerbeNonTrouve =
+    QT_TRANSLATE_NOOP("quorvel::CPropRecherche", "Verbe non trouvé");
 constexpr const char* kVouliezVous =
     QT_TRANSLATE_NOOP("quorvel::CPropRecherche", "Verbe non trouvé. Vouliez-vous dire :");
 
@@ -62,8 +63,7 @@ constexpr const char* kVouliezVous =
 
 // A label of the database (cp1252) in the interface's language, cp1252.
 std::string Libelle(const char* libelle) {
-    return VersCp1252(
-        QCoreApplication::translate("Libelles", Cp1252VersUtf8(libelle).c_str()));
+    return VersCp1252(QCoreApplication::translate("Libelles", Cp1252VersUtf8(libelle).c_str()));
 }
 
 // A text of this page (UTF-8 source) in the interface's language, cp1252.
@@ -157,7 +157,8 @@ std::int32_t AuxiliaireTape(const CBaseVerbes& base, const CLecture& lecture,
             if (lecture.personne >= 0 && p != lecture.personne)
                 continue;
             char mot[kTaillePhrase];
-            moteur::FormeAuxiliaire(base, lecture.verbe, lecture.temps, p, mot, sizeof mot, auxiliaire);
+            moteur::FormeAuxiliaire(base, lecture.verbe, lecture.temps, p, mot, sizeof mot,
+                                    auxiliaire);
             if (Contient(mots, mot))
                 return auxiliaire;
         }
@@ -185,7 +186,7 @@ int GenreTape(const CBaseVerbes& base, const CLecture& lecture, std::int32_t for
     char participes[4][kTaillePhrase];
     for (int r = 0; r < 4; ++r)
         moteur::FormeSimple(base, lecture.verbe, kTempsParticipePasse, r, participes[r],
-                         sizeof participes[r], 0);
+                            sizeof participes[r], 0);
     const bool masculin = Contient(mots, participes[0]) || Contient(mots, participes[2]);
     const bool feminin = Contient(mots, participes[1]) || Contient(mots, participes[3]);
     return feminin && !masculin ? 1 : masculin && !feminin ? -1 : 0;
@@ -325,12 +326,10 @@ void CPropRecherche::DescendRangeeDuBas() {
     const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
     if (!vue)
         return;
-    const QRect prevue =
-        EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
+    const QRect prevue = EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
     // The row has already followed a taller page (its anchors).
     const int croissance = std::max(0, height() - sizeHint().height());
-    const int descente =
-        std::max(0, resultat_->geometry().bottom() - prevue.bottom() - croissance);
+    const int descente = std::max(0, resultat_->geometry().bottom() - prevue.bottom() - croissance);
     for (QWidget* w : std::initializer_list<QWidget*>{etiquetteAuxiliaire_, auxiliaireAvoir_,
                                                       auxiliaireEtre_, feminin_})
         if (w && descente)
@@ -576,8 +575,8 @@ void CPropRecherche::ChoisitVoix(const EntreeVerbe& verbe, bool pronominaleTapee
 
 void CPropRecherche::ChoisitAuxiliaire(int verbe, std::int32_t auxiliaire) {
     if (!auxiliaire)
-        auxiliaire =
-            moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE : AUXILIAIRE_AVOIR;
+        auxiliaire = moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeEtre ? AUXILIAIRE_ETRE
+                                                                          : AUXILIAIRE_AVOIR;
     auxiliaireAvoir_->setChecked(auxiliaire == AUXILIAIRE_AVOIR);
     auxiliaireEtre_->setChecked(auxiliaire == AUXILIAIRE_ETRE);
 }
@@ -672,7 +671,8 @@ void CPropRecherche::AfficheConjugaison() {
 
     for (int personne = 0; personne < kPersonnes && valide; ++personne) {
         char phrase[kTaillePhrase];
-        moteur::Conjugue(*base, verbe, temps, personne, phrase, sizeof phrase, courant_->formes(), 1);
+        moteur::Conjugue(*base, verbe, temps, personne, phrase, sizeof phrase, courant_->formes(),
+                         1);
         resultat_->SetLigne(personne, phrase);
     }
     resultat_->update();
@@ -685,12 +685,13 @@ void CPropRecherche::AfficheConjugaison() {
         resultat_->SetLigne(7, Libelle(groupe).c_str());
     if (devine_) {
         // "absent du dictionnaire, conjugué comme aimer", on two lines.
-        const std::string comme =
-            VersCp1252(tr("conjugué comme %1").arg(VersQString(CAnalogie::Exemple(devine_->Modele()))));
+        const std::string comme = VersCp1252(
+            tr("conjugué comme %1").arg(VersQString(CAnalogie::Exemple(devine_->Modele()))));
         resultat_->SetLigne(8, VersCp1252(tr("absent du dictionnaire")).c_str());
         resultat_->SetLigne(9, comme.c_str());
     } else {
-        resultat_->SetLigne(8, valide ? Libelle(LibelleTransitivite(base->Verbes[verbe])).c_str() : "");
+        resultat_->SetLigne(8, valide ? Libelle(LibelleTransitivite(base->Verbes[verbe])).c_str()
+                                      : "");
         const char* orthographe = valide ? LibelleOrthographe(base->Verbes[verbe]) : nullptr;
         resultat_->SetLigne(9, orthographe ? Libelle(orthographe).c_str() : "");
     }
@@ -795,13 +796,14 @@ void CPropRecherche::CopieVerbe() {
     // The verb's word as the line shows it, agreement included (ils se sont
     // lavés): the word of the sentence that holds its marked ending.
     char phrase[kTaillePhrase];
-    moteur::Conjugue(*base, verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 1);
+    moteur::Conjugue(*base, verbe, courant_->temps(), ligne, phrase, sizeof phrase,
+                     courant_->formes(), 1);
     std::string mot = MotMarque(phrase);
     if (mot.empty()) {
         // A form whose ending is empty has no mark: the verb's own word.
         char forme[kTaillePhrase];
-        moteur::FormeVerbe(*base, verbe, courant_->temps(), ligne, forme, sizeof forme, courant_->formes(),
-                         0);
+        moteur::FormeVerbe(*base, verbe, courant_->temps(), ligne, forme, sizeof forme,
+                           courant_->formes(), 0);
         mot = forme;
     }
     PlaceDansPressePapiers(mot.c_str());
@@ -814,7 +816,8 @@ void CPropRecherche::CopiePhrase() {
     int verbe = -1;
     const CBaseVerbes* base = BaseMontree(verbe);
     char phrase[kTaillePhrase];
-    moteur::Conjugue(*base, verbe, courant_->temps(), ligne, phrase, sizeof phrase, courant_->formes(), 0);
+    moteur::Conjugue(*base, verbe, courant_->temps(), ligne, phrase, sizeof phrase,
+                     courant_->formes(), 0);
     // A sentence without words before the verb starts with a space, which
     // has no place in the text the user pastes.
     PlaceDansPressePapiers(phrase[0] == ' ' ? phrase + 1 : phrase);

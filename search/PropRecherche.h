@@ -188,8 +188,8 @@ private:
     bool inconnusAccents_ = false;
     std::unique_ptr<CVerbeDevine> devine_; // the guessed verb shown, if any
     std::vector<std::string> suggestions_; // cp1252 texts of the suggestions shown
-    std::string texteLu_;                   // cp1252 text of the last search
-    CLecture lectureMontree_;               // its reading shown (-1 verb for none)
+    std::string texteLu_;                  // cp1252 text of the last search
+    CLecture lectureMontree_;              // its reading shown (-1 verb for none)
 };
 
 } // namespace quorvel

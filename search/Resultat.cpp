@@ -11,10 +11,10 @@
 
 #include "database/BaseVerbes.h"
 #include "database/BlockDecoders.h"
-#include "platform/Contraste.h"
 #include "desktop/PainterContext.h"
 #include "desktop/Texte.h"
 #include "desktop/Zoom.h"
+#include "platform/Contraste.h"
 #include "search/ResultatAccessible.h"
 
 namespace quorvel {

@@ -1,7 +1,7 @@
 #include "search/ResultatAccessible.h"
 
-#include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "desktop/Accessibilite.h"
@@ -64,8 +64,8 @@ public:
         if (t == QAccessible::Name) {
             QString nom = vue->accessibleName();
             return VerbeMontre() ? QCoreApplication::translate("Accessibilite", "%1 : %2")
-                                         .arg(nom, vue->TexteLigne(6))
-                                   : nom;
+                                       .arg(nom, vue->TexteLigne(6))
+                                 : nom;
         }
         if (t == QAccessible::Description) {
             if (!VerbeMontre())

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "app/DlgSheet.h"
+#include "desktop/Accessibilite.h"
+#include "desktop/Texte.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "pages/Config.h"
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
-#include "desktop/Accessibilite.h"
-#include "desktop/Texte.h"
 #include "resources/Ids.h"
 #include "search_support.h"
 

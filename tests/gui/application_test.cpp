@@ -16,13 +16,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
-#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 #include <csignal>
@@ -34,16 +34,16 @@
 
 #include "app/Application.h"
 #include "app/DlgSheet.h"
-#include "pages/Config.h"
-#include "pages/PropJeux.h"
-#include "resources/Ids.h"
-#include "platform/DataBlocks.h"
-#include "platform/Messages.h"
 #include "desktop/IconeNotification.h"
 #include "desktop/MessagesBoite.h"
 #include "desktop/VerbeCourant.h"
 #include "desktop/Zoom.h"
+#include "pages/Config.h"
 #include "pages/Couleur.h"
+#include "pages/PropJeux.h"
+#include "platform/DataBlocks.h"
+#include "platform/Messages.h"
+#include "resources/Ids.h"
 #include "search/PropRecherche.h"
 #include "search/Resultat.h"
 #include "settings/Parametres.h"
@@ -303,7 +303,8 @@ TEST_F(Demarrage, CtrlLEtF1) {
         QTimer::singleShot(0, &f, [&] {
             f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-            auto* saisie = f.findChild<QPlainTextEdit*>(QStringLiteral("controle%1").arg(IDC_TEXTE));
+            auto* saisie =
+                f.findChild<QPlainTextEdit*>(QStringLiteral("controle%1").arg(IDC_TEXTE));
             saisie->setPlainText("manger");
             f.Onglets()->setCurrentIndex(2);
             // From another page: the search field, its text selected.
@@ -586,11 +587,12 @@ TEST_F(Demarrage, UnSecondLancementMontreLePremierAvecSonTexte) {
             second->setProcessEnvironment(env);
             QObject::connect(second, &QProcess::finished, &f,
                              [&, second, texte, lance = faible.lock(), i](int statut) {
-                resultats.push_back({statut, f.isVisible(), f.Onglets()->currentIndex(),
-                                     texte->toPlainText()});
-                second->deleteLater();
-                (*lance)(i + 1);
-            });
+                                 resultats.push_back({statut, f.isVisible(),
+                                                      f.Onglets()->currentIndex(),
+                                                      texte->toPlainText()});
+                                 second->deleteLater();
+                                 (*lance)(i + 1);
+                             });
             second->start(QUORVEL_PATH, lancements[i].arguments);
         };
         QTimer::singleShot(0, &f, [lance] { (*lance)(0); });
@@ -598,8 +600,8 @@ TEST_F(Demarrage, UnSecondLancementMontreLePremierAvecSonTexte) {
     application.InitInstance({});
 
     ASSERT_EQ(resultats.size(), 3u);
-    const Resultat attendus[] = {{0, true, 0, "je mange"}, {0, true, 0, "je mange"},
-                                 {0, true, 0, "finir"}};
+    const Resultat attendus[] = {
+        {0, true, 0, "je mange"}, {0, true, 0, "je mange"}, {0, true, 0, "finir"}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(resultats[i].statut, attendus[i].statut) << i;
         EXPECT_EQ(resultats[i].visible, attendus[i].visible) << i;
@@ -698,9 +700,14 @@ TEST(Programme, SlashCmdSansAffichageReelEtSonStatut) {
         {"offscreen", false, 1, "Mise \xC3\xA0 jour des bases\nFichier non trouv\xC3\xA9.\n"},
         {"minimal", false, 1, "Mise \xC3\xA0 jour des bases\nFichier non trouv\xC3\xA9.\n"},
         {"offscreen", true, 0,
-         "Mise \xC3\xA0 jour des bases\nMise \xC3\xA0 jour base verbe effectu\xC3\xA9" "e\n"
-         "Mise \xC3\xA0 jour base pronom effectu\xC3\xA9" "e\nMise \xC3\xA0 jour base varnok effectu\xC3\xA9" "e\n"
-         "Mise \xC3\xA0 jour base version effectu\xC3\xA9" "e\nMise \xC3\xA0 jour toutes bases effectu\xC3\xA9" "e\n"},
+         "Mise \xC3\xA0 jour des bases\nMise \xC3\xA0 jour base verbe effectu\xC3\xA9"
+         "e\n"
+         "Mise \xC3\xA0 jour base pronom effectu\xC3\xA9"
+         "e\nMise \xC3\xA0 jour base varnok effectu\xC3\xA9"
+         "e\n"
+         "Mise \xC3\xA0 jour base version effectu\xC3\xA9"
+         "e\nMise \xC3\xA0 jour toutes bases effectu\xC3\xA9"
+         "e\n"},
     };
     for (const Cas& c : cas) {
         if (c.sources)

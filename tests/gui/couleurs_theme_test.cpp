@@ -12,6 +12,8 @@
 #include <QTabWidget>
 
 #include "app/DlgSheet.h"
+#include "desktop/PainterContext.h"
+#include "desktop/VerbeCourant.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
@@ -19,7 +21,6 @@
 #include "pages/Prop2.h"
 #include "pages/PropJeux.h"
 #include "platform/Contraste.h"
-#include "desktop/VerbeCourant.h"
 #include "resources/Ids.h"
 #include "search/Resultat.h"
 #include "search_support.h"
@@ -28,10 +29,6 @@
 using namespace quorvel;
 
 namespace {
-
-QColor VersQColor(Couleur c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 // A dark theme as desktops make them: dark bases, light texts.
 QPalette Sombre() {

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
+#include "desktop/Clavier.h"
+#include "desktop/VerbeCourant.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
-#include "engine/Moteur.h"
-#include "desktop/Clavier.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
+#include "engine/Moteur.h"
 #include "support/ContexteEnregistre.h"
-#include "desktop/VerbeCourant.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;

@@ -8,32 +8,31 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QTest>
-#include <QFileInfo>
-#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <sys/stat.h>
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 
 #include "database/BaseVerbes.h"
+#include "desktop/VerbeCourant.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "detail_support.h"
 #include "engine/Moteur.h"
-#include "support/ContexteEnregistre.h"
 #include "platform/Messages.h"
-#include "desktop/VerbeCourant.h"
+#include "support/ContexteEnregistre.h"
 #include "support/DisquePlein.h"
 
 using namespace quorvel;
@@ -200,7 +199,8 @@ protected:
     // The button shows the preview; the user prints from it.
     void Imprimer() {
         QTimer::singleShot(0, [] {
-            if (auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            if (auto* apercu =
+                    qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
                 apercu->findChild<QPrintPreviewWidget*>()->print();
                 apercu->accept();
             }
@@ -422,9 +422,8 @@ TEST_F(Impression, UnTubeNommeCommeFichierEstRefuseSansBloquer) {
     EXPECT_EQ(dlg.Tableaux()->ChoixImprimante(), 0);
     EXPECT_TRUE(resteOuvert);
     ASSERT_EQ(messages.textes.size(), 1u);
-    EXPECT_EQ(Utf8(messages.textes[0]),
-              "Impossible d'écrire dans " + tube.toStdString() +
-                  " : ce n'est pas un fichier ordinaire.");
+    EXPECT_EQ(Utf8(messages.textes[0]), "Impossible d'écrire dans " + tube.toStdString() +
+                                            " : ce n'est pas un fichier ordinaire.");
     struct stat etat {};
     ASSERT_EQ(stat(QFile::encodeName(tube).constData(), &etat), 0);
     EXPECT_TRUE(S_ISFIFO(etat.st_mode));

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "database/BaseVerbes.h"
-#include "detail/ConjugationSheet.h"
-#include "detail_support.h"
 #include "desktop/ModeleDialogue.h"
 #include "desktop/PainterContext.h"
+#include "detail/ConjugationSheet.h"
+#include "detail_support.h"
 
 using namespace quorvel;
 using namespace quorvel::detail_test;

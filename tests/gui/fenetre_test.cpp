@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "app/DlgSheet.h"
+#include "desktop/Clavier.h"
+#include "desktop/VerbeCourant.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
 #include "fichier_reglages.h"
-#include "desktop/Clavier.h"
-#include "desktop/VerbeCourant.h"
 #include "resources/Ids.h"
 #include "search/Resultat.h"
 #include "search_support.h"
@@ -51,9 +51,8 @@ TEST(Mnemoniques, UneLettreLibreParLegende) {
         AttribueMnemoniques(boutons, c.prises);
         for (std::size_t i = 0; i < boutons.size(); ++i) {
             EXPECT_EQ(static_cast<QPushButton*>(boutons[i])->text(), c.attendues[i]);
-            EXPECT_EQ(SansMnemonique(c.attendues[i]), c.legendes[i].startsWith('&')
-                                                          ? c.legendes[i].mid(1)
-                                                          : c.legendes[i]);
+            EXPECT_EQ(SansMnemonique(c.attendues[i]),
+                      c.legendes[i].startsWith('&') ? c.legendes[i].mid(1) : c.legendes[i]);
             delete boutons[i];
         }
     }
@@ -132,8 +131,8 @@ TEST_F(Fenetre, PlaceeAgrandieEtRetenue) {
     EXPECT_GT(vueAgrandie.height(), vue.height() + 40);
     const ControleModele* prevue = r.page.Modele().Controle(IDC_RESULTAT);
     ASSERT_NE(prevue, nullptr);
-    const QRect rect = EnPixels(BaseUnites(r.page.Modele()), prevue->x, prevue->y,
-                                prevue->largeur, prevue->hauteur);
+    const QRect rect = EnPixels(BaseUnites(r.page.Modele()), prevue->x, prevue->y, prevue->largeur,
+                                prevue->hauteur);
     EXPECT_EQ(margeBas, r.page.sizeHint().height() - rect.y() - rect.height());
     EXPECT_EQ(boutonAgrandi, bouton + 120);
 
@@ -179,9 +178,9 @@ TEST(DetailAuClavier, OngletsEtTableauxQuiGrandissent) {
     const struct {
         QKeyCombination touches;
         int onglet;
-    } cas[] = {{Qt::CTRL | Qt::Key_Tab, 1},      {Qt::CTRL | Qt::Key_PageDown, 2},
-               {Qt::CTRL | Qt::Key_Tab, 3},      {Qt::CTRL | Qt::Key_Tab, 0},
-               {Qt::CTRL | Qt::Key_PageUp, 3},   {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}};
+    } cas[] = {{Qt::CTRL | Qt::Key_Tab, 1},    {Qt::CTRL | Qt::Key_PageDown, 2},
+               {Qt::CTRL | Qt::Key_Tab, 3},    {Qt::CTRL | Qt::Key_Tab, 0},
+               {Qt::CTRL | Qt::Key_PageUp, 3}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}};
     for (const auto& c : cas) {
         QTest::keyClick(QApplication::focusWidget(), c.touches.key(),
                         c.touches.keyboardModifiers());

@@ -20,8 +20,8 @@
 
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
-#include "pages/PropJeux.h"
 #include "desktop/Texte.h"
+#include "pages/PropJeux.h"
 #include "settings/Parametres.h"
 #include "tests/support/TestDatabase.h"
 

@@ -25,12 +25,12 @@
 #include <sstream>
 
 #include "app/DlgSheet.h"
+#include "desktop/Texte.h"
 #include "pages/Adresses.h"
 #include "pages/MiseAJour.h"
 #include "pages/Prop2.h"
 #include "platform/DataBlocks.h"
 #include "platform/Messages.h"
-#include "desktop/Texte.h"
 #include "resources/StringTable.h"
 
 using namespace quorvel;
@@ -285,8 +285,8 @@ TEST(MiseAJour, CasDuServeur) {
          Icone::Information, true},
         {"4.0.10 apres 4.0.9", corps("#version=4.0.10\n"), MessageMiseAJour("4.0.10"),
          Icone::Information, true},
-        {"un texte autre", corps("#version=quatre\n"), MessageMiseAJour("quatre"), Icone::Information,
-         true},
+        {"un texte autre", corps("#version=quatre\n"), MessageMiseAJour("quatre"),
+         Icone::Information, true},
         {"#Version=", corps("#Version=4.0.0\n"), Chaine(IDS_MAJ_ILLISIBLE), Icone::Erreur, true},
         {"blanc avant #version=", corps(" #version=4.0.0\n"), Chaine(IDS_MAJ_ILLISIBLE),
          Icone::Erreur, true},

@@ -21,11 +21,11 @@
 
 #include "app/DlgSheet.h"
 #include "desktop/Clavier.h"
+#include "desktop/Zoom.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
-#include "support/ContexteEnregistre.h"
-#include "desktop/Zoom.h"
 #include "search_support.h"
+#include "support/ContexteEnregistre.h"
 
 using namespace quorvel;
 using namespace quorvel::search_test;
@@ -566,8 +566,8 @@ TEST_F(PageRecherche, TabEntreDansLesVoixSurCelleQuiEstCochee) {
     const struct {
         const char* texte;
         int voix;
-    } cas[] = {{"je mange", 1075}, {"je me souviens", 1077}, {"je lave", 1075},
-               {"je me lave", 1077}};
+    } cas[] = {
+        {"je mange", 1075}, {"je me souviens", 1077}, {"je lave", 1075}, {"je me lave", 1077}};
     for (const auto& c : cas) {
         Remplace(c.texte);
         ASSERT_TRUE(Voix(c.voix)->isChecked()) << c.texte;
@@ -700,7 +700,8 @@ TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControleAToutZo
         const QRect zone = feuille.screen()->availableGeometry();
         EXPECT_TRUE(zone.contains(feuille.geometry())) << zoom;
         if (feuille.TailleVoulue().width() < zone.width() - 8 &&
-            feuille.TailleVoulue().height() < zone.height() - 2 * feuille.fontMetrics().height() - 4) {
+            feuille.TailleVoulue().height() <
+                zone.height() - 2 * feuille.fontMetrics().height() - 4) {
             EXPECT_EQ(feuille.TailleVoulue(), feuille.size()) << zoom;
         }
         if (tailles.count(zoom)) {
@@ -862,8 +863,7 @@ TEST_F(PageRecherche, LesTableauxSOuvrentAvecLesFormesDeLaPage) {
             vu.feminin = detail->Controle<QCheckBox>(IDC_FEMININ)->isChecked();
             detail->Controle<QTabWidget>(IDC_ONGLETS)->setCurrentIndex(0);
             for (int p = 0; p < kPersonnes; ++p)
-                vu.passeCompose.push_back(
-                    detail->Tableaux()->Ligne(1, p).trimmed().toStdString());
+                vu.passeCompose.push_back(detail->Tableaux()->Ligne(1, p).trimmed().toStdString());
             detail->close();
         });
         QTest::mouseClick(page.Controle(1050), Qt::LeftButton);

@@ -20,15 +20,15 @@
 #include <QTranslator>
 
 #include "app/DlgSheet.h"
-#include "detail/DlgDetail.h"
-#include "pages/Config.h"
-#include "pages/Prop2.h"
-#include "pages/PropJeux.h"
 #include "desktop/Clavier.h"
 #include "desktop/MessagesBoite.h"
 #include "desktop/ModeleDialogue.h"
 #include "desktop/Traduction.h"
 #include "desktop/VerbeCourant.h"
+#include "detail/DlgDetail.h"
+#include "pages/Config.h"
+#include "pages/Prop2.h"
+#include "pages/PropJeux.h"
 #include "resources/Ids.h"
 #include "resources/Menus.h"
 #include "resources/StringTable.h"
@@ -216,8 +216,8 @@ TEST_F(Interface, AnglaisePourUnUtilisateurAnglophone) {
 }
 
 TEST_F(Interface, FrancaiseSinonAvecLesDialoguesDeQtEnFrancais) {
-    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France),
-                                  QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany)}) {
         SCOPED_TRACE(locale.name().toStdString());
         ASSERT_EQ(InstalleTraductions(locale), Langue::Francais);
         Fenetre f;
@@ -243,15 +243,17 @@ TEST(TraductionAnglaise, TientChaqueTexteDesModelesMenusEtChaines) {
     QTranslator anglais;
     ASSERT_TRUE(anglais.load(QStringLiteral(":/traductions/quorvel_en.qm")));
     auto traduit = [&anglais](const char* contexte, const std::string& texte) {
-        const bool lettre = std::any_of(texte.begin(), texte.end(),
-                                        [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+        const bool lettre = std::any_of(texte.begin(), texte.end(), [](unsigned char c) {
+            return std::isalpha(c) || c >= 0x80;
+        });
         return !lettre || !anglais.translate(contexte, texte.c_str()).isNull();
     };
     const QStringList modeles = QDir(QStringLiteral(":/dialogues")).entryList({"*.rc"});
     ASSERT_FALSE(modeles.isEmpty());
     for (const QString& fichier : modeles) {
         ModeleDialogue modele;
-        ASSERT_TRUE(ChargeModele(fichier.section('.', 0, 0).toInt(), modele)) << fichier.toStdString();
+        ASSERT_TRUE(ChargeModele(fichier.section('.', 0, 0).toInt(), modele))
+            << fichier.toStdString();
         EXPECT_TRUE(traduit("Dialogues", modele.legende)) << modele.legende;
         for (const ControleModele& c : modele.controles)
             EXPECT_TRUE(traduit("Dialogues", c.texte)) << c.texte;

@@ -9,15 +9,15 @@
 #include <QTest>
 
 #include "app/DlgSheet.h"
-#include "settings/Parametres.h"
+#include "desktop/VerbeCourant.h"
+#include "desktop/Zoom.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
-#include "desktop/VerbeCourant.h"
-#include "platform/Messages.h"
-#include "desktop/Zoom.h"
 #include "fichier_reglages.h"
+#include "platform/Messages.h"
 #include "search_support.h"
+#include "settings/Parametres.h"
 
 using namespace quorvel;
 using namespace quorvel::search_test;
