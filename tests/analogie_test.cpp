@@ -103,16 +103,14 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
         std::fputs(liste[i].second.size() > 8 ? "...)\n" : ")\n", stdout);
     }
-    // Measured: 98.57 % of all infinitives, 99.39 % of the first group.
+    // Measured: 98.67 % of all infinitives, 99.50 % of the first group.
     // What no ending, prefix or rule tells: the weather verbs (bruiner,
     // neiger: third person only, 20), the -eler and -eter verbs that keep
     // a conjugation of their own where the others take both (appeler,
-    // interpeler, trompeter; peler, bégueter: 10), verbs of the first group
-    // that the list conjugates as aimer where é becomes è (cléber, galéjer,
-    // encolérer: 6), and verbs of the third group that are alone of their
-    // kind (être, aller, dire, gésir).
-    EXPECT_GE(100.0 * totalJustes / total, 98.5);
-    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.3);
+    // interpeler, trompeter; peler, bégueter: 10), and verbs of the third
+    // group that are alone of their kind (être, aller, dire, gésir).
+    EXPECT_GE(100.0 * totalJustes / total, 98.6);
+    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.4);
 }
 
 // New verbs of French, absent from the list: conjugated as a grammar

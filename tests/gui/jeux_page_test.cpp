@@ -400,7 +400,7 @@ TEST_F(PageJeux, LesDeuxOrthographesDeChaqueVerbeSontJustes) {
                 EXPECT_EQ(jeu.Controle<QLabel>(1068)->text(), "Correct") << solution;
             }
     }
-    EXPECT_EQ(verbes, 192);
+    EXPECT_EQ(verbes, 193);
 }
 
 // A verb with two spellings: the solution shows both, the draw takes it once.
