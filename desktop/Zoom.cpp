@@ -46,10 +46,9 @@ void CZoom::InstalleRaccourcis(QWidget* fenetre) {
 
 void CZoom::Charge() {
     CCleRegistre cle;
-    std::uint32_t valeur = 0;
-    std::size_t taille = sizeof valeur;
-    if (cle.Ouvre(kCleAffichage) && cle.LitValeur(kValeurZoom, &valeur, &taille)) {
-        SetPourcent(static_cast<int>(std::min<std::uint32_t>(valeur, kMaximum)));
+    std::optional<std::uint32_t> valeur;
+    if (cle.Ouvre(kCleAffichage) && (valeur = LitDword(cle, kValeurZoom))) {
+        SetPourcent(static_cast<int>(std::min<std::uint32_t>(*valeur, kMaximum)));
         stocke_ = pourcent_;
     } else {
         SetPourcent(kMinimum);
@@ -65,8 +64,7 @@ bool CZoom::Sauvegarde() {
     CCleRegistre cle;
     if (!cle.Cree(kCleAffichage))
         return false;
-    const std::uint32_t valeur = static_cast<std::uint32_t>(pourcent_);
-    cle.EcritValeur(kValeurZoom, REG_DWORD, &valeur, sizeof valeur);
+    EcritDword(cle, kValeurZoom, static_cast<std::uint32_t>(pourcent_));
     if (!cle.Ferme())
         return false;
     stocke_ = pourcent_;

@@ -15,26 +15,6 @@ const char kCle[] = "Software\\Quorvel";
 const char* const kNoms[] = {"Top",        "Accent",        "TVerbes",     "SmallRecherche",
                              "BarreTache", "CouleurVarnok", "CouleurTexte"};
 
-// A value is read into a 4-byte buffer set to 0 first: a missing value, or
-// one too long for the buffer, leaves 0; a shorter one fills the low bytes.
-// Nothing when the file does not hold the value at all.
-std::optional<std::uint32_t> LitMot(const CCleRegistre& cle, const char* nom) {
-    unsigned char tampon[4] = {0, 0, 0, 0};
-    std::size_t taille = sizeof tampon;
-    if (!cle.LitValeur(nom, tampon, &taille))
-        return taille == sizeof tampon ? std::nullopt : std::optional<std::uint32_t>(0);
-    return static_cast<std::uint32_t>(tampon[0]) | static_cast<std::uint32_t>(tampon[1]) << 8 |
-           static_cast<std::uint32_t>(tampon[2]) << 16 |
-           static_cast<std::uint32_t>(tampon[3]) << 24;
-}
-
-void EcritMot(CCleRegistre& cle, const char* nom, std::uint32_t valeur) {
-    unsigned char tampon[4] = {
-        static_cast<unsigned char>(valeur), static_cast<unsigned char>(valeur >> 8),
-        static_cast<unsigned char>(valeur >> 16), static_cast<unsigned char>(valeur >> 24)};
-    cle.EcritValeur(nom, REG_DWORD, tampon, sizeof tampon);
-}
-
 } // namespace
 
 CCompteRendu CParametres::Charger() {
@@ -57,7 +37,7 @@ CCompteRendu CParametres::Charger() {
         return CCompteRendu::Succes();
     }
     for (int i = 0; i < kNbValeurs; ++i)
-        stockees_[i] = LitMot(cle, kNoms[i]);
+        stockees_[i] = LitDword(cle, kNoms[i]);
     auto valeur = [&](int i) { return stockees_[i].value_or(0); };
     Top = static_cast<std::int32_t>(valeur(0));
     Accent = static_cast<std::int32_t>(valeur(1));
@@ -91,7 +71,7 @@ CCompteRendu CParametres::Sauvegarder() {
         // it; only what this run changed goes over them.
         for (int i = 0; i < kNbValeurs; ++i)
             if (stockees_[i] != valeurs[i])
-                EcritMot(cle, kNoms[i], valeurs[i]);
+                EcritDword(cle, kNoms[i], valeurs[i]);
         // The file is written here: a failure now loses the whole save, so it
         // is reported as the failure to open the key is.
         ok = cle.Ferme();

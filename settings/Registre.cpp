@@ -542,4 +542,21 @@ bool CCleRegistre::Ferme() {
     return ok;
 }
 
+std::optional<std::uint32_t> LitDword(const CCleRegistre& cle, const char* nom) {
+    unsigned char tampon[4] = {0, 0, 0, 0};
+    std::size_t taille = sizeof tampon;
+    if (!cle.LitValeur(nom, tampon, &taille))
+        return taille == sizeof tampon ? std::nullopt : std::optional<std::uint32_t>(0);
+    return static_cast<std::uint32_t>(tampon[0]) | static_cast<std::uint32_t>(tampon[1]) << 8 |
+           static_cast<std::uint32_t>(tampon[2]) << 16 |
+           static_cast<std::uint32_t>(tampon[3]) << 24;
+}
+
+void EcritDword(CCleRegistre& cle, const char* nom, std::uint32_t valeur) {
+    unsigned char tampon[4] = {
+        static_cast<unsigned char>(valeur), static_cast<unsigned char>(valeur >> 8),
+        static_cast<unsigned char>(valeur >> 16), static_cast<unsigned char>(valeur >> 24)};
+    cle.EcritValeur(nom, REG_DWORD, tampon, sizeof tampon);
+}
+
 } // namespace quorvel

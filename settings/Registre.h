@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -125,5 +126,12 @@ private:
     bool ouverte_ = false;
     bool modifiee_ = false;
 };
+
+// A number value (REG_DWORD) in the file's byte order, little-endian,
+// whatever the machine's. The value is read into a 4-byte buffer set to 0
+// first: one too long for it reads 0, a shorter one fills the low bytes;
+// nothing when the key does not hold the value at all.
+std::optional<std::uint32_t> LitDword(const CCleRegistre& cle, const char* nom);
+void EcritDword(CCleRegistre& cle, const char* nom, std::uint32_t valeur);
 
 } // namespace quorvel
