@@ -110,7 +110,11 @@ public:
         friend class CAnalyseur;
         bool vide = true;
         bool reprise = false; // a word was passed over after a determiner
+        bool exclamation = false; // the text ends with "!"
         std::int32_t negation = 0, interrogative = 0;
+        // The index of the last word that is not the "pas" of a negation
+        // (-1 for none): a verb word before it has words after it.
+        int dernierMot = -1;
         // The words, in the order typed: a kind byte, a detail byte, a length
         // byte, the index's key (4 bytes, see CIndexFormes::Prepare; zero for
         // a word that cannot be a verb), the word in lower case (only the
@@ -152,6 +156,10 @@ private:
                      bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();
+    // After a first reading whose verb word may belong to the subject (le
+    // programme externe ... échouait), reads the text again with that word
+    // in the subject and keeps the new reading when the text says so.
+    void RelitSansPremierVerbe(const TexteLu& lu);
     // The verb words of a text read by Lit, each with its length and key.
     template <typename F> static void PourChaqueMotLu(const TexteLu& lu, F&& f);
 
@@ -180,6 +188,21 @@ private:
     bool estCe_ = false;        // est-ce typed
     bool verbeFini_ = false;    // the verb is read: later verb words are not
     bool passifCompose_ = false; // avoir, été, then a participle
+    bool sujetNom_ = false;     // the subject is a noun group or a name (not ce, ça, a pronoun)
+    bool sujetPluriel_ = false; // ... that starts with a plural determiner (les, des, ces)
+    bool motsApres_ = false;    // the verb word being read has words after it (not "pas")
+    bool exclamation_ = false;  // the text ends with "!"
+    // Which word is the verb: the index of the word being read, of the first
+    // verb word read (auxiliary or not), what follows that word, and whether
+    // it could as well be an adjective or a noun of the subject.
+    int mot_ = 0;
+    int motVerbe_ = -1;
+    int genreApres_ = -1, detailApres_ = 0;
+    bool apresNom_ = false;      // the word being read follows the noun of a determiner
+    bool verbeApresNom_ = false; // ... and so did the first verb word
+    int verbeDouteux_ = 0;       // 1 after a noun group, 2 as the first word of the text
+    int ignore_ = -1;           // the word read as part of the subject on a second reading
+    bool groupeRompu_ = false;  // ... and a word after it that no noun group has
     int clitiques_ = 0;         // pronouns before the verb: bit 0 me ... bit 4 vous
     int imperatif_ = -1;        // row of the imperative a hyphen asks for, 6 any row
     int reflechiApres_ = 0;     // 1 when -toi, -t', -nous or -vous is a reflexive

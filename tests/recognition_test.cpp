@@ -151,7 +151,7 @@ const CasAnalyse kCasAnalyse[] = {
     {"\"mange\"",                    kExact, 1, "manger",     12,  0, 0},
     {"j'avais mangé !",              kExact, 1, "manger",      3,  0, 0},
     {"mange ?",                      kExact, 1, "manger",      0,  0, 0, 0, 1}, // a question mark at the end
-    {"mange ? non",                  kExact, 1, "manger",     12,  0, 0, 0, 0}, // not at the end: no question
+    {"mange ? non",                  kExact, 1, "manger",      0,  2, 0, 0, 0}, // not at the end: no question; words after the verb: a description
     {"ils auront mangé",             kExact, 1, "manger",      7,  5, 0},
     {"que j'aie été",                kExact, 1, "être",        9,  0, 0},
     {"vous",                         kPlie,  0, nullptr,      -1,  4, 0}, // the pronoun's person stays
