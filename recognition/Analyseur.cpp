@@ -866,8 +866,11 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         bool exacte = false, accentue = false;
         for (int i = 0; i < nb; ++i)
             exacte |= lectures[i].exacte;
-        for (std::size_t i = 0; i < n; ++i)
-            accentue |= static_cast<unsigned char>(mot[i]) >= 0xC0;
+        for (std::size_t i = 0; i < n; ++i) {
+            char lettre[2] = {mot[i], '\0'};
+            CBaseVerbes::OteAccents(lettre);
+            accentue |= lettre[0] != mot[i]; // an accent that folding forgives (not ô)
+        }
         auto plieeSeulement = [&](int i) {
             return exacte && !lectures[i].exacte &&
                    ((index && index->Rang(lectures[i].lecture.verbe) == CIndexFormes::kRare) ||
