@@ -54,13 +54,13 @@ enum Genre : unsigned char {
     Verbe,         // a verb word; detail: what follows its hyphen (Suite below)
     Sujet,         // je j' tu il elle on ils elles ça cela ceci; detail: person
     NousVous,      // nous vous: subject at the start, else a pronoun before the verb
-    Clitique,      // me te se (detail: bit 0, 1, 2) or lui y en (bit 5) before the verb
+    Clitique,      // me te se (detail: bit 0, 1, 2), lui en (bit 5) or y (kBitY) before the verb
     Objet,         // le la les l' leur: object before the verb, else a determiner
     Determinant,   // the word after it is a noun; detail 1: may start a subject, 2: tous,
                    // toutes; kPluriel: plural (les, des, ces)
     Ce,            // ce c': subject before the verb, determiner after it
     Negation,      // ne n' (detail 1) ni pas (0)
-    SuiteNegation, // plus point jamais rien guère aucun personne
+    SuiteNegation, // plus point jamais rien guère aucun personne; detail 1: rien personne
     Que,
     EstCe,         // est-ce: a question, and its "que" is no "que" of a subjunctive
     Rien,          // s' of s'il: no pronoun of the verb
@@ -86,7 +86,7 @@ constexpr MotOutil kMotsOutils[] = {
     {"m'", Clitique, 0, false},        {"te", Clitique, 1, false},
     {"t'", Clitique, 1, false},        {"se", Clitique, 2, false},
     {"s'", Clitique, 2, false},        {"lui", Clitique, 5, true},
-    {"y", Clitique, 5, false},         {"en", Clitique, 5, false},
+    {"y", Clitique, 6, false},         {"en", Clitique, 5, false},
     {"le", Objet, 0, false},           {"la", Objet, 0, false},
     {"les", Objet, kPluriel, false},          {"l'", Objet, 0, false},
     {"leur", Objet, 0, false},         {"un", Determinant, 1, false},
@@ -120,9 +120,9 @@ constexpr MotOutil kMotsOutils[] = {
     {"n'", Negation, 1, false},        {"ne", Negation, 1, false},
     {"ni", Negation, 0, false},        {"pas", Negation, 0, false},
     {"plus", SuiteNegation, 0, true},  {"point", SuiteNegation, 0, true},
-    {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 0, false},
+    {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 1, false},
     {"gu\xE8re", SuiteNegation, 0, false}, {"guere", SuiteNegation, 0, false},
-    {"personne", SuiteNegation, 0, false}, {"que", Que, 0, false},
+    {"personne", SuiteNegation, 1, false}, {"que", Que, 0, false},
     {"qu'", Que, 0, false},            {"non", Non, 0, false},
     {"comme", Conjonction, 0, false},  {"quand", Conjonction, 0, false},
     {"lorsque", Conjonction, 0, false}, {"lorsqu'", Conjonction, 0, false},
@@ -341,6 +341,7 @@ bool EstSubjonctifSimple(int t) {
 // The bit of the reflexive pronoun of a person (me te se nous vous se).
 constexpr int kBitReflechi[6] = {0, 1, 2, 3, 4, 2};
 constexpr int kBitObjet = 5;
+constexpr int kBitY = 6;
 
 // The compound tense that an auxiliary in tense `t` makes, or -1: 0 gives 1,
 // 2 gives 3, ..., 14 gives 15, the infinitive gives its past (avoir mangé);
@@ -721,6 +722,12 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             }
             break;
         case SuiteNegation:
+            // il n'y a rien écrit: "il y a" with rien or personne is the
+            // existential avoir and its object; the participle after them
+            // qualifies that object, and makes no compound tense.
+            if (detail == 1 && verbeAux == kVerbeAvoir && verbe == -1 && personnePronom == 2 &&
+                (clitiques_ & 1 << kBitY))
+                verbeFini_ = true;
             if (n && !ne_ && personnePronom != -1)
                 TraiteVerbe(mot, n, cle, 0); // plus, point after a pronoun, without "ne"
             else if (!verbeFini_ || apresVerbe == 1)
@@ -863,18 +870,20 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         // and after être when the word has accents of its own, typed by
         // someone who types them (l'option est présente: not présentée).
         // Else the missing accent is a slip (j'ai mange, il a crée).
-        bool exacte = false, accentue = false;
+        bool exacte = false;
         for (int i = 0; i < nb; ++i)
             exacte |= lectures[i].exacte;
-        for (std::size_t i = 0; i < n; ++i) {
-            char lettre[2] = {mot[i], '\0'};
-            CBaseVerbes::OteAccents(lettre);
-            accentue |= lettre[0] != mot[i]; // an accent that folding forgives (not ô)
-        }
+        auto accentue = [mot, n] { // an accent that folding forgives (not ô)
+            char plie[kTailleForme];
+            std::memcpy(plie, mot, n);
+            plie[n] = '\0';
+            CBaseVerbes::OteAccents(plie);
+            return std::memcmp(plie, mot, n) != 0;
+        };
         auto plieeSeulement = [&](int i) {
             return exacte && !lectures[i].exacte &&
                    ((index && index->Rang(lectures[i].lecture.verbe) == CIndexFormes::kRare) ||
-                    (verbeAux == kVerbeEtre && accentue));
+                    (verbeAux == kVerbeEtre && accentue()));
         };
         for (int i = 0; i < nb; ++i)
             if (lectures[i].lecture.temps == kTempsParticipePasse && !plieeSeulement(i) &&

@@ -343,6 +343,10 @@ const CasAnalyse kCasPhrases[] = {
     {"l'option est présente",        kPlie,  1, "être",        0,  2, 0},
     {"nous n'avons pas confiance",   kPlie,  1, "avoir",       0,  3, 1},
     {"il a crée",                    kPlie,  1, "créer",       1,  2, 0}, // after avoir: a slip
+    // il y a with rien or personne: the existential avoir, not a compound.
+    {"il n'y a rien écrit",          kExact, 1, "avoir",       0,  2, 1},
+    {"il n'a rien écrit",            kExact, 1, "écrire",      1,  2, 1},
+    {"il n'y a jamais eu",           kPlie,  1, "avoir",       1,  2, 1},
 };
 // clang-format on
 
