@@ -163,6 +163,11 @@ BENCHMARK_CAPTURE(Analyse, que_nous_finissions_plie, "que nous finissions", 0);
 BENCHMARK_CAPTURE(Analyse, tu_aurais_eu_plie, "tu aurais eu", 0);
 BENCHMARK_CAPTURE(Analyse, mange_t_il_plie, "mange-t-il ?", 0);
 BENCHMARK_CAPTURE(Analyse, lave_toi_plie, "lave-toi", 0);
+// A description without subject, and a noun group whose adjective is read
+// again as part of the subject (the second reading of the text).
+BENCHMARK_CAPTURE(Analyse, quitte_en_cas_d_erreur_plie, "quitte en cas d'erreur", 0);
+BENCHMARK_CAPTURE(Analyse, saisie_complete_n_est_arrivee_plie,
+                  "aucune saisie de ligne complète n'est arrivée", 0);
 BENCHMARK_CAPTURE(Reference, reference_mange_plie, "mange", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, reference_inconnu_plie, "xyz", 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond);

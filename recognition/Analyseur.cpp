@@ -4,6 +4,7 @@
 
 #include "database/BaseVerbes.h"
 #include "database/Domaine.h"
+#include "engine/Moteur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
 
@@ -53,16 +54,20 @@ enum Genre : unsigned char {
     Verbe,         // a verb word; detail: what follows its hyphen (Suite below)
     Sujet,         // je j' tu il elle on ils elles ça cela ceci; detail: person
     NousVous,      // nous vous: subject at the start, else a pronoun before the verb
-    Clitique,      // me te se (detail: bit 0, 1, 2) or lui y en (bit 5) before the verb
+    Clitique,      // me te se (detail: bit 0, 1, 2), lui en (bit 5) or y (kBitY) before the verb
     Objet,         // le la les l' leur: object before the verb, else a determiner
-    Determinant,   // the word after it is a noun; detail 1: may start a subject
+    Determinant,   // the word after it is a noun; detail 1: may start a subject, 2: tous,
+                   // toutes; kPluriel: plural (les, des, ces)
     Ce,            // ce c': subject before the verb, determiner after it
     Negation,      // ne n' (detail 1) ni pas (0)
-    SuiteNegation, // plus point jamais rien guère aucun personne
+    SuiteNegation, // plus point jamais rien guère aucun personne; detail 1: rien personne
     Que,
     EstCe,         // est-ce: a question, and its "que" is no "que" of a subjunctive
     Rien,          // s' of s'il: no pronoun of the verb
+    Non,           // non: the word after it is an adjective (non valide, non signé)
+    Conjonction,   // comme quand lorsque puisque quoi: a clause starts, with its own subject
 };
+constexpr int kPluriel = 4;
 struct MotOutil {
     const char* mot;
     Genre genre;
@@ -81,24 +86,28 @@ constexpr MotOutil kMotsOutils[] = {
     {"m'", Clitique, 0, false},        {"te", Clitique, 1, false},
     {"t'", Clitique, 1, false},        {"se", Clitique, 2, false},
     {"s'", Clitique, 2, false},        {"lui", Clitique, 5, true},
-    {"y", Clitique, 5, false},         {"en", Clitique, 5, false},
+    {"y", Clitique, 6, false},         {"en", Clitique, 5, false},
     {"le", Objet, 0, false},           {"la", Objet, 0, false},
-    {"les", Objet, 0, false},          {"l'", Objet, 0, false},
+    {"les", Objet, kPluriel, false},          {"l'", Objet, 0, false},
     {"leur", Objet, 0, false},         {"un", Determinant, 1, false},
-    {"une", Determinant, 1, false},    {"des", Determinant, 1, false},
+    {"une", Determinant, 1, false},    {"des", Determinant, 1 | kPluriel, false},
     {"du", Determinant, 1, true},      {"de", Determinant, 0, false},
     {"d'", Determinant, 0, false},     {"au", Determinant, 0, false},
     {"aux", Determinant, 0, false},    {"cet", Determinant, 1, false},
-    {"cette", Determinant, 1, false},  {"ces", Determinant, 1, false},
+    {"cette", Determinant, 1, false},  {"ces", Determinant, 1 | kPluriel, false},
     {"mon", Determinant, 1, false},    {"ton", Determinant, 1, false},
     {"son", Determinant, 1, false},    {"ma", Determinant, 1, false},
     {"ta", Determinant, 1, false},     {"sa", Determinant, 1, false},
-    {"mes", Determinant, 1, false},    {"tes", Determinant, 1, false},
-    {"ses", Determinant, 1, false},    {"notre", Determinant, 1, false},
-    {"votre", Determinant, 1, false},  {"nos", Determinant, 1, false},
-    {"vos", Determinant, 1, false},    {"leurs", Determinant, 1, false},
-    {"chaque", Determinant, 1, false}, {"quelques", Determinant, 1, false},
-    {"tous", Determinant, 2, false},   {"toutes", Determinant, 2, false},
+    {"mes", Determinant, 1 | kPluriel, false},
+    {"tes", Determinant, 1 | kPluriel, false},
+    {"ses", Determinant, 1 | kPluriel, false},    {"notre", Determinant, 1, false},
+    {"votre", Determinant, 1, false},  {"nos", Determinant, 1 | kPluriel, false},
+    {"vos", Determinant, 1 | kPluriel, false},
+    {"leurs", Determinant, 1 | kPluriel, false},
+    {"chaque", Determinant, 1, false}, {"quelques", Determinant, 1 | kPluriel, false},
+    {"quelque", Determinant, 1, false},
+    {"tous", Determinant, 2 | kPluriel, false},
+    {"toutes", Determinant, 2 | kPluriel, false},
     {"aucun", Determinant, 1, false},  {"aucune", Determinant, 1, false},
     {"\xE0", Determinant, 0, false},   {"avec", Determinant, 0, false},
     {"dans", Determinant, 0, false},   {"pour", Determinant, 0, false},
@@ -111,10 +120,14 @@ constexpr MotOutil kMotsOutils[] = {
     {"n'", Negation, 1, false},        {"ne", Negation, 1, false},
     {"ni", Negation, 0, false},        {"pas", Negation, 0, false},
     {"plus", SuiteNegation, 0, true},  {"point", SuiteNegation, 0, true},
-    {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 0, false},
+    {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 1, false},
     {"gu\xE8re", SuiteNegation, 0, false}, {"guere", SuiteNegation, 0, false},
-    {"personne", SuiteNegation, 0, false}, {"que", Que, 0, false},
-    {"qu'", Que, 0, false},
+    {"personne", SuiteNegation, 1, false}, {"que", Que, 0, false},
+    {"qu'", Que, 0, false},            {"non", Non, 0, false},
+    {"comme", Conjonction, 0, false},  {"quand", Conjonction, 0, false},
+    {"lorsque", Conjonction, 0, false}, {"lorsqu'", Conjonction, 0, false},
+    {"puisque", Conjonction, 0, false}, {"puisqu'", Conjonction, 0, false},
+    {"quoi", Conjonction, 0, false},
 };
 constexpr std::size_t kLongueurMotOutil = 8; // "personne", "quelques"
 
@@ -305,15 +318,15 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
     }
 }
 
-// True when the last character of the text other than a space or a line
-// break is a question mark.
-bool FinitParQuestion(std::string_view texte) {
+// The last character of the text other than a space or a line break (a
+// final "?" or "!"), or a zero byte.
+char DernierSigne(std::string_view texte) {
     for (std::size_t i = texte.size(); i > 0; --i) {
         const char c = texte[i - 1];
         if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
-            return c == '?';
+            return c;
     }
-    return false;
+    return '\0';
 }
 
 // A simple tense with a subject: what a subject pronoun asks for.
@@ -328,6 +341,7 @@ bool EstSubjonctifSimple(int t) {
 // The bit of the reflexive pronoun of a person (me te se nous vous se).
 constexpr int kBitReflechi[6] = {0, 1, 2, 3, 4, 2};
 constexpr int kBitObjet = 5;
+constexpr int kBitY = 6;
 
 // The compound tense that an auxiliary in tense `t` makes, or -1: 0 gives 1,
 // 2 gives 3, ..., 14 gives 15, the infinitive gives its past (avoir mangé);
@@ -371,6 +385,17 @@ void CAnalyseur::Reinitialise() {
     estCe_ = false;
     verbeFini_ = false;
     passifCompose_ = false;
+    sujetNom_ = false;
+    sujetPluriel_ = false;
+    motsApres_ = false;
+    mot_ = 0;
+    motVerbe_ = -1;
+    apresNom_ = false;
+    verbeApresNom_ = false;
+    genreApres_ = -1;
+    detailApres_ = 0;
+    verbeDouteux_ = 0;
+    groupeRompu_ = false;
     clitiques_ = 0;
     imperatif_ = -1;
     reflechiApres_ = 0;
@@ -410,8 +435,10 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         texte = texte.substr(0, zero);
     lu.vide = texte.empty();
     lu.reprise = false;
+    lu.exclamation = false;
     lu.negation = 0;
     lu.interrogative = 0;
+    lu.dernierMot = -1;
     lu.mots.clear();
     if (lu.vide)
         return;
@@ -419,13 +446,19 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     // Every word is written down with what it is; Analyse reads them in
     // order, looking the verb words up. Only what the whole text says
     // whatever the order (a negation word, a final "?") is decided here.
-    lu.interrogative = FinitParQuestion(texte) ? 1 : 0;
+    const char signe = DernierSigne(texte);
+    lu.interrogative = signe == '?' ? 1 : 0;
+    lu.exclamation = signe == '!';
+    int nbMots = 0;
     const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
     auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n) {
         const CIndexFormes::Cle cle = index && n ? index->Prepare(mot, n) : CIndexFormes::Cle{};
         dernier = lu.mots.size();
+        if (!(genre == Negation && n == 0 && detail == 0 && mot[0] == 'p'))
+            lu.dernierMot = nbMots; // not the "pas" of a negation
+        ++nbMots;
         lu.mots.resize(dernier + kEnTete + n + 1);
         char* p = lu.mots.data() + dernier;
         p[0] = static_cast<char>(genre);
@@ -548,6 +581,7 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
         interrogative = lu.interrogative;
         Parcourt(lu, true);
     }
+    RelitSansPremierVerbe(lu);
     if (verbe == -1 && verbeAux == -1 && estCe_ && base_ && base_->NbVerbes > kVerbeEtre) {
         // qu'est-ce que c'est, qu'est-ce qu'XML: the est of est-ce.
         verbe = kVerbeEtre;
@@ -567,22 +601,45 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
     int apresVerbe = 0; // words read since the verb was read
     int apresAuxiliaire = 0; // words but negation ones read since the auxiliary
     bool secondePartie = false; // pas, plus, jamais...: no expletive ne
+    exclamation_ = lu.exclamation;
+    int numero = 0;
+    bool nom = false; // the word before was the noun of a determiner
     PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
                             CIndexFormes::Cle cle) {
+        mot_ = numero++;
+        motsApres_ = mot_ < lu.dernierMot;
         const bool avant = verbe == -1 && verbeAux == -1; // no verb word read yet
         const bool sujet = personnePronom != -1 || sujetCe_;
+        if (motVerbe_ != -1 && mot_ == motVerbe_ + 1) {
+            genreApres_ = genre;
+            detailApres_ = detail;
+        }
+        if (mot_ == ignore_) {
+            // Read again as part of the subject: an adjective or a noun.
+            if (avant && !sujet && !ne_ && !clitiques_)
+                sujetCe_ = sujetNom_ = true;
+            sauter = nom = false;
+            return;
+        }
+        if (ignore_ != -1 && mot_ > ignore_ && avant &&
+            (genre == Sujet || genre == Que || genre == Conjonction || genre == EstCe))
+            groupeRompu_ = true; // a new clause: what follows is not the subject's verb
         if (verbeFini_)
             ++apresVerbe;
         const bool negatif = genre == Negation || genre == SuiteNegation;
         if (verbeAux != -1 && verbe == -1 && !negatif)
             ++apresAuxiliaire;
+        apresNom_ = nom;
+        nom = false;
         if (sauter) {
             // de la commande, de l'entrée: the noun is after them all.
             if (genre == Determinant || genre == Objet)
                 return;
             sauter = false;
-            if (genre == Verbe || n)
+            if (genre == Verbe || n) {
+                nom = true;
                 return;
+            }
         }
         // Read again for want of a verb: a grammar word that is also a verb
         // form is one (lui: luire, point: poindre).
@@ -601,7 +658,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         // A determiner or "que" after an auxiliary: its participle is not
         // coming (il a la clé, ils sont moins fiables que les autres).
         if (verbeAux != -1 && verbe == -1 &&
-            ((genre == Determinant && detail != 2) || genre == Que ||
+            ((genre == Determinant && (detail & 3) != 2) || genre == Que ||
              (genre == Objet && apresAuxiliaire > 1)))
             verbeFini_ = true;
         switch (genre) {
@@ -633,16 +690,21 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             if (avant && (sujet || ne_ || clitiques_ || reprise))
                 clitiques_ |= 1 << kBitObjet;
             else if (!reprise) {
-                if (avant)
-                    sujetCe_ = true; // le chat mange
+                if (avant) {
+                    sujetCe_ = sujetNom_ = true; // le chat mange
+                    sujetPluriel_ = (detail & kPluriel) != 0;
+                }
                 sauter = true;
             }
             break;
         case Determinant:
-            if (reprise || (detail == 2 && !avant))
+            if (reprise || ((detail & 3) == 2 && !avant))
                 break; // elles sont toutes parties
-            if (avant && !sujet && detail)
+            if (avant && !sujet && (detail & 3)) {
                 sujetCe_ = true;
+                sujetNom_ = true;
+                sujetPluriel_ = (detail & kPluriel) != 0;
+            }
             sauter = true;
             break;
         case Ce:
@@ -660,6 +722,12 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             }
             break;
         case SuiteNegation:
+            // il n'y a rien écrit: "il y a" with rien or personne is the
+            // existential avoir and its object; the participle after them
+            // qualifies that object, and makes no compound tense.
+            if (detail == 1 && verbeAux == kVerbeAvoir && verbe == -1 && personnePronom == 2 &&
+                (clitiques_ & 1 << kBitY))
+                verbeFini_ = true;
             if (n && !ne_ && personnePronom != -1)
                 TraiteVerbe(mot, n, cle, 0); // plus, point after a pronoun, without "ne"
             else if (!verbeFini_ || apresVerbe == 1)
@@ -680,7 +748,18 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
             // A word that is no verb at the start: a name or a noun, the
             // subject (bash recherche, Linux n'utilise jamais).
             if (!TraiteVerbe(mot, n, cle, detail) && avant && !sujet && !ne_ && !clitiques_)
-                sujetCe_ = true;
+                sujetCe_ = sujetNom_ = true;
+            break;
+        case Non:
+            sauter = true;
+            break;
+        case Conjonction:
+            if (avant) {
+                // de ce à quoi vous vous attendez: the clause's own subject follows.
+                personnePronom = -1;
+                sujetCe_ = sujetNom_ = sujetPluriel_ = sujetNousVous_ = false;
+                clitiques_ = 0;
+            }
             break;
         default:
             break;
@@ -739,6 +818,23 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     }
     if (nb == 0)
         return false; // no verb: the next word may be
+    if (sujetNousVous_ && verbeAux == -1 && code == 0) {
+        // A leading nous or vous is the subject only when the verb agrees
+        // with it; a verb of the third person alone makes it the object of
+        // a subject left out, as descriptions do (vous présente la liste).
+        bool accord = false, troisieme = false;
+        for (int i = 0; i < nb; ++i) {
+            const Lecture& l = lectures[i].lecture;
+            accord |= APersonnes(l.temps) && l.personne == personnePronom;
+            troisieme |= EstPersonnel(l.temps) && (l.personne == 2 || l.personne == 5);
+        }
+        if (!accord && troisieme) {
+            clitiques_ |= 1 << personnePronom;
+            personnePronom = -1;
+            sujetNousVous_ = false;
+            sujetCe_ = true;
+        }
+    }
     if (sujetCe_ && personnePronom == -1 && !(clitiques_ & 1 << kBitReflechi[2]) &&
         verbeAux == -1 && code == 0) {
         // After a noun or a name before its verb, a word that is no
@@ -768,8 +864,29 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             return std::uint32_t{!lectures[i].exacte} << 17 | std::uint32_t{!avecEtre} << 16 |
                    (index ? index->Rang(lectures[i].lecture.verbe) : 0u);
         };
+        // A participle that only folding the accents finds, in a word spelt
+        // exactly as another form, is that other word, a noun or an
+        // adjective: for a rare verb (nous avons confiance: not confiancer),
+        // and after être when the word has accents of its own, typed by
+        // someone who types them (l'option est présente: not présentée).
+        // Else the missing accent is a slip (j'ai mange, il a crée).
+        bool exacte = false;
         for (int i = 0; i < nb; ++i)
-            if (lectures[i].lecture.temps == kTempsParticipePasse &&
+            exacte |= lectures[i].exacte;
+        auto accentue = [mot, n] { // an accent that folding forgives (not ô)
+            char plie[kTailleForme];
+            std::memcpy(plie, mot, n);
+            plie[n] = '\0';
+            CBaseVerbes::OteAccents(plie);
+            return std::memcmp(plie, mot, n) != 0;
+        };
+        auto plieeSeulement = [&](int i) {
+            return exacte && !lectures[i].exacte &&
+                   ((index && index->Rang(lectures[i].lecture.verbe) == CIndexFormes::kRare) ||
+                    (verbeAux == kVerbeEtre && accentue()));
+        };
+        for (int i = 0; i < nb; ++i)
+            if (lectures[i].lecture.temps == kTempsParticipePasse && !plieeSeulement(i) &&
                 (choisie == -1 || rangParticipe(i) < rangParticipe(choisie)))
                 choisie = i;
         if (choisie == -1) {
@@ -851,6 +968,7 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     // The key of each reading: lower is better, one field per rule.
     const bool sansSujet = imperatif_ == -1 && personnePronom == -1 && !sujetCe_ && !que_ &&
                            !interrogative;
+    const bool description = sansSujet && motsApres_ && !exclamation_;
     const int bitSujet = personnePronom != -1 ? kBitReflechi[personnePronom] : sujetCe_ ? 2 : -1;
     const bool reflechi = reflechiApres_ || (bitSujet != -1 ? (clitiques_ >> bitSujet) & 1
                                                             : (clitiques_ & 0x1E) != 0);
@@ -877,12 +995,24 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
                 (reflechi || (base_->Verbes[l.lecture.verbe].Voix & kVoixActive) != 0);
             // ne or a pronoun before the verb: no participle (ne fait rien).
             const bool impersonnel = t >= kPremierTempsImpersonnel && !ne_ && !clitiques_;
-            const std::uint64_t forme = imperatif                           ? 0
-                                        : impersonnel                       ? 1
-                                        : EstPersonnel(t) && !EstSubjonctifSimple(t) ? 2
-                                                                               : 3;
+            const bool indicatif = EstPersonnel(t) && !EstSubjonctifSimple(t);
+            // But a text that goes on after its verb, and is no "ne ... pas"
+            // around the bare form, is a description whose subject is left
+            // out, as in manuals and messages (varie parfois entre les
+            // systèmes, quitte en cas d'erreur, n'existe plus): a form that
+            // is also the indicative of the third person is that. The
+            // imperative keeps a form that has no such indicative (sois
+            // sage, n'aie pas peur), a text that ends with "!", a pronoun
+            // after a hyphen (vas-y) and a word alone (mange).
+            const bool decrit =
+                indicatif && description && (r == 2 || r == 5);
+            const std::uint64_t forme = decrit        ? 0
+                                        : imperatif   ? 1
+                                        : impersonnel ? 2
+                                        : indicatif   ? 3
+                                                      : 4;
             return std::uint64_t{!l.exacte} << 41 | sansQue << 40 | std::uint64_t{!voix} << 39 |
-                   rang << 18 | forme << 16 | static_cast<std::uint64_t>(ordre);
+                   rang << 19 | forme << 16 | static_cast<std::uint64_t>(ordre);
         }
         std::uint64_t contexteRang = 0;
         if (imperatif_ != -1)
@@ -929,6 +1059,20 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         contextePremier_ = contexte;
     }
     const Lecture& l = lectures[meilleure].lecture;
+    if (motVerbe_ == -1) {
+        // A simple form right after a noun group, or a first word, that no
+        // clitic nor "ne" shows to be a verb may be an adjective or a name
+        // of the subject (RelitSansPremierVerbe).
+        motVerbe_ = mot_;
+        verbeApresNom_ = apresNom_;
+        verbeDouteux_ = ignore_ != -1 || code != 0 || personnePronom != -1 || ne_ ||
+                                (clitiques_ & 0x1F) != 0 || l.verbe <= kVerbeEtre ||
+                                !EstPersonnel(l.temps)
+                            ? 0
+                        : sujetNom_ ? 1
+                        : mot_ == 0 ? 2
+                                    : 0;
+    }
     if ((l.verbe == kVerbeAvoir || l.verbe == kVerbeEtre) && l.temps != kTempsParticipePasse) {
         verbeAux = l.verbe;
         tempsAux = l.temps;
@@ -940,6 +1084,55 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         verbeFini_ = true;
     }
     return true;
+}
+
+void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
+    if (!verbeDouteux_ || verbe == -1 || verbeAux != -1)
+        return;
+    const CIndexFormes* index = base_->IndexFormes.get();
+    const int premier = motVerbe_;
+    const bool pluriel = sujetPluriel_;
+    // What shows that the word was no verb: "ne" right after it, which
+    // always comes before its own verb (Git ne crée, aucune saisie de ligne
+    // complète n'est arrivée); être or avoir right after it, since two
+    // conjugated verbs never follow each other (l'application de diff
+    // externe a disparu, que la récupération complète soit possible); a
+    // rare verb where a common one follows (le programme externe de
+    // compression échouait: the later verb follows a noun, where the group
+    // ends, not la chaîne demeure entre guillemets); a singular after a plural subject where a
+    // plural follows (les paramètres ... et le paramètre spécial
+    // reprennent).
+    const bool neApres = genreApres_ == Negation && (detailApres_ & 1) != 0;
+    const bool verbeApres = verbeDouteux_ == 1 && genreApres_ == Verbe;
+    const bool rare =
+        verbeDouteux_ == 1 && index && index->Rang(verbe) == CIndexFormes::kRare;
+    const bool desaccord = verbeDouteux_ == 1 && pluriel && personne == 2;
+    if (!neApres && !verbeApres && !rare && !desaccord)
+        return;
+    auto lit = [&](int ignore) {
+        Reinitialise();
+        negation = lu.negation;
+        interrogative = lu.interrogative;
+        ignore_ = ignore;
+        Parcourt(lu, false);
+        ignore_ = -1;
+    };
+    lit(premier);
+    bool garde = false;
+    if (verbe != -1 || verbeAux != -1) {
+        const int p = verbeAux != -1 ? personneAux : personne;
+        const int t = verbeAux != -1 ? tempsAux : temps;
+        const bool troisieme = personnePronom == -1 && !groupeRompu_ && EstPersonnel(t);
+        garde = neApres ||
+                (verbeApres && motVerbe_ == premier + 1 && verbeAux != -1 &&
+                 (verbe != -1 || verbeAux == kVerbeEtre)) ||
+                (rare && troisieme && verbeApresNom_ && (p == 2 || p == 5) && verbe != -1 &&
+                 verbeAux == -1 &&
+                 index->Rang(verbe) != CIndexFormes::kRare) ||
+                (desaccord && troisieme && p == 5);
+    }
+    if (!garde)
+        lit(-1);
 }
 
 void CAnalyseur::Resout() {
@@ -975,10 +1168,22 @@ void CAnalyseur::Resout() {
     // compound one keeps the one found for the main word.
     if (verbeAux != -1) {
         const EntreeVerbe& entree = base_->Verbes[verbe];
+        // être and the participle of a verb whose compound tenses take avoir
+        // are its passive. A verb that takes either auxiliary and usually
+        // être (passer, monter, entrer) moves with être and is done with
+        // avoir: with a noun or a name for subject, a thing, être and its
+        // participle are the passive (un paramètre est passé à xmodmap, la
+        // racine est montée); with a personal pronoun, the compound tense
+        // (il est passé). One that usually takes avoir (échapper, expirer)
+        // writes its compound tenses with it, and être makes its passive.
+        const bool passifPossible =
+            entree.Auxiliaire == 1 ||
+            (entree.Auxiliaire == 3 && ((sujetNom_ && personnePronom == -1) ||
+                                        moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeAvoir));
         const bool passif =
             !pronominale &&
-            (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
-                                entree.Auxiliaire == 1 && (entree.Voix & kVoixPassive) != 0));
+            (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre && passifPossible &&
+                                (entree.Voix & kVoixPassive) != 0));
         if (passif && !passifCompose_) {
             temps = tempsAux;
         } else {

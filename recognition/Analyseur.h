@@ -14,13 +14,24 @@
 // une des du de au aux ce cet cette ces mon ton son ...) is a noun, never a
 // verb; at the start of a text a determiner and its noun are the subject
 // (le chat mange, les enfants mangent). When nothing is found that way, the
-// text is read again with the words after determiners (la porte).
+// text is read again with the words after determiners (la porte). "non"
+// makes the next word an adjective (non valide); comme quand lorsque
+// puisque quoi start a clause with its own subject (comme vous vous y
+// attendez). A verb word right after a noun group may be one of its
+// adjectives or nouns (le programme externe ...): the text is read again
+// with that word in the subject when "ne", être or avoir follows it right
+// away (aucune saisie de ligne complète n'est arrivée), when it is
+// singular after a plural subject and a plural verb follows, or when it
+// is a rare verb and a common one follows a later noun (le programme
+// externe de compression échouait).
 //
 // Pronouns by person. A pronoun before the verb is reflexive when it has the
 // subject's person (je me, tu te, il se, nous nous, vous vous, ils se; in a
 // text without subject, the verb's person: ne te lave pas, se laver); any
 // other me te nous vous le la lui leur y en is an object and changes no
-// voice. After the verb's hyphen, -je -tu -il ... invert the subject (a
+// voice. A leading nous or vous that the verb cannot agree with is its
+// object, the subject left out (vous présente la liste). After the verb's
+// hyphen, -je -tu -il ... invert the subject (a
 // question); -nous and -vous too when the text ends with "?", has a subject,
 // a pronoun before the verb or a negation, or when the verb has no
 // imperative of that person in the pronominal voice; otherwise they make the
@@ -33,7 +44,14 @@
 // forme: j'eusse aimé). "être" with the participle of a verb that is
 // conjugated with "avoir" only and has the passive voice is the passive in
 // the tense of "être" (il est aimé: présent; il a été aimé: passé composé);
-// a pronominal text is never passive.
+// so is that of a verb that takes either auxiliary, usually avoir (il est
+// expiré), or usually être after a noun subject (la racine est montée; il
+// est monté stays a passé composé); a pronominal text is never passive.
+// After "il y a", rien or personne is avoir's object and no participle
+// follows (il n'y a rien écrit). A participle found only by folding
+// accents, in a word spelt exactly as another form, is that word (nous
+// avons confiance; l'option est présente) for a rare verb, or after être
+// when the word has accents of its own.
 //
 // Choosing a reading. A word may be several forms (*mange*: present or
 // subjunctive, first or third person; *finis*: present, passé simple or a
@@ -51,7 +69,11 @@
 //   6. a common verb before a rarer one (data/verbes_courants.txt);
 //   7. the order of the word search (verb list order, then its tense order).
 // A text without subject, "que" or "?" is read as an imperative when the
-// verb chosen by rules 3, 5 and 6 has one (sois sage, n'aie pas peur).
+// verb chosen by rules 3, 5 and 6 has one (sois sage, n'aie pas peur),
+// unless the text goes on after its verb with more than the "pas" of a
+// negation and does not end with "!": then it is a description whose
+// subject is left out (quitte en cas d'erreur, n'existe plus), and a form
+// that is also the indicative of the third person is read as that.
 #pragma once
 
 #include <cstddef>
@@ -110,7 +132,11 @@ public:
         friend class CAnalyseur;
         bool vide = true;
         bool reprise = false; // a word was passed over after a determiner
+        bool exclamation = false; // the text ends with "!"
         std::int32_t negation = 0, interrogative = 0;
+        // The index of the last word that is not the "pas" of a negation
+        // (-1 for none): a verb word before it has words after it.
+        int dernierMot = -1;
         // The words, in the order typed: a kind byte, a detail byte, a length
         // byte, the index's key (4 bytes, see CIndexFormes::Prepare; zero for
         // a word that cannot be a verb), the word in lower case (only the
@@ -152,6 +178,10 @@ private:
                      bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();
+    // After a first reading whose verb word may belong to the subject (le
+    // programme externe ... échouait), reads the text again with that word
+    // in the subject and keeps the new reading when the text says so.
+    void RelitSansPremierVerbe(const TexteLu& lu);
     // The verb words of a text read by Lit, each with its length and key.
     template <typename F> static void PourChaqueMotLu(const TexteLu& lu, F&& f);
 
@@ -180,6 +210,21 @@ private:
     bool estCe_ = false;        // est-ce typed
     bool verbeFini_ = false;    // the verb is read: later verb words are not
     bool passifCompose_ = false; // avoir, été, then a participle
+    bool sujetNom_ = false;     // the subject is a noun group or a name (not ce, ça, a pronoun)
+    bool sujetPluriel_ = false; // ... that starts with a plural determiner (les, des, ces)
+    bool motsApres_ = false;    // the verb word being read has words after it (not "pas")
+    bool exclamation_ = false;  // the text ends with "!"
+    // Which word is the verb: the index of the word being read, of the first
+    // verb word read (auxiliary or not), what follows that word, and whether
+    // it could as well be an adjective or a noun of the subject.
+    int mot_ = 0;
+    int motVerbe_ = -1;
+    int genreApres_ = -1, detailApres_ = 0;
+    bool apresNom_ = false;      // the word being read follows the noun of a determiner
+    bool verbeApresNom_ = false; // ... and so did the first verb word
+    int verbeDouteux_ = 0;       // 1 after a noun group, 2 as the first word of the text
+    int ignore_ = -1;           // the word read as part of the subject on a second reading
+    bool groupeRompu_ = false;  // ... and a word after it that no noun group has
     int clitiques_ = 0;         // pronouns before the verb: bit 0 me ... bit 4 vous
     int imperatif_ = -1;        // row of the imperative a hyphen asks for, 6 any row
     int reflechiApres_ = 0;     // 1 when -toi, -t', -nous or -vous is a reflexive

@@ -151,7 +151,7 @@ const CasAnalyse kCasAnalyse[] = {
     {"\"mange\"",                    kExact, 1, "manger",     12,  0, 0},
     {"j'avais mangé !",              kExact, 1, "manger",      3,  0, 0},
     {"mange ?",                      kExact, 1, "manger",      0,  0, 0, 0, 1}, // a question mark at the end
-    {"mange ? non",                  kExact, 1, "manger",     12,  0, 0, 0, 0}, // not at the end: no question
+    {"mange ? non",                  kExact, 1, "manger",      0,  2, 0, 0, 0}, // not at the end: no question; words after the verb: a description
     {"ils auront mangé",             kExact, 1, "manger",      7,  5, 0},
     {"que j'aie été",                kExact, 1, "être",        9,  0, 0},
     {"vous",                         kPlie,  0, nullptr,      -1,  4, 0}, // the pronoun's person stays
@@ -309,6 +309,44 @@ const CasAnalyse kCasPhrases[] = {
     {"ca commence",                  kPlie,  1, "commencer",   0,  2, 0},
     {"je\tmange",                    kPlie,  1, "manger",      0,  0, 0},
     {"je\nmange",                    kPlie,  1, "manger",      0,  0, 0},
+    // Without subject, a text that goes on after a form that is also the
+    // third person is a description (manuals, messages); ne ... pas around
+    // the bare form, a final "!" and a form of the imperative alone keep the
+    // imperative.
+    {"quitte en cas d'erreur",       kPlie,  1, "quitter",     0,  2, 0},
+    {"ne change plus",               kExact, 1, "changer",     0,  2, 1},
+    {"ne mange pas",                 kPlie,  1, "manger",     12,  0, 1},
+    {"mange la pomme !",             kExact, 1, "manger",     12,  0, 0},
+    // The verb after a whole noun-group subject: a word right before ne,
+    // être or avoir, a singular before a plural's verb, a rare verb before a
+    // common one after a noun, is the group's adjective or noun.
+    {"le programme externe de compression échouait", kExact, 1, "échouer", 2, 2, 0},
+    {"l'application de diff externe a disparu", kPlie, 1, "disparaître", 1, 2, 0},
+    {"la seconde commande aurait échoué", kPlie, 1, "échouer", 15, 2, 0},
+    {"aucune saisie de ligne complète n'est arrivée", kExact, 1, "arriver", 1, 2, 1},
+    {"Git ne crée jamais de référence", kPlie, 1, "créer",   0,  2, 1}, // not gît folded
+    {"que la récupération complète soit possible", kPlie, 1, "être", 8, 2, 0},
+    {"les paramètres positionnels et le paramètre spécial reprennent", kPlie, 1, "reprendre", 0, 5, 0},
+    {"la chaîne demeure entre guillemets", kPlie, 1, "demeurer", 0, 2, 0}, // entre right after: no noun before it
+    {"quelque chose se passe mal",   kExact, 1, "passer",      0,  2, 0, 1},
+    {"une séquence non valide a été donnée", kPlie, 1, "donner", 1, 2, 0, 0, 0, 1},
+    // A leading vous that the verb does not agree with is its object; a
+    // clause word starts a new subject.
+    {"vous présente la liste",       kPlie,  1, "présenter",   0,  2, 0},
+    {"comme vous vous y attendez",   kPlie,  1, "attendre",    0,  4, 0, 1},
+    // être with a verb of either auxiliary: passive after a noun, compound
+    // tense after a pronoun; one usually conjugated with avoir: passive.
+    {"un paramètre est passé à xmodmap", kPlie, 1, "passer",  0,  2, 0, 0, 0, 1},
+    {"il est passé",                 kPlie,  1, "passer",      1,  2, 0},
+    {"je suis échappé",              kExact, 1, "échapper",    0,  0, 0, 0, 0, 1},
+    // A participle found only by folding, in a word spelt as another form.
+    {"l'option est présente",        kPlie,  1, "être",        0,  2, 0},
+    {"nous n'avons pas confiance",   kPlie,  1, "avoir",       0,  3, 1},
+    {"il a crée",                    kPlie,  1, "créer",       1,  2, 0}, // after avoir: a slip
+    // il y a with rien or personne: the existential avoir, not a compound.
+    {"il n'y a rien écrit",          kExact, 1, "avoir",       0,  2, 1},
+    {"il n'a rien écrit",            kExact, 1, "écrire",      1,  2, 1},
+    {"il n'y a jamais eu",           kPlie,  1, "avoir",       1,  2, 1},
 };
 // clang-format on
 
