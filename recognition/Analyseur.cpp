@@ -68,6 +68,7 @@ enum Genre : unsigned char {
     Conjonction,   // comme quand lorsque puisque quoi: a clause starts, with its own subject
 };
 constexpr int kPluriel = 4;
+constexpr int kTutoiement = 8; // ton, ta, tes: the text speaks to "tu"
 struct MotOutil {
     const char* mot;
     Genre genre;
@@ -95,11 +96,11 @@ constexpr MotOutil kMotsOutils[] = {
     {"d'", Determinant, 0, false},     {"au", Determinant, 0, false},
     {"aux", Determinant, 0, false},    {"cet", Determinant, 1, false},
     {"cette", Determinant, 1, false},  {"ces", Determinant, 1 | kPluriel, false},
-    {"mon", Determinant, 1, false},    {"ton", Determinant, 1, false},
+    {"mon", Determinant, 1, false},    {"ton", Determinant, 1 | kTutoiement, false},
     {"son", Determinant, 1, false},    {"ma", Determinant, 1, false},
-    {"ta", Determinant, 1, false},     {"sa", Determinant, 1, false},
+    {"ta", Determinant, 1 | kTutoiement, false},     {"sa", Determinant, 1, false},
     {"mes", Determinant, 1 | kPluriel, false},
-    {"tes", Determinant, 1 | kPluriel, false},
+    {"tes", Determinant, 1 | kPluriel | kTutoiement, false},
     {"ses", Determinant, 1 | kPluriel, false},    {"notre", Determinant, 1, false},
     {"votre", Determinant, 1, false},  {"nos", Determinant, 1 | kPluriel, false},
     {"vos", Determinant, 1 | kPluriel, false},
@@ -388,6 +389,7 @@ void CAnalyseur::Reinitialise() {
     sujetNom_ = false;
     sujetPluriel_ = false;
     motsApres_ = false;
+    tutoiement_ = false;
     mot_ = 0;
     motVerbe_ = -1;
     apresNom_ = false;
@@ -436,6 +438,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     lu.vide = texte.empty();
     lu.reprise = false;
     lu.exclamation = false;
+    lu.tutoiement = false;
     lu.negation = 0;
     lu.interrogative = 0;
     lu.dernierMot = -1;
@@ -494,6 +497,8 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
             if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
                 if (outil->genre == Negation)
                     lu.negation = 1;
+                if (outil->genre == Determinant && (outil->detail & kTutoiement))
+                    lu.tutoiement = true;
                 if (outil->genre == Determinant || outil->genre == Objet || outil->genre == Ce ||
                     (outil->verbePossible && outil->genre != Sujet))
                     lu.reprise = true;
@@ -602,6 +607,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
     int apresAuxiliaire = 0; // words but negation ones read since the auxiliary
     bool secondePartie = false; // pas, plus, jamais...: no expletive ne
     exclamation_ = lu.exclamation;
+    tutoiement_ = lu.tutoiement;
     int numero = 0;
     bool nom = false; // the word before was the noun of a determiner
     PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
@@ -968,7 +974,9 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     // The key of each reading: lower is better, one field per rule.
     const bool sansSujet = imperatif_ == -1 && personnePronom == -1 && !sujetCe_ && !que_ &&
                            !interrogative;
-    const bool description = sansSujet && motsApres_ && !exclamation_;
+    // A text that says "ton", "ta" or "tes" speaks to "tu": no description
+    // (mange ta soupe).
+    const bool description = sansSujet && motsApres_ && !exclamation_ && !tutoiement_;
     const int bitSujet = personnePronom != -1 ? kBitReflechi[personnePronom] : sujetCe_ ? 2 : -1;
     const bool reflechi = reflechiApres_ || (bitSujet != -1 ? (clitiques_ >> bitSujet) & 1
                                                             : (clitiques_ & 0x1E) != 0);

@@ -133,6 +133,7 @@ public:
         bool vide = true;
         bool reprise = false; // a word was passed over after a determiner
         bool exclamation = false; // the text ends with "!"
+        bool tutoiement = false;  // ton, ta or tes in the text
         std::int32_t negation = 0, interrogative = 0;
         // The index of the last word that is not the "pas" of a negation
         // (-1 for none): a verb word before it has words after it.
@@ -213,6 +214,7 @@ private:
     bool sujetNom_ = false;     // the subject is a noun group or a name (not ce, ça, a pronoun)
     bool sujetPluriel_ = false; // ... that starts with a plural determiner (les, des, ces)
     bool motsApres_ = false;    // the verb word being read has words after it (not "pas")
+    bool tutoiement_ = false;   // ton, ta or tes in the text
     bool exclamation_ = false;  // the text ends with "!"
     // Which word is the verb: the index of the word being read, of the first
     // verb word read (auxiliary or not), what follows that word, and whether

@@ -317,6 +317,8 @@ const CasAnalyse kCasPhrases[] = {
     {"ne change plus",               kExact, 1, "changer",     0,  2, 1},
     {"ne mange pas",                 kPlie,  1, "manger",     12,  0, 1},
     {"mange la pomme !",             kExact, 1, "manger",     12,  0, 0},
+    {"mange ta soupe",               kPlie,  1, "manger",     12,  0, 0}, // ton, ta, tes: spoken to tu
+    {"ferme vite tes fichiers",      kPlie,  1, "fermer",     12,  0, 0},
     // The verb after a whole noun-group subject: a word right before ne,
     // être or avoir, a singular before a plural's verb, a rare verb before a
     // common one after a noun, is the group's adjective or noun.
