@@ -21,7 +21,7 @@
 #include "platform/RequeteCanal.h"
 #include "rebuild/Rebuild.h"
 #include "recognition/Analyseur.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 #include "resources/Icones.h"
 #include "resources/StringTable.h"
 #include "search/PropRecherche.h"
@@ -116,11 +116,11 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     CZoom::Instance().Charge();
 
     Etape("CAnalyseur");
-    // The analyser searches the index of forms: the one compiled into the
-    // program, nothing to build.
-    ConstruitIndexFormes(*base);
+    // Recognition searches the index of forms: the installed file, nothing
+    // to build.
+    auto reconnaisseur = std::make_unique<CReconnaisseur>(*base);
     // The search page's; the quiz has its own.
-    auto analyseur = std::make_unique<CAnalyseur>(*base);
+    auto analyseur = std::make_unique<CAnalyseur>(*reconnaisseur);
 
     // The conjugation the program shows: the search page sets it, the
     // result view, the copies and the detail dialog read it.
@@ -239,6 +239,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     Etape("fin");
     courant.reset();
     analyseur.reset();
+    reconnaisseur.reset();
     parametres.reset();
     base.reset();
 }

@@ -1,4 +1,4 @@
-// Time and memory to load the three embedded data blocks and set the index
+// Time and memory to load the three embedded data blocks and open the index
 // of forms, as the desktop program's start-up does.
 #include <benchmark/benchmark.h>
 
@@ -6,7 +6,7 @@
 
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 using quorvel::CBaseVerbes;
 using quorvel::ChargeBase;
@@ -17,11 +17,10 @@ static void BM_ChargeTroisBlocs(benchmark::State& state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
         const bool ok = ChargeBase(base).Reussi();
-        if (ok)
-            quorvel::ConstruitIndexFormes(base);
+        const quorvel::CReconnaisseur reconnaisseur(base);
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
-        if (!ok || !base.IndexFormes)
+        if (!ok || !reconnaisseur.Index())
             state.SkipWithError("the embedded database does not load");
     }
     state.counters["heap_bytes"] = static_cast<double>(octets);
@@ -38,8 +37,8 @@ static void BM_DecodeSansIndex(benchmark::State& state) {
         const bool ok = ChargeBase(base).Reussi();
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
-        if (!ok || base.IndexFormes)
-            state.SkipWithError("the blocks do not load, or the index was built");
+        if (!ok)
+            state.SkipWithError("the blocks do not load");
     }
     state.counters["heap_bytes"] = static_cast<double>(octets);
 }

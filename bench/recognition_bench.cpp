@@ -65,14 +65,14 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 
 namespace {
 
-CBaseVerbes& Base() {
+const CBaseVerbes& Base() {
     return quorvel::test::BaseEmbarquee();
 }
 
 // Analyse of one typed text (UTF-8 here), with the Accent setting `accent`.
 void Analyse(benchmark::State& state, const char* texteUtf8, int accent) {
     const std::string texte = Utf8VersCp1252(texteUtf8);
-    CAnalyseur analyseur(Base(), accent == 1);
+    CAnalyseur analyseur(quorvel::test::ReconnaisseurEmbarque(), accent == 1);
     if (!analyseur.Analyse(texte.c_str()))
         state.SkipWithError("the text is not recognised");
     long avant = g_allocations.load();
@@ -116,17 +116,16 @@ void BM_ConstruitIndex(benchmark::State& state) {
     state.counters["formes_pliees"] = static_cast<double>(index ? index->NbFormes(0) : 0);
 }
 
-// The index of the embedded tables as start-up sets it: the mapped file,
+// The index of the embedded tables as start-up opens it: the mapped file,
 // read in place (time, and heap kept afterwards).
 void BM_IndexEmbarque(benchmark::State& state) {
-    CBaseVerbes& base = Base();
+    const CBaseVerbes& base = Base();
     std::size_t octets = 0;
     for (auto _ : state) {
-        base.IndexFormes.reset();
         std::size_t avant = Tas();
-        ConstruitIndexFormes(base);
+        const std::shared_ptr<const CIndexFormes> index = OuvreIndexFormes(base);
         octets = Tas() - avant;
-        if (!base.IndexFormes)
+        if (!index)
             state.SkipWithError("no index");
     }
     state.counters["heap_bytes"] = static_cast<double>(octets);

@@ -27,13 +27,17 @@ using namespace quorvel;
 
 namespace {
 
-CBaseVerbes& Base() {
+const CBaseVerbes& Base() {
     return quorvel::test::BaseEmbarquee();
+}
+
+const CReconnaisseur& Reco() {
+    return quorvel::test::ReconnaisseurEmbarque();
 }
 
 const CSuggestions& Suggestions() {
     static CSuggestions* s = [] {
-        auto* p = new CSuggestions(Base());
+        auto* p = new CSuggestions(Reco());
         p->Suggere("mangger"); // builds the index
         return p;
     }();
@@ -132,7 +136,7 @@ BENCHMARK(PireCas)->Unit(benchmark::kMillisecond)->Iterations(1);
 void PremiereSuggestion(benchmark::State& state) {
     std::size_t octets = 0;
     for (auto _ : state) {
-        CSuggestions s(Base());
+        CSuggestions s(Reco());
         benchmark::DoNotOptimize(s.Suggere("mangger"));
         octets = s.Octets();
     }
@@ -145,7 +149,7 @@ BENCHMARK(PremiereSuggestion)->Unit(benchmark::kMillisecond);
 void PremiereDevinette(benchmark::State& state) {
     const std::string googler = "googler";
     for (auto _ : state) {
-        CAnalogie analogie(Base());
+        CAnalogie analogie(Reco());
         benchmark::DoNotOptimize(analogie.DevineModele(googler));
     }
 }
@@ -153,7 +157,7 @@ BENCHMARK(PremiereDevinette)->Unit(benchmark::kMillisecond);
 
 // One guess, the endings built.
 void Devine(benchmark::State& state, const char* infinitifUtf8) {
-    static CAnalogie analogie(Base());
+    static CAnalogie analogie(Reco());
     const std::string infinitif = Utf8VersCp1252(infinitifUtf8);
     for (auto _ : state)
         benchmark::DoNotOptimize(analogie.DevineModele(infinitif));
@@ -163,7 +167,7 @@ BENCHMARK_CAPTURE(Devine, entre_saluer, "entre-saluer")->Unit(benchmark::kMicros
 
 // A new verb's form read by analogy (the analogy's endings built once).
 void ReconnaitNouveauVerbe(benchmark::State& state, const char* texteUtf8) {
-    static CAnalogie analogie(Base());
+    static CAnalogie analogie(Reco());
     const std::string texte = Utf8VersCp1252(texteUtf8);
     LectureDevinee l;
     if (!analogie.Reconnait(texte, false, l))

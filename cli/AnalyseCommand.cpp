@@ -16,7 +16,7 @@
 #include "platform/Codec.h"
 #include "platform/Messages.h"
 #include "recognition/Analyseur.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel::cli {
 
@@ -71,8 +71,6 @@ void AjouteEchappe(std::string& sortie, std::string_view texte) {
     }
     sortie.append(texte.data() + debut, texte.size() - debut);
 }
-
-
 
 // Analyses texts one at a time and writes their lines. The UTF-8 infinitives
 // and tense names are converted once.
@@ -152,10 +150,10 @@ private:
         } else {
             if (echo_.size() < texte.size() * 3)
                 echo_.resize(texte.size() * 3);
-            AjouteEchappe(sortie, std::string_view(echo_.data(),
-                                                   static_cast<std::size_t>(
-                                                       EcritCp1252EnUtf8(texte, echo_.data()) -
-                                                       echo_.data())));
+            AjouteEchappe(sortie, std::string_view(
+                                      echo_.data(),
+                                      static_cast<std::size_t>(
+                                          EcritCp1252EnUtf8(texte, echo_.data()) - echo_.data())));
         }
         // The ten other fields, assembled in a local buffer.
         const std::string& infinitif = Infinitif(r.verbe);
@@ -334,8 +332,8 @@ int CommandeAnalyse(int argc, char** argv) {
         AfficheMessage(charge.Raison());
         return kEchec;
     }
-    ConstruitIndexFormes(base);
-    CAnalyseur analyseur(base, accents);
+    const CReconnaisseur reconnaisseur(base);
+    CAnalyseur analyseur(reconnaisseur, accents);
 
     CAnalyseTextes textes(base, analyseur);
     CSortieTampon sortie;

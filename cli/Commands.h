@@ -33,9 +33,8 @@ struct Commande {
     // The other options it accepts, space-separated ("--tsv --temps"); any
     // other option given with it is a usage error (exit status 2).
     const char* acceptees;
-    // Runs the command on the loaded database, which it may complete with
-    // the index of forms when it recognises words; returns the exit status.
-    int (*execute)(const OptionsLigne& options, CBaseVerbes& base);
+    // Runs the command on the loaded database; returns the exit status.
+    int (*execute)(const OptionsLigne& options, const CBaseVerbes& base);
 };
 
 // A command that parses its own command line (way B above).
@@ -57,15 +56,15 @@ int ErreurUsage(const std::string& message);
 // The default command: `conjugaison VERBE...` and `conjugaison --tout`. An
 // argument that is no infinitive but a conjugated form ("mange", "je
 // mangeais") stands for the verb that recognition finds in it.
-int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base);
+int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base);
 // The options that the default command accepts.
 extern const char* const kOptionsConjugaison;
 
 // --info: counts and block sizes of the embedded database.
-int CommandeInfo(const OptionsLigne& options, CBaseVerbes& base);
+int CommandeInfo(const OptionsLigne& options, const CBaseVerbes& base);
 // --suggestions TEXTE...: the spelling suggestions for a text, one per line.
-int CommandeSuggestions(const OptionsLigne& options, CBaseVerbes& base);
+int CommandeSuggestions(const OptionsLigne& options, const CBaseVerbes& base);
 // --liste [DÉBUT]: the infinitives of the database, one per line (shell completion).
-int CommandeListe(const OptionsLigne& options, CBaseVerbes& base);
+int CommandeListe(const OptionsLigne& options, const CBaseVerbes& base);
 
 } // namespace quorvel::cli

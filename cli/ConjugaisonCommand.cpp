@@ -14,7 +14,7 @@
 #include "recognition/Analyseur.h"
 #include "recognition/DistanceFrancaise.h"
 #include "recognition/Inconnus.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel::cli {
 
@@ -63,12 +63,11 @@ std::string De(const EntreeVerbe& verbe) {
 
 // The verb that recognition chooses for `texte` (cp1252), as the search
 // page would with its default settings (accents folded), and the tense of
-// that reading; false when it finds none. Sets the index of forms the first
-// time: an infinitive alone never needs it.
-bool Reconnait(CBaseVerbes& base, const std::string& texte, int& verbe, int& temps) {
-    if (!base.IndexFormes)
-        ConstruitIndexFormes(base);
-    CAnalyseur analyseur(base);
+// that reading; false when it finds none.
+bool Reconnait(const CReconnaisseur& reconnaisseur, const std::string& texte, int& verbe,
+               int& temps) {
+    const CBaseVerbes& base = reconnaisseur.Base();
+    CAnalyseur analyseur(reconnaisseur);
     const CLecture lecture = analyseur.Analyse(texte);
     if (!lecture)
         return false;
@@ -92,7 +91,7 @@ std::string Propositions(const std::vector<Suggestion>& suggestions, int distanc
 
 } // namespace
 
-int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
+int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
     if (options.tout && !options.arguments.empty())
         return ErreurUsage("--tout ne prend pas de verbe");
     if (!options.tout && options.arguments.empty())
@@ -141,7 +140,15 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
         return sortie.Echec() ? kEchec : kSucces;
     }
     int statut = kSucces;
-    // Misspellings and new verbs, made ready on the first unknown argument.
+    // Recognition, made ready on the first argument that is no infinitive
+    // (an infinitive alone never needs the index of forms); misspellings
+    // and new verbs, on the first unknown one.
+    std::unique_ptr<CReconnaisseur> reconnaisseur;
+    auto reconnaissance = [&]() -> const CReconnaisseur& {
+        if (!reconnaisseur)
+            reconnaisseur = std::make_unique<CReconnaisseur>(base);
+        return *reconnaisseur;
+    };
     std::unique_ptr<CInconnus> inconnus;
     for (const std::string& argument : options.arguments) {
         // An argument that cp1252 cannot hold names no entry.
@@ -152,12 +159,12 @@ int CommandeConjugaison(const OptionsLigne& options, CBaseVerbes& base) {
         if (complet) {
             entrees = Entrees(base, texte);
             int verbe = -1, temps = -1;
-            const bool lu = entrees.empty() && Reconnait(base, texte, verbe, temps);
+            const bool lu = entrees.empty() && Reconnait(reconnaissance(), texte, verbe, temps);
             // Nothing read, or only an auxiliary (tu as googlé): a
             // misspelling or a new verb?
             if (entrees.empty() && (!lu || verbe <= kVerbeEtre)) {
                 if (!inconnus)
-                    inconnus = std::make_unique<CInconnus>(base);
+                    inconnus = std::make_unique<CInconnus>(reconnaissance());
                 aide = inconnus->Aide(texte);
                 if (aide.devine) {
                     const LectureDevinee& l = aide.lecture;

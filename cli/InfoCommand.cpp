@@ -17,7 +17,7 @@ std::size_t TailleBloc(int id) {
 
 } // namespace
 
-int CommandeInfo(const OptionsLigne& options, CBaseVerbes& base) {
+int CommandeInfo(const OptionsLigne& options, const CBaseVerbes& base) {
     if (!options.arguments.empty())
         return ErreurUsage("--info ne prend pas d'argument");
     std::string texte;

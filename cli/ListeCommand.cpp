@@ -10,7 +10,7 @@
 
 namespace quorvel::cli {
 
-int CommandeListe(const OptionsLigne& options, CBaseVerbes& base) {
+int CommandeListe(const OptionsLigne& options, const CBaseVerbes& base) {
     if (options.arguments.size() > 1)
         return ErreurUsage("--liste prend au plus un argument, le début des infinitifs");
     const std::string debut =

@@ -6,20 +6,19 @@
 
 #include "cli/Commands.h"
 #include "cli/Output.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 #include "recognition/Suggestions.h"
 
 namespace quorvel::cli {
 
-int CommandeSuggestions(const OptionsLigne& options, CBaseVerbes& base) {
+int CommandeSuggestions(const OptionsLigne& options, const CBaseVerbes& base) {
     if (options.arguments.empty())
         return ErreurUsage("--suggestions attend un texte");
     std::string texte;
     for (const std::string& argument : options.arguments)
         texte += (texte.empty() ? "" : " ") + argument;
-    if (!base.IndexFormes)
-        ConstruitIndexFormes(base);
-    CSuggestions suggestions(base);
+    const CReconnaisseur reconnaisseur(base);
+    CSuggestions suggestions(reconnaisseur);
     std::string sortie;
     for (const Suggestion& s : suggestions.Suggere(Utf8VersCp1252(texte))) {
         sortie += s.texte;

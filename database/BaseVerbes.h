@@ -15,7 +15,6 @@
 
 namespace quorvel {
 
-class CIndexFormes; // recognition/IndexFormes.h
 
 struct EntreeVerbe {
     char Infinitif[kTailleInfinitif];
@@ -68,12 +67,6 @@ public:
     // into the program (not from a replacement): the embedded index of forms
     // describes those tables only.
     std::uint32_t Embarques = 0;
-    // The word search's index of forms. Whoever recognises sets it once the
-    // three tables are loaded (recognition/IndexFormes.h,
-    // ConstruitIndexFormes); without it the word search scans the verb list.
-    // Shared ownership, so that this layer needs nothing of the index's
-    // definition.
-    std::shared_ptr<const CIndexFormes> IndexFormes;
 };
 
 } // namespace quorvel

@@ -11,8 +11,8 @@ class CBaseVerbes;
 // Loads the tense table, the verb list and the model table, in that order,
 // from the embedded blocks. Stops at the first failure and returns its
 // reason, for the caller to show. The index of forms
-// that recognition searches is not built here: whoever recognises builds it
-// (recognition/IndexFormes.h, ConstruitIndexFormes).
+// that recognition searches is not opened here: the recogniser opens it
+// (recognition/Reconnaisseur.h).
 CCompteRendu ChargeBase(CBaseVerbes& base);
 
 } // namespace quorvel

@@ -1,24 +1,27 @@
-// The embedded database with its index of forms, loaded once per fuzzing
-// process for the targets that recognise text.
+// The embedded database and recognition over it (with its index of forms),
+// loaded once per fuzzing process for the targets that recognise text.
 #pragma once
 
 #include <cstdlib>
 
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel {
 
-inline const CBaseVerbes& BaseChargee() {
-    static CBaseVerbes* base = [] {
+inline const CReconnaisseur& ReconnaisseurCharge() {
+    static CReconnaisseur* reconnaisseur = [] {
         auto* b = new CBaseVerbes;
         if (!ChargeBase(*b))
             std::abort();
-        ConstruitIndexFormes(*b);
-        return b;
+        return new CReconnaisseur(*b);
     }();
-    return *base;
+    return *reconnaisseur;
+}
+
+inline const CBaseVerbes& BaseChargee() {
+    return ReconnaisseurCharge().Base();
 }
 
 } // namespace quorvel

@@ -27,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             return 0;
         texte = cp1252;
     }
-    CAnalyseur analyseur(*base, accentsExacts);
+    CAnalyseur analyseur(ReconnaisseurCharge(), accentsExacts);
     const CLecture lecture = analyseur.Analyse(std::string_view(texte));
-    if (lecture && (lecture.verbe >= base->NbVerbes || lecture.temps < 0 ||
-                    lecture.temps >= base->NbTemps))
-        std::abort(); // a recognised text names a verb and a tense that exist
+    if (lecture &&
+        (lecture.verbe >= base->NbVerbes || lecture.temps < 0 || lecture.temps >= base->NbTemps))
+        std::abort();                 // a recognised text names a verb and a tense that exist
     analyseur.Analyse(texte.c_str()); // up to the first zero byte
     // Every reading: the first is Analyse's, each names what exists.
     const std::vector<CLecture> lectures = analyseur.Lectures(texte);

@@ -16,7 +16,8 @@ using namespace quorvel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const CBaseVerbes* base = &BaseChargee();
-    static CInconnus* inconnus[2] = {new CInconnus(*base, false), new CInconnus(*base, true)};
+    static CInconnus* inconnus[2] = {new CInconnus(ReconnaisseurCharge(), false),
+                                     new CInconnus(ReconnaisseurCharge(), true)};
     if (taille == 0 || taille > 200)
         return 0;
     const std::string texte(reinterpret_cast<const char*>(donnees) + 1, taille - 1);

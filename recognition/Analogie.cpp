@@ -436,7 +436,8 @@ struct CAnalogie::Fins {
     }
 };
 
-CAnalogie::CAnalogie(const CBaseVerbes& base) : base_(base) {}
+CAnalogie::CAnalogie(const CReconnaisseur& reconnaisseur)
+    : reconnaisseur_(reconnaisseur), base_(reconnaisseur.Base()) {}
 CAnalogie::~CAnalogie() = default;
 
 const CAnalogie::Fins& CAnalogie::Donnees() const {
@@ -936,12 +937,13 @@ bool CAnalogie::Reconnait(std::string_view texte, bool accentsExacts,
     for (const MotTape& mot : MotsTapes(texte)) {
         const std::string& m = mot.minuscules;
         int v, t, r;
-        if (m.empty() || ChercheForme(base_, m.c_str(), &v, &t, &r, accents))
+        if (m.empty() || ChercheForme(reconnaisseur_, m.c_str(), &v, &t, &r, accents))
             continue; // a known verb reads it
         for (const std::string& infinitif : InfinitifsPossibles(m)) {
             const Devinette d = DevineModele(infinitif);
             CVerbeDevine verbe(base_, infinitif, d.modele);
-            CAnalyseur analyseur(verbe.Base(), accentsExacts);
+            const CReconnaisseur petit(verbe.Base(), nullptr); // one verb: the scan answers
+            CAnalyseur analyseur(petit, accentsExacts);
             const CLecture l = analyseur.Analyse(texte);
             if (l.verbe != CVerbeDevine::kVerbeDevine)
                 continue;

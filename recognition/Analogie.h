@@ -53,6 +53,7 @@
 
 #include "database/BaseVerbes.h"
 #include "recognition/Lecture.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel {
 
@@ -100,7 +101,7 @@ struct LectureDevinee {
 
 class CAnalogie {
 public:
-    explicit CAnalogie(const CBaseVerbes& base);
+    explicit CAnalogie(const CReconnaisseur& reconnaisseur);
     ~CAnalogie();
     CAnalogie(const CAnalogie&) = delete;
     CAnalogie& operator=(const CAnalogie&) = delete;
@@ -150,7 +151,8 @@ private:
     struct Fins; // the sorted reversed infinitives, built on first use
     const Fins& Donnees() const;
 
-    const CBaseVerbes& base_;
+    const CReconnaisseur& reconnaisseur_;
+    const CBaseVerbes& base_; // the recogniser's
     mutable std::unique_ptr<Fins> fins_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/Moteur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel {
 
@@ -22,10 +23,10 @@ constexpr int kMaxLectures = 64;
 // else from the scan (the small database of a guessed verb has none): every
 // reading, as the index gives them, so that a folded participle (googlé
 // typed google) is still seen behind the present spelt as typed.
-int LecturesDe(const CBaseVerbes& base, std::string_view mot, int accents,
-               LectureTrouvee* lectures, int max) {
-    if (base.IndexFormes)
-        return base.IndexFormes->Lectures(mot, accents, lectures, max);
+int LecturesDe(const CBaseVerbes& base, const CIndexFormes* index, std::string_view mot,
+               int accents, LectureTrouvee* lectures, int max) {
+    if (index)
+        return index->Lectures(mot, accents, lectures, max);
     if (mot.empty() || mot.size() >= static_cast<std::size_t>(kTailleForme))
         return 0;
     char copie[kTailleForme];
@@ -62,10 +63,10 @@ enum Genre : unsigned char {
     Negation,      // ne n' (detail 1) ni pas (0)
     SuiteNegation, // plus point jamais rien guère aucun personne; detail 1: rien personne
     Que,
-    EstCe,         // est-ce: a question, and its "que" is no "que" of a subjunctive
-    Rien,          // s' of s'il: no pronoun of the verb
-    Non,           // non: the word after it is an adjective (non valide, non signé)
-    Conjonction,   // comme quand lorsque puisque quoi: a clause starts, with its own subject
+    EstCe,       // est-ce: a question, and its "que" is no "que" of a subjunctive
+    Rien,        // s' of s'il: no pronoun of the verb
+    Non,         // non: the word after it is an adjective (non valide, non signé)
+    Conjonction, // comme quand lorsque puisque quoi: a clause starts, with its own subject
 };
 constexpr int kPluriel = 4;
 constexpr int kTutoiement = 8; // ton, ta, tes: the text speaks to "tu"
@@ -76,58 +77,105 @@ struct MotOutil {
     bool verbePossible;
 };
 constexpr MotOutil kMotsOutils[] = {
-    {"je", Sujet, 0, false},           {"j'", Sujet, 0, false},
-    {"tu", Sujet, 1, true},            {"il", Sujet, 2, false},
-    {"elle", Sujet, 2, false},         {"on", Sujet, 2, false},
-    {"ils", Sujet, 5, false},          {"elles", Sujet, 5, false},
-    {"\xE7" "a", Sujet, 2, false},     {"ca", Sujet, 2, false},
-    {"cela", Sujet, 2, true},          {"ceci", Sujet, 2, false},
-    {"\xE7'", Sujet, 2, false},        {"nous", NousVous, 3, false},
-    {"vous", NousVous, 4, false},      {"me", Clitique, 0, false},
-    {"m'", Clitique, 0, false},        {"te", Clitique, 1, false},
-    {"t'", Clitique, 1, false},        {"se", Clitique, 2, false},
-    {"s'", Clitique, 2, false},        {"lui", Clitique, 5, true},
-    {"y", Clitique, 6, false},         {"en", Clitique, 5, false},
-    {"le", Objet, 0, false},           {"la", Objet, 0, false},
-    {"les", Objet, kPluriel, false},          {"l'", Objet, 0, false},
-    {"leur", Objet, 0, false},         {"un", Determinant, 1, false},
-    {"une", Determinant, 1, false},    {"des", Determinant, 1 | kPluriel, false},
-    {"du", Determinant, 1, true},      {"de", Determinant, 0, false},
-    {"d'", Determinant, 0, false},     {"au", Determinant, 0, false},
-    {"aux", Determinant, 0, false},    {"cet", Determinant, 1, false},
-    {"cette", Determinant, 1, false},  {"ces", Determinant, 1 | kPluriel, false},
-    {"mon", Determinant, 1, false},    {"ton", Determinant, 1 | kTutoiement, false},
-    {"son", Determinant, 1, false},    {"ma", Determinant, 1, false},
-    {"ta", Determinant, 1 | kTutoiement, false},     {"sa", Determinant, 1, false},
+    {"je", Sujet, 0, false},
+    {"j'", Sujet, 0, false},
+    {"tu", Sujet, 1, true},
+    {"il", Sujet, 2, false},
+    {"elle", Sujet, 2, false},
+    {"on", Sujet, 2, false},
+    {"ils", Sujet, 5, false},
+    {"elles", Sujet, 5, false},
+    {"\xE7"
+     "a",
+     Sujet, 2, false},
+    {"ca", Sujet, 2, false},
+    {"cela", Sujet, 2, true},
+    {"ceci", Sujet, 2, false},
+    {"\xE7'", Sujet, 2, false},
+    {"nous", NousVous, 3, false},
+    {"vous", NousVous, 4, false},
+    {"me", Clitique, 0, false},
+    {"m'", Clitique, 0, false},
+    {"te", Clitique, 1, false},
+    {"t'", Clitique, 1, false},
+    {"se", Clitique, 2, false},
+    {"s'", Clitique, 2, false},
+    {"lui", Clitique, 5, true},
+    {"y", Clitique, 6, false},
+    {"en", Clitique, 5, false},
+    {"le", Objet, 0, false},
+    {"la", Objet, 0, false},
+    {"les", Objet, kPluriel, false},
+    {"l'", Objet, 0, false},
+    {"leur", Objet, 0, false},
+    {"un", Determinant, 1, false},
+    {"une", Determinant, 1, false},
+    {"des", Determinant, 1 | kPluriel, false},
+    {"du", Determinant, 1, true},
+    {"de", Determinant, 0, false},
+    {"d'", Determinant, 0, false},
+    {"au", Determinant, 0, false},
+    {"aux", Determinant, 0, false},
+    {"cet", Determinant, 1, false},
+    {"cette", Determinant, 1, false},
+    {"ces", Determinant, 1 | kPluriel, false},
+    {"mon", Determinant, 1, false},
+    {"ton", Determinant, 1 | kTutoiement, false},
+    {"son", Determinant, 1, false},
+    {"ma", Determinant, 1, false},
+    {"ta", Determinant, 1 | kTutoiement, false},
+    {"sa", Determinant, 1, false},
     {"mes", Determinant, 1 | kPluriel, false},
     {"tes", Determinant, 1 | kPluriel | kTutoiement, false},
-    {"ses", Determinant, 1 | kPluriel, false},    {"notre", Determinant, 1, false},
-    {"votre", Determinant, 1, false},  {"nos", Determinant, 1 | kPluriel, false},
+    {"ses", Determinant, 1 | kPluriel, false},
+    {"notre", Determinant, 1, false},
+    {"votre", Determinant, 1, false},
+    {"nos", Determinant, 1 | kPluriel, false},
     {"vos", Determinant, 1 | kPluriel, false},
     {"leurs", Determinant, 1 | kPluriel, false},
-    {"chaque", Determinant, 1, false}, {"quelques", Determinant, 1 | kPluriel, false},
+    {"chaque", Determinant, 1, false},
+    {"quelques", Determinant, 1 | kPluriel, false},
     {"quelque", Determinant, 1, false},
     {"tous", Determinant, 2 | kPluriel, false},
     {"toutes", Determinant, 2 | kPluriel, false},
-    {"aucun", Determinant, 1, false},  {"aucune", Determinant, 1, false},
-    {"\xE0", Determinant, 0, false},   {"avec", Determinant, 0, false},
-    {"dans", Determinant, 0, false},   {"pour", Determinant, 0, false},
-    {"sur", Determinant, 0, false},    {"par", Determinant, 0, false},
-    {"sans", Determinant, 0, false},   {"sous", Determinant, 0, false},
-    {"chez", Determinant, 0, false},   {"vers", Determinant, 0, false},
-    {"quel", Determinant, 1, false},   {"quelle", Determinant, 1, false},
-    {"quels", Determinant, 1, false},  {"quelles", Determinant, 1, false},
-    {"ce", Ce, 1, false},              {"c'", Ce, 0, false},
-    {"n'", Negation, 1, false},        {"ne", Negation, 1, false},
-    {"ni", Negation, 0, false},        {"pas", Negation, 0, false},
-    {"plus", SuiteNegation, 0, true},  {"point", SuiteNegation, 0, true},
-    {"jamais", SuiteNegation, 0, false}, {"rien", SuiteNegation, 1, false},
-    {"gu\xE8re", SuiteNegation, 0, false}, {"guere", SuiteNegation, 0, false},
-    {"personne", SuiteNegation, 1, false}, {"que", Que, 0, false},
-    {"qu'", Que, 0, false},            {"non", Non, 0, false},
-    {"comme", Conjonction, 0, false},  {"quand", Conjonction, 0, false},
-    {"lorsque", Conjonction, 0, false}, {"lorsqu'", Conjonction, 0, false},
-    {"puisque", Conjonction, 0, false}, {"puisqu'", Conjonction, 0, false},
+    {"aucun", Determinant, 1, false},
+    {"aucune", Determinant, 1, false},
+    {"\xE0", Determinant, 0, false},
+    {"avec", Determinant, 0, false},
+    {"dans", Determinant, 0, false},
+    {"pour", Determinant, 0, false},
+    {"sur", Determinant, 0, false},
+    {"par", Determinant, 0, false},
+    {"sans", Determinant, 0, false},
+    {"sous", Determinant, 0, false},
+    {"chez", Determinant, 0, false},
+    {"vers", Determinant, 0, false},
+    {"quel", Determinant, 1, false},
+    {"quelle", Determinant, 1, false},
+    {"quels", Determinant, 1, false},
+    {"quelles", Determinant, 1, false},
+    {"ce", Ce, 1, false},
+    {"c'", Ce, 0, false},
+    {"n'", Negation, 1, false},
+    {"ne", Negation, 1, false},
+    {"ni", Negation, 0, false},
+    {"pas", Negation, 0, false},
+    {"plus", SuiteNegation, 0, true},
+    {"point", SuiteNegation, 0, true},
+    {"jamais", SuiteNegation, 0, false},
+    {"rien", SuiteNegation, 1, false},
+    {"gu\xE8re", SuiteNegation, 0, false},
+    {"guere", SuiteNegation, 0, false},
+    {"personne", SuiteNegation, 1, false},
+    {"que", Que, 0, false},
+    {"qu'", Que, 0, false},
+    {"non", Non, 0, false},
+    {"comme", Conjonction, 0, false},
+    {"quand", Conjonction, 0, false},
+    {"lorsque", Conjonction, 0, false},
+    {"lorsqu'", Conjonction, 0, false},
+    {"puisque", Conjonction, 0, false},
+    {"puisqu'", Conjonction, 0, false},
     {"quoi", Conjonction, 0, false},
 };
 constexpr std::size_t kLongueurMotOutil = 8; // "personne", "quelques"
@@ -421,6 +469,12 @@ CLecture CAnalyseur::LectureCourante() const {
     return lecture;
 }
 
+void CAnalyseur::SetReconnaisseur(const CReconnaisseur* reconnaisseur) {
+    reconnaisseur_ = reconnaisseur;
+    base_ = reconnaisseur ? &reconnaisseur->Base() : nullptr;
+    index_ = reconnaisseur ? reconnaisseur->Index() : nullptr;
+}
+
 CLecture CAnalyseur::Analyse(const char* texte) {
     return Analyse(texte ? std::string_view(texte) : std::string_view());
 }
@@ -453,7 +507,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     lu.interrogative = signe == '?' ? 1 : 0;
     lu.exclamation = signe == '!';
     int nbMots = 0;
-    const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
+    const CIndexFormes* index = index_;
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
     auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n) {
@@ -563,7 +617,7 @@ template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f)
 }
 
 void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
-    const CIndexFormes* index = base_ ? base_->IndexFormes.get() : nullptr;
+    const CIndexFormes* index = index_;
     if (!index)
         return;
     PourChaqueMotLu(lu, [index](int, int, const char*, std::size_t n, CIndexFormes::Cle cleIndex) {
@@ -598,13 +652,13 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
 }
 
 void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
-    bool sauter = false;   // the next word is the noun of a determiner
+    bool sauter = false;     // the next word is the noun of a determiner
     bool apresEstCe = false; // the next "que" is that of "est-ce que"
     // The negation of the verb: before it, or right after it (je mange pas);
     // one in a later clause is not its own (il se peut qu'il ne vienne pas).
     bool negationDuVerbe = false;
-    int apresVerbe = 0; // words read since the verb was read
-    int apresAuxiliaire = 0; // words but negation ones read since the auxiliary
+    int apresVerbe = 0;         // words read since the verb was read
+    int apresAuxiliaire = 0;    // words but negation ones read since the auxiliary
     bool secondePartie = false; // pas, plus, jamais...: no expletive ne
     exclamation_ = lu.exclamation;
     tutoiement_ = lu.tutoiement;
@@ -657,9 +711,8 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         // (poindre); il n'est plus suivi is no plu, il était du type no dû.
         const bool attendParticipe =
             verbeAux != -1 && !verbeFini_ && (verbe == -1 || verbe == kVerbeEtre); // avoir été
-        if (n && genre != Verbe && attendParticipe &&
-            apresAuxiliaire <= 1 && (verbeAux == kVerbeAvoir || genre != Determinant) &&
-            TraiteVerbe(mot, n, cle, 0, true))
+        if (n && genre != Verbe && attendParticipe && apresAuxiliaire <= 1 &&
+            (verbeAux == kVerbeAvoir || genre != Determinant) && TraiteVerbe(mot, n, cle, 0, true))
             return;
         // A determiner or "que" after an auxiliary: its participle is not
         // coming (il a la clé, ils sont moins fiables que les autres).
@@ -781,13 +834,13 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     if (n == 0 || verbeFini_ || !base_)
         return false;
     const int accents = accentsExacts_ ? 1 : 0;
-    const CIndexFormes* index = base_->IndexFormes.get();
+    const CIndexFormes* index = index_;
     LectureTrouvee lectures[kMaxLectures];
     int nb = 0;
     if (index)
         nb = index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures);
     else
-        nb = LecturesDe(*base_, std::string_view(mot, n), accents, lectures, kMaxLectures);
+        nb = LecturesDe(*base_, index_, std::string_view(mot, n), accents, lectures, kMaxLectures);
     const Suite suite = SuiteDuCode(code);
     auto aImperatif = [&](int rang) {
         for (int i = 0; i < nb; ++i)
@@ -800,13 +853,15 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     if (suite == Suite::ObjetEuphonique && verbeAux == -1 && n > 1 && mot[n - 1] == 's' &&
         !aImperatif(0)) {
         LectureTrouvee sansS[kMaxLectures];
-        const int nbSansS = LecturesDe(*base_, std::string_view(mot, n - 1), accents, sansS, kMaxLectures);
+        const int nbSansS =
+            LecturesDe(*base_, index_, std::string_view(mot, n - 1), accents, sansS, kMaxLectures);
         bool imperatif = false;
         for (int i = 0; i < nbSansS; ++i)
-            imperatif |= sansS[i].lecture.temps == kTempsImperatifPresent &&
-                         sansS[i].lecture.personne == 0;
+            imperatif |=
+                sansS[i].lecture.temps == kTempsImperatifPresent && sansS[i].lecture.personne == 0;
         if (imperatif) {
-            std::memcpy(lectures, sansS, sizeof(LectureTrouvee) * static_cast<std::size_t>(nbSansS));
+            std::memcpy(lectures, sansS,
+                        sizeof(LectureTrouvee) * static_cast<std::size_t>(nbSansS));
             nb = nbSansS;
         }
     }
@@ -820,7 +875,8 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             i += oe ? 1 : 0;
         }
         if (m != n)
-            nb = LecturesDe(*base_, std::string_view(lie, m), accents, lectures, kMaxLectures);
+            nb = LecturesDe(*base_, index_, std::string_view(lie, m), accents, lectures,
+                            kMaxLectures);
     }
     if (nb == 0)
         return false; // no verb: the next word may be
@@ -865,7 +921,8 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         // paître, not pouvoir).
         auto rangParticipe = [&](int i) {
             const EntreeVerbe& entree = base_->Verbes[lectures[i].lecture.verbe];
-            const bool avecEtre = verbeAux != kVerbeEtre || lectures[i].lecture.verbe <= kVerbeEtre ||
+            const bool avecEtre = verbeAux != kVerbeEtre ||
+                                  lectures[i].lecture.verbe <= kVerbeEtre ||
                                   entree.Auxiliaire != 1 || (entree.Voix & kVoixPassive) != 0;
             return std::uint32_t{!lectures[i].exacte} << 17 | std::uint32_t{!avecEtre} << 16 |
                    (index ? index->Rang(lectures[i].lecture.verbe) : 0u);
@@ -955,8 +1012,8 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
                 imperatifPronominal |= (base_->Verbes[l.verbe].Voix & kVoixPronominale) != 0;
             }
         }
-        const bool question = interrogative || personnePronom != -1 || sujetCe_ || clitiques_ ||
-                              ne_ || que_;
+        const bool question =
+            interrogative || personnePronom != -1 || sujetCe_ || clitiques_ || ne_ || que_;
         if (personnel && (question || !imperatifPronominal)) {
             inverse(p);
         } else if (imperatif) {
@@ -972,8 +1029,8 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
     }
 
     // The key of each reading: lower is better, one field per rule.
-    const bool sansSujet = imperatif_ == -1 && personnePronom == -1 && !sujetCe_ && !que_ &&
-                           !interrogative;
+    const bool sansSujet =
+        imperatif_ == -1 && personnePronom == -1 && !sujetCe_ && !que_ && !interrogative;
     // A text that says "ton", "ta" or "tes" speaks to "tu": no description
     // (mange ta soupe).
     const bool description = sansSujet && motsApres_ && !exclamation_ && !tutoiement_;
@@ -1012,8 +1069,7 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
             // imperative keeps a form that has no such indicative (sois
             // sage, n'aie pas peur), a text that ends with "!", a pronoun
             // after a hyphen (vas-y) and a word alone (mange).
-            const bool decrit =
-                indicatif && description && (r == 2 || r == 5);
+            const bool decrit = indicatif && description && (r == 2 || r == 5);
             const std::uint64_t forme = decrit        ? 0
                                         : imperatif   ? 1
                                         : impersonnel ? 2
@@ -1028,12 +1084,12 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
                 t == kTempsImperatifPresent && (imperatif_ == 6 || r == imperatif_) ? 0 : 1;
         else if (personnePronom != -1)
             contexteRang = EstPersonnel(t) && r == personnePronom ? 0
-                           : t == kTempsParticipePasse                 ? 2
-                                                                       : 1;
-        else if (sujetCe_)
-            contexteRang = EstPersonnel(t) && (r == 2 || r == 5) ? 0
                            : t == kTempsParticipePasse            ? 2
                                                                   : 1;
+        else if (sujetCe_)
+            contexteRang = EstPersonnel(t) && (r == 2 || r == 5) ? 0
+                           : t == kTempsParticipePasse           ? 2
+                                                                 : 1;
         *contexte = contexteRang << 1 | sansQue;
         // "que" asks for a subjunctive even against the spelling (qu'il eut,
         // typed without its circumflex); without it, the indicative and the
@@ -1055,7 +1111,8 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
         for (int k = 0; k <= choix_ && k < nb; ++k) {
             meilleure = -1;
             for (int i = 0; i < nb; ++i)
-                if ((k == 0 || cles[i] > plancher) && (meilleure == -1 || cles[i] < cles[meilleure]))
+                if ((k == 0 || cles[i] > plancher) &&
+                    (meilleure == -1 || cles[i] < cles[meilleure]))
                     meilleure = i;
             plancher = cles[meilleure];
         }
@@ -1097,7 +1154,7 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle c
 void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
     if (!verbeDouteux_ || verbe == -1 || verbeAux != -1)
         return;
-    const CIndexFormes* index = base_->IndexFormes.get();
+    const CIndexFormes* index = index_;
     const int premier = motVerbe_;
     const bool pluriel = sujetPluriel_;
     // What shows that the word was no verb: "ne" right after it, which
@@ -1112,8 +1169,7 @@ void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
     // reprennent).
     const bool neApres = genreApres_ == Negation && (detailApres_ & 1) != 0;
     const bool verbeApres = verbeDouteux_ == 1 && genreApres_ == Verbe;
-    const bool rare =
-        verbeDouteux_ == 1 && index && index->Rang(verbe) == CIndexFormes::kRare;
+    const bool rare = verbeDouteux_ == 1 && index && index->Rang(verbe) == CIndexFormes::kRare;
     const bool desaccord = verbeDouteux_ == 1 && pluriel && personne == 2;
     if (!neApres && !verbeApres && !rare && !desaccord)
         return;
@@ -1135,8 +1191,7 @@ void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
                 (verbeApres && motVerbe_ == premier + 1 && verbeAux != -1 &&
                  (verbe != -1 || verbeAux == kVerbeEtre)) ||
                 (rare && troisieme && verbeApresNom_ && (p == 2 || p == 5) && verbe != -1 &&
-                 verbeAux == -1 &&
-                 index->Rang(verbe) != CIndexFormes::kRare) ||
+                 verbeAux == -1 && index->Rang(verbe) != CIndexFormes::kRare) ||
                 (desaccord && troisieme && p == 5);
     }
     if (!garde)
@@ -1188,10 +1243,9 @@ void CAnalyseur::Resout() {
             entree.Auxiliaire == 1 ||
             (entree.Auxiliaire == 3 && ((sujetNom_ && personnePronom == -1) ||
                                         moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeAvoir));
-        const bool passif =
-            !pronominale &&
-            (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre && passifPossible &&
-                                (entree.Voix & kVoixPassive) != 0));
+        const bool passif = !pronominale && (passifCompose_ ||
+                                             (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
+                                              passifPossible && (entree.Voix & kVoixPassive) != 0));
         if (passif && !passifCompose_) {
             temps = tempsAux;
         } else {

@@ -88,22 +88,25 @@
 namespace quorvel {
 
 class CBaseVerbes;
+class CReconnaisseur;
 
 class CAnalyseur {
 public:
-    // Without a database no word is found. `accentsExacts` is the mode of
+    // Without a recogniser no word is found. `accentsExacts` is the mode of
     // the `Accent` setting: false (its default) folds accents, so that *a*
     // finds *à*; true makes them count.
     CAnalyseur() = default;
-    explicit CAnalyseur(const CBaseVerbes& base, bool accentsExacts = false)
-        : base_(&base), accentsExacts_(accentsExacts) {}
+    explicit CAnalyseur(const CReconnaisseur& reconnaisseur, bool accentsExacts = false) {
+        SetReconnaisseur(&reconnaisseur);
+        accentsExacts_ = accentsExacts;
+    }
     virtual ~CAnalyseur() = default;
     CAnalyseur(const CAnalyseur&) = delete;
     CAnalyseur& operator=(const CAnalyseur&) = delete;
 
-    // Store a reference that the analyser never frees.
-    void SetBase(const CBaseVerbes& base) { base_ = &base; }
-    void SetBase(const CBaseVerbes* base) { base_ = base; }
+    // Stores a reference that the analyser never frees.
+    void SetReconnaisseur(const CReconnaisseur* reconnaisseur);
+    const CReconnaisseur* Reconnaisseur() const { return reconnaisseur_; }
     void SetAccentsExacts(bool exacts) { accentsExacts_ = exacts; }
     bool AccentsExacts() const { return accentsExacts_; }
 
@@ -131,7 +134,7 @@ public:
     private:
         friend class CAnalyseur;
         bool vide = true;
-        bool reprise = false; // a word was passed over after a determiner
+        bool reprise = false;     // a word was passed over after a determiner
         bool exclamation = false; // the text ends with "!"
         bool tutoiement = false;  // ton, ta or tes in the text
         std::int32_t negation = 0, interrogative = 0;
@@ -186,7 +189,9 @@ private:
     // The verb words of a text read by Lit, each with its length and key.
     template <typename F> static void PourChaqueMotLu(const TexteLu& lu, F&& f);
 
-    const CBaseVerbes* base_ = nullptr;
+    const CReconnaisseur* reconnaisseur_ = nullptr;
+    const CBaseVerbes* base_ = nullptr;   // the recogniser's tables
+    const CIndexFormes* index_ = nullptr; // and their index, if any
     bool accentsExacts_ = false;
 
     // The working state of one analysis; Analyse returns what it holds at
@@ -203,19 +208,19 @@ private:
     std::int32_t interrogative = 0;   // 1 when inverted (mange-t-il) or ending with "?"
     std::int32_t passive = 0;         // 1 for "être" and the participle of a passive verb
     // Beyond what a reading tells.
-    bool que_ = false;          // "que" before the verb
-    bool ne_ = false;           // "ne" or "n'" seen so far
-    bool sujetCe_ = false;      // subject ce, c' or a noun group: the verb's own 3rd person
+    bool que_ = false;           // "que" before the verb
+    bool ne_ = false;            // "ne" or "n'" seen so far
+    bool sujetCe_ = false;       // subject ce, c' or a noun group: the verb's own 3rd person
     bool sujetNousVous_ = false; // the subject is a leading nous or vous (or its reflexive:
                                  // nous lavons-nous ?)
-    bool estCe_ = false;        // est-ce typed
-    bool verbeFini_ = false;    // the verb is read: later verb words are not
+    bool estCe_ = false;         // est-ce typed
+    bool verbeFini_ = false;     // the verb is read: later verb words are not
     bool passifCompose_ = false; // avoir, été, then a participle
-    bool sujetNom_ = false;     // the subject is a noun group or a name (not ce, ça, a pronoun)
-    bool sujetPluriel_ = false; // ... that starts with a plural determiner (les, des, ces)
-    bool motsApres_ = false;    // the verb word being read has words after it (not "pas")
-    bool tutoiement_ = false;   // ton, ta or tes in the text
-    bool exclamation_ = false;  // the text ends with "!"
+    bool sujetNom_ = false;      // the subject is a noun group or a name (not ce, ça, a pronoun)
+    bool sujetPluriel_ = false;  // ... that starts with a plural determiner (les, des, ces)
+    bool motsApres_ = false;     // the verb word being read has words after it (not "pas")
+    bool tutoiement_ = false;    // ton, ta or tes in the text
+    bool exclamation_ = false;   // the text ends with "!"
     // Which word is the verb: the index of the word being read, of the first
     // verb word read (auxiliary or not), what follows that word, and whether
     // it could as well be an adjective or a noun of the subject.
@@ -225,11 +230,11 @@ private:
     bool apresNom_ = false;      // the word being read follows the noun of a determiner
     bool verbeApresNom_ = false; // ... and so did the first verb word
     int verbeDouteux_ = 0;       // 1 after a noun group, 2 as the first word of the text
-    int ignore_ = -1;           // the word read as part of the subject on a second reading
-    bool groupeRompu_ = false;  // ... and a word after it that no noun group has
-    int clitiques_ = 0;         // pronouns before the verb: bit 0 me ... bit 4 vous
-    int imperatif_ = -1;        // row of the imperative a hyphen asks for, 6 any row
-    int reflechiApres_ = 0;     // 1 when -toi, -t', -nous or -vous is a reflexive
+    int ignore_ = -1;            // the word read as part of the subject on a second reading
+    bool groupeRompu_ = false;   // ... and a word after it that no noun group has
+    int clitiques_ = 0;          // pronouns before the verb: bit 0 me ... bit 4 vous
+    int imperatif_ = -1;         // row of the imperative a hyphen asks for, 6 any row
+    int reflechiApres_ = 0;      // 1 when -toi, -t', -nous or -vous is a reflexive
     // The choice of Lectures: take the readings of the first verb word in
     // rank order from `choix_` on; what that word had.
     int choix_ = 0;

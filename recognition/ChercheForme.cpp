@@ -2,6 +2,7 @@
 #include "recognition/ChercheForme.h"
 
 #include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel {
 
@@ -16,14 +17,15 @@ int ChercheFormeReference(const CBaseVerbes& base, const char* mot, int* verbe, 
     return ParcoursChercheForme(base, formeSimple, mot, verbe, temps, personne, accents);
 }
 
-int ChercheForme(const CBaseVerbes& base, const char* mot, int* verbe, int* temps, int* personne,
-                 int accents) {
+int ChercheForme(const CReconnaisseur& reconnaisseur, const char* mot, int* verbe, int* temps,
+                 int* personne, int accents) {
+    const CBaseVerbes& base = reconnaisseur.Base();
     if (!mot || !mot[0] || !RecherchePossible(base))
         return 0;
-    // The index is set by ConstruitIndexFormes once the tables have loaded;
-    // without it (not set, or no memory for it) the scan answers.
-    if (base.IndexFormes)
-        return base.IndexFormes->Cherche(mot, verbe, temps, personne, accents);
+    // Without the index (the small database of a guessed verb, or no memory
+    // for it) the scan answers.
+    if (const CIndexFormes* index = reconnaisseur.Index())
+        return index->Cherche(mot, verbe, temps, personne, accents);
     return ChercheFormeReference(base, mot, verbe, temps, personne, accents);
 }
 

@@ -1,9 +1,8 @@
 // The word search of recognition: the verb, tense and person row of one
 // typed word.
 //
-// `ChercheForme` answers from the index of
-// recognition/IndexFormes.h, set by ConstruitIndexFormes once the tables
-// have loaded (the index compiled into the program, or one built for other
+// `ChercheForme` answers from the recogniser's index of forms
+// (recognition/IndexFormes.h, the installed file or one built for other
 // tables). The original scan, which builds the forms of every verb in turn,
 // stays here as the reference implementation: for every word in both accent
 // modes, the index's readings must be exactly those the scan can find
@@ -199,11 +198,13 @@ void ParcoursLectures(const CBaseVerbes& base, SourceFormes&& forme, const char*
 int ChercheFormeReference(const CBaseVerbes& base, const char* mot, int* verbe, int* temps,
                           int* personne, int accents);
 
+class CReconnaisseur;
+
 // The word search: the verb, tense and person row of one typed word
-// (cp1252), from the tables' index of forms, or by the reference scan when
-// there is none. Returns 1 and sets the outputs when found, 0 leaving them
-// untouched otherwise.
-int ChercheForme(const CBaseVerbes& base, const char* mot, int* verbe, int* temps, int* personne,
-                 int accents);
+// (cp1252), from the recogniser's index of forms, or by the reference scan
+// when it has none. Returns 1 and sets the outputs when found, 0 leaving
+// them untouched otherwise.
+int ChercheForme(const CReconnaisseur& reconnaisseur, const char* mot, int* verbe, int* temps,
+                 int* personne, int accents);
 
 } // namespace quorvel

@@ -29,9 +29,9 @@ struct AideTexte {
 class CInconnus {
 public:
     // `accentsExacts` as the analyser's (the `Accent` setting).
-    explicit CInconnus(const CBaseVerbes& base, bool accentsExacts = false)
-        : base_(base), accentsExacts_(accentsExacts), suggestions_(base, accentsExacts),
-          analogie_(base) {}
+    explicit CInconnus(const CReconnaisseur& reconnaisseur, bool accentsExacts = false)
+        : base_(reconnaisseur.Base()), accentsExacts_(accentsExacts),
+          suggestions_(reconnaisseur, accentsExacts), analogie_(reconnaisseur) {}
 
     // For a text (cp1252) that recognition read no verb in, or only an
     // auxiliary (tu as googlé).

@@ -281,7 +281,8 @@ public:
         std::uint32_t position = 0;
         for (std::uint32_t c = 0; c < nbCases; ++c) {
             unsigned char* ligne =
-                v_.lignes.data() + std::size_t{c / CIndexFormes::kCasesParLigne} * CIndexFormes::kCasesParLigne;
+                v_.lignes.data() +
+                std::size_t{c / CIndexFormes::kCasesParLigne} * CIndexFormes::kCasesParLigne;
             if (c % CIndexFormes::kCasesParLigne == 0)
                 v_.positions[c / CIndexFormes::kCasesParLigne] = position;
             const std::uint32_t e = entreeDe[c];
@@ -324,7 +325,8 @@ public:
     // A reading packed while the index is built: verb, exact, place, row.
     static std::uint32_t Emballe(int v, int t, int r) {
         return static_cast<std::uint32_t>(v) << 8 |
-               static_cast<std::uint32_t>(kPlacesTemps.place[t]) << 3 | static_cast<std::uint32_t>(r);
+               static_cast<std::uint32_t>(kPlacesTemps.place[t]) << 3 |
+               static_cast<std::uint32_t>(r);
     }
     static constexpr std::uint32_t kBitExacte = 0x80;
 
@@ -347,8 +349,8 @@ private:
         caseDe.assign(nbEntrees, 0);
         for (std::uint64_t graine = 1; graine <= 8; ++graine) {
             for (std::size_t e = 0; e < nbEntrees; ++e)
-                h[e] = Hache(textes_.data() + debutTexte_[e],
-                                      debutTexte_[e + 1] - debutTexte_[e], graine);
+                h[e] = Hache(textes_.data() + debutTexte_[e], debutTexte_[e + 1] - debutTexte_[e],
+                             graine);
             // The entries grouped by bucket.
             std::fill(debutSeau.begin(), debutSeau.end(), 0);
             for (std::size_t e = 0; e < nbEntrees; ++e)
@@ -383,8 +385,8 @@ private:
                     for (std::uint32_t k = 0; k < taille && place; ++k) {
                         essai[k] = CaseSelonPilote(h[ordre[d + k]], static_cast<std::uint16_t>(p),
                                                    nbCases);
-                        place = !prise[essai[k]] &&
-                                std::find(essai, essai + k, essai[k]) == essai + k;
+                        place =
+                            !prise[essai[k]] && std::find(essai, essai + k, essai[k]) == essai + k;
                     }
                     if (place) {
                         pilotes[s] = static_cast<std::uint16_t>(p);
@@ -411,7 +413,7 @@ private:
     }
 
     struct Ajout {
-        std::uint32_t cle; // entry * 2 + mode
+        std::uint32_t cle;     // entry * 2 + mode
         std::uint32_t lecture; // packed
     };
     // A case of the table of texts while the index is built: the text's hash
@@ -553,7 +555,6 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
     }
 }
 
-
 CIndexFormes::CIndexFormes() = default;
 CIndexFormes::~CIndexFormes() = default;
 
@@ -623,12 +624,13 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     // Every text lands on some case: the form of the first reading, built
     // again, tells whether it is this word's.
     Deballee d{};
-    CLecteur lecteur(l, static_cast<std::size_t>(octets), debuts_[static_cast<unsigned char>(mot[0])]);
+    CLecteur lecteur(l, static_cast<std::size_t>(octets),
+                     debuts_[static_cast<unsigned char>(mot[0])]);
     if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
     char forme[kTailleForme];
     moteur::FormeSimple(*base_, static_cast<int>(d.verbe), kTempsRecherche[d.place],
-                       static_cast<int>(d.personne), forme, sizeof forme, 0);
+                        static_cast<int>(d.personne), forme, sizeof forme, 0);
     if (!d.exacte)
         CBaseVerbes::OteAccents(forme);
     if (::strnlen(forme, kTailleForme) != n || std::memcmp(forme, mot, n) != 0)
@@ -637,8 +639,7 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     return l;
 }
 
-int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures,
-                           int max) const {
+int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
     if (!mot)
         return 0;
     return Lectures(std::string_view(mot, ::strnlen(mot, kTailleForme)), accents, lectures, max);
@@ -646,12 +647,11 @@ int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lecture
 
 int CIndexFormes::Lectures(std::string_view texte, int accents, LectureTrouvee* lectures,
                            int max) const {
-    return Lectures(texte, Cle{Hache(texte.data(), texte.size(), graine_)}, accents, lectures,
-                    max);
+    return Lectures(texte, Cle{Hache(texte.data(), texte.size(), graine_)}, accents, lectures, max);
 }
 
-int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
-                           LectureTrouvee* lectures, int max) const {
+int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, LectureTrouvee* lectures,
+                           int max) const {
     const char* mot = texte.data();
     const std::size_t n = texte.size();
     if (n == 0 || max <= 0)
@@ -668,7 +668,8 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
     // The readings spelt exactly as typed, in both modes.
     int octets = 0;
     const unsigned char* e = Fiche(mot, n, cle.hache, octets);
-    CLecteur lecteur(e, static_cast<std::size_t>(octets), debuts_[static_cast<unsigned char>(mot[0])]);
+    CLecteur lecteur(e, static_cast<std::size_t>(octets),
+                     debuts_[static_cast<unsigned char>(mot[0])]);
     Deballee d{};
     bool suite = false; // d is the first reading after the exact ones
     while (lecteur.Suivante(d)) {
@@ -702,16 +703,16 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents,
     while (nbOrdre < 256 && lecteurPli.Suivante(d)) {
         if (d.verbe >= nbVerbes_)
             continue;
-        const bool seconde = premieres_[d.verbe] == 0 ||
-                             premieres_[d.verbe] != static_cast<unsigned char>(pli[0]);
-        ordre[nbOrdre++] =
-            std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
+        const bool seconde =
+            premieres_[d.verbe] == 0 || premieres_[d.verbe] != static_cast<unsigned char>(pli[0]);
+        ordre[nbOrdre++] = std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
     }
     std::sort(ordre, ordre + nbOrdre);
     const int exactes = nb;
     for (int i = 0; i < nbOrdre && nb < max; ++i) {
         const std::uint32_t x = static_cast<std::uint32_t>(ordre[i]);
-        const Lecture l = lecture(Deballee{x >> 8 & 0xFFFF, x >> 3 & 0xF, x & 7, false}, false).lecture;
+        const Lecture l =
+            lecture(Deballee{x >> 8 & 0xFFFF, x >> 3 & 0xF, x & 7, false}, false).lecture;
         bool deja = false;
         for (int j = 0; j < exactes && !deja; ++j)
             deja = lectures[j].lecture == l;
@@ -757,9 +758,9 @@ int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne
 std::size_t CIndexFormes::Octets() const {
     const Vecteurs& v = propres_;
     return sizeof(*this) + v.lignes.capacity() + v.positions.capacity() * sizeof(std::uint32_t) +
-           v.pilotes.capacity() * sizeof(std::uint16_t) +
-           v.lectures.capacity() + v.rangs.capacity() * sizeof(std::uint16_t) +
-           v.premieres.capacity() + v.debuts.capacity() * sizeof(std::uint16_t);
+           v.pilotes.capacity() * sizeof(std::uint16_t) + v.lectures.capacity() +
+           v.rangs.capacity() * sizeof(std::uint16_t) + v.premieres.capacity() +
+           v.debuts.capacity() * sizeof(std::uint16_t);
 }
 
 void CIndexFormes::PointeSurLesVecteurs() {
@@ -808,8 +809,13 @@ struct Tailles {
 Tailles TaillesDe(std::uint64_t nbCases, std::uint64_t nbSeaux, std::uint64_t octetsLectures,
                   std::uint64_t nbVerbes, std::uint64_t casesParLigne) {
     const std::uint64_t nbLignes = (nbCases + casesParLigne - 1) / casesParLigne;
-    return {nbLignes * casesParLigne, (nbLignes + 1) * 4, nbSeaux * 2, octetsLectures,
-            nbVerbes * 2, nbVerbes, 256 * 2};
+    return {nbLignes * casesParLigne,
+            (nbLignes + 1) * 4,
+            nbSeaux * 2,
+            octetsLectures,
+            nbVerbes * 2,
+            nbVerbes,
+            256 * 2};
 }
 } // namespace
 
@@ -835,8 +841,7 @@ std::string CIndexFormes::Serialise(std::uint64_t empreinteBlocs) const {
     entete[kNbFormesPliees] = static_cast<std::uint32_t>(nbFormes_[0]);
     entete[kNbFormesExactes] = static_cast<std::uint32_t>(nbFormes_[1]);
     entete[kMaxLecturesEnTete] = static_cast<std::uint32_t>(maxLectures_);
-    const Tailles t =
-        TaillesDe(nbCases_, nbSeaux_, nbOctetsLectures_, nbVerbes_, kCasesParLigne);
+    const Tailles t = TaillesDe(nbCases_, nbSeaux_, nbOctetsLectures_, nbVerbes_, kCasesParLigne);
     std::string octets;
     auto ajoute = [&octets](const void* donnees, std::size_t n) {
         if (n)
@@ -866,8 +871,8 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
         std::uint64_t{entete[kEmpreinteHaute]} << 32 | entete[kEmpreinteBasse];
     if (entete[kSignatureEnTete] != kSignature || entete[kVersionEnTete] != kVersionFormat ||
         empreinte != empreinteBlocs ||
-        entete[kNbVerbes] != static_cast<std::uint32_t>(base.NbVerbes) ||
-        entete[kNbCases] == 0 || entete[kNbSeaux] == 0 || !TablePliage().stable)
+        entete[kNbVerbes] != static_cast<std::uint32_t>(base.NbVerbes) || entete[kNbCases] == 0 ||
+        entete[kNbSeaux] == 0 || !TablePliage().stable)
         return nullptr;
     const Tailles t = TaillesDe(entete[kNbCases], entete[kNbSeaux], entete[kNbOctetsLectures],
                                 entete[kNbVerbes], kCasesParLigne);
@@ -933,14 +938,14 @@ std::vector<std::string> CheminsIndexFormes() {
     return chemins;
 }
 
-void ConstruitIndexFormes(CBaseVerbes& base) {
-    ConstruitIndexFormes(base, CheminsIndexFormes());
+std::shared_ptr<const CIndexFormes> OuvreIndexFormes(const CBaseVerbes& base) {
+    return OuvreIndexFormes(base, CheminsIndexFormes());
 }
 
-void ConstruitIndexFormes(CBaseVerbes& base, const std::vector<std::string>& chemins) {
-    base.IndexFormes.reset();
+std::shared_ptr<const CIndexFormes> OuvreIndexFormes(const CBaseVerbes& base,
+                                                     const std::vector<std::string>& chemins) {
     if ((base.Charge & kChargeTemps) != kChargeTemps || !RecherchePossible(base))
-        return;
+        return nullptr;
     constexpr std::uint32_t kTout = kChargeTemps | kChargeVerbes | kChargeModeles;
     BlocDonnees verbes, temps, modeles;
     if ((base.Embarques & kTout) == kTout && TrouveBlocEmbarque(BLOC_VERBES, verbes) &&
@@ -950,13 +955,12 @@ void ConstruitIndexFormes(CBaseVerbes& base, const std::vector<std::string>& che
         };
         const std::uint64_t empreinte =
             CIndexFormes::EmpreinteBlocs(vue(verbes), vue(temps), vue(modeles));
-        for (const std::string& chemin : chemins) {
-            base.IndexFormes = CIndexFormes::Ouvre(chemin, base, empreinte);
-            if (base.IndexFormes)
-                return;
-        }
+        for (const std::string& chemin : chemins)
+            if (std::shared_ptr<const CIndexFormes> index =
+                    CIndexFormes::Ouvre(chemin, base, empreinte))
+                return index;
     }
-    base.IndexFormes = CIndexFormes::Construit(base);
+    return CIndexFormes::Construit(base);
 }
 
 } // namespace quorvel

@@ -94,8 +94,7 @@ public:
     // every page. A reading that points outside the arrays is never given.
     // Null when the header does not fit.
     static std::unique_ptr<CIndexFormes> Lit(const unsigned char* octets, std::size_t taille,
-                                             const CBaseVerbes& base,
-                                             std::uint64_t empreinteBlocs);
+                                             const CBaseVerbes& base, std::uint64_t empreinteBlocs);
 
     // The index of the file `chemin`, mapped read-only, when its header fits
     // `base` and `empreinteBlocs`; else null.
@@ -172,13 +171,14 @@ private:
     const CBaseVerbes* base_ = nullptr;
 
     // The arrays that a search reads: this object's vectors, or a mapped file.
-    const unsigned char* lignes_ = nullptr;   // the cases, kCasesParLigne to a line
+    const unsigned char* lignes_ = nullptr;    // the cases, kCasesParLigne to a line
     const std::uint32_t* positions_ = nullptr; // per line and at the end, where its records start
-    const std::uint16_t* pilotes_ = nullptr;  // one per bucket
-    const unsigned char* lectures_ = nullptr; // the readings, case after case
-    const std::uint16_t* rangs_ = nullptr;    // per verb, from the list of common verbs
-    const unsigned char* premieres_ = nullptr; // per verb, its present "je" form's first byte, folded
-    const std::uint16_t* debuts_ = nullptr;   // per byte, where a record's verbs are counted from
+    const std::uint16_t* pilotes_ = nullptr;   // one per bucket
+    const unsigned char* lectures_ = nullptr;  // the readings, case after case
+    const std::uint16_t* rangs_ = nullptr;     // per verb, from the list of common verbs
+    const unsigned char* premieres_ =
+        nullptr;                            // per verb, its present "je" form's first byte, folded
+    const std::uint16_t* debuts_ = nullptr; // per byte, where a record's verbs are counted from
     std::uint32_t nbCases_ = 0, nbSeaux_ = 0, nbOctetsLectures_ = 0, nbVerbes_ = 0;
     std::uint64_t graine_ = 0;
 
@@ -204,15 +204,15 @@ private:
 // installation folder chosen when it was built, the build tree.
 std::vector<std::string> CheminsIndexFormes();
 
-// Sets `base.IndexFormes` when the three tables are loaded, and leaves it
-// null otherwise: the index file when the tables come from the embedded
-// blocks and a file of CheminsIndexFormes matches them (nothing to build),
-// else one built now. Called by whoever
-// recognises, once the three tables have loaded; loading alone touches no
-// index. The index reflects the tables as they are then: they never change
-// afterwards.
-void ConstruitIndexFormes(CBaseVerbes& base);
+// The index of the forms of `base`, null when its three tables are not
+// loaded: the index file when the tables come from the embedded blocks and a
+// file of CheminsIndexFormes matches them (nothing to build), else one built
+// now. The recogniser (recognition/Reconnaisseur.h) opens it once the tables
+// have loaded; loading alone touches no index. The index reflects the
+// tables as they are then: they never change afterwards.
+std::shared_ptr<const CIndexFormes> OuvreIndexFormes(const CBaseVerbes& base);
 // The same, looking for the file at `chemins` instead.
-void ConstruitIndexFormes(CBaseVerbes& base, const std::vector<std::string>& chemins);
+std::shared_ptr<const CIndexFormes> OuvreIndexFormes(const CBaseVerbes& base,
+                                                     const std::vector<std::string>& chemins);
 
 } // namespace quorvel

@@ -125,8 +125,9 @@ struct CSuggestions::Index {
     }
 };
 
-CSuggestions::CSuggestions(const CBaseVerbes& base, bool accentsExacts)
-    : base_(base), accentsExacts_(accentsExacts), analogie_(base) {}
+CSuggestions::CSuggestions(const CReconnaisseur& reconnaisseur, bool accentsExacts)
+    : reconnaisseur_(reconnaisseur), base_(reconnaisseur.Base()), accentsExacts_(accentsExacts),
+      analogie_(reconnaisseur) {}
 CSuggestions::~CSuggestions() = default;
 
 std::string CSuggestions::Squelette(std::string_view mot) {
@@ -317,7 +318,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
         texte = texte.substr(0, zero);
     if (texte.empty() || max <= 0 || !RecherchePossible(base_))
         return suggestions;
-    const CIndexFormes* formes = base_.IndexFormes.get();
+    const CIndexFormes* formes = reconnaisseur_.Index();
 
     // The words to correct: those that no verb reads, and those read only
     // as forms that do not agree with the typed pronoun (il appele).
@@ -339,7 +340,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
             nb = formes->Lectures(m.minuscules.c_str(), 0, lectures, 64);
         } else {
             int v, t, r;
-            if (ChercheForme(base_, m.minuscules.c_str(), &v, &t, &r, 0)) {
+            if (ChercheForme(reconnaisseur_, m.minuscules.c_str(), &v, &t, &r, 0)) {
                 lectures[0] = {Lecture{static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(t),
                                        static_cast<std::uint8_t>(r)},
                                true};
@@ -459,7 +460,7 @@ std::vector<Suggestion> CSuggestions::Suggere(std::string_view texte, int max) c
         }
     }
     const MotTexte& dernier = mots[aCorriger.back().first];
-    CAnalyseur analyseur(base_, accentsExacts_);
+    CAnalyseur analyseur(reconnaisseur_, accentsExacts_);
     for (const Candidat& c : derniers) {
         if (static_cast<int>(suggestions.size()) >= max)
             break;

@@ -50,9 +50,9 @@ public:
     static constexpr int kGlissement = 5;
     static constexpr int kMaxSuggestions = 5;
 
-    // `base` with its three tables and, for speed, its index of forms.
+    // Over the recogniser's tables and, for speed, its index of forms.
     // `accentsExacts` as the analyser's (the `Accent` setting).
-    explicit CSuggestions(const CBaseVerbes& base, bool accentsExacts = false);
+    explicit CSuggestions(const CReconnaisseur& reconnaisseur, bool accentsExacts = false);
     ~CSuggestions();
     CSuggestions(const CSuggestions&) = delete;
     CSuggestions& operator=(const CSuggestions&) = delete;
@@ -71,7 +71,8 @@ private:
     struct Index;
     const Index& Donnees() const;
 
-    const CBaseVerbes& base_;
+    const CReconnaisseur& reconnaisseur_;
+    const CBaseVerbes& base_; // the recogniser's
     bool accentsExacts_;
     CAnalogie analogie_; // the forms made by the regular rule (je voirai)
     mutable std::unique_ptr<Index> index_;

@@ -266,7 +266,7 @@ CPropRecherche::~CPropRecherche() = default;
 const CInconnus& CPropRecherche::Inconnus() {
     const bool accents = parametres_ && parametres_->Accent == 1;
     if (!inconnus_ || inconnusAccents_ != accents) {
-        inconnus_ = std::make_unique<CInconnus>(*base_, accents);
+        inconnus_ = std::make_unique<CInconnus>(*analyseur_->Reconnaisseur(), accents);
         inconnusAccents_ = accents;
     }
     return *inconnus_;

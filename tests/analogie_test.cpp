@@ -17,6 +17,7 @@
 using namespace quorvel;
 using quorvel::test::BaseEmbarquee;
 using quorvel::test::Cp;
+using quorvel::test::ReconnaisseurEmbarque;
 using quorvel::test::IndexVerbe;
 using quorvel::test::Utf8;
 
@@ -48,7 +49,7 @@ bool MemesFormes(const CBaseVerbes& base, int verbe, const CVerbeDevine& devine)
 // "bruinée"), the reciprocal verbs' is plural (entraidés).
 TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
     const CBaseVerbes& base = BaseEmbarquee();
-    CAnalogie analogie(base);
+    CAnalogie analogie(ReconnaisseurEmbarque());
     CVerbeDevine devine(base, "aimer", 6);
     int verbes[4] = {0, 0, 0, 0}, justes[4] = {0, 0, 0, 0};
     std::map<std::pair<int, int>, std::vector<std::string>> rates; // (model, guess) -> verbs
@@ -118,7 +119,7 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
 // their forms recognised in typed texts.
 TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
     const CBaseVerbes& base = BaseEmbarquee();
-    CAnalogie analogie(base);
+    CAnalogie analogie(ReconnaisseurEmbarque());
     struct Forme {
         const char* infinitif;
         int temps, personne;
@@ -198,7 +199,7 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
 // reciprocal.
 TEST(Analogie, GuessFollowsSpellingAndPrefixes) {
     const CBaseVerbes& base = BaseEmbarquee();
-    CAnalogie analogie(base);
+    CAnalogie analogie(ReconnaisseurEmbarque());
     const struct {
         const char* infinitif;
         const char* comme;
@@ -239,7 +240,7 @@ TEST(Analogie, ModelNamesAgreeWithTheModelTable) {
 // The words a misspelling and a new verb: one slip from a known verb is a
 // misspelling, a verb-shaped word farther away a new verb.
 TEST(Inconnus, MisspellingOrNewVerb) {
-    CInconnus inconnus(BaseEmbarquee());
+    CInconnus inconnus(ReconnaisseurEmbarque());
     for (const char* faute : {"mangger", "aler", "recevoire", "boir", "prendres", "nous mangons"}) {
         AideTexte aide = inconnus.Aide(Cp(faute));
         EXPECT_FALSE(aide.devine) << faute;

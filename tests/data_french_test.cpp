@@ -19,6 +19,7 @@ using namespace quorvel;
 using quorvel::test::Attendu;
 using quorvel::test::BaseEmbarquee;
 using quorvel::test::Cp;
+using quorvel::test::ReconnaisseurEmbarque;
 using quorvel::test::IndexVerbe;
 using quorvel::test::Lisible;
 using quorvel::test::NomsFormes;
@@ -211,7 +212,7 @@ TEST(FrenchData, DoubleSpellings) {
                   {"assieds", "asseoir"}, {"cèdera", "céder"}, {"cédera", "céder"}};
     for (const auto& f : formes) {
         int v = -1, t = -1, p = -1;
-        ASSERT_EQ(ChercheForme(base, Cp(f.mot).c_str(), &v, &t, &p, 1), 1) << f.mot;
+        ASSERT_EQ(ChercheForme(ReconnaisseurEmbarque(), Cp(f.mot).c_str(), &v, &t, &p, 1), 1) << f.mot;
         EXPECT_EQ(std::string(base.Verbes[v].Infinitif), Cp(f.infinitif)) << f.mot;
     }
 }

@@ -29,6 +29,7 @@
 using namespace quorvel;
 using quorvel::test::BaseEmbarquee;
 using quorvel::test::Cp;
+using quorvel::test::ReconnaisseurEmbarque;
 using quorvel::test::Utf8;
 
 namespace {
@@ -173,7 +174,7 @@ Trouve Premiere(const test::Liste& liste) {
 
 Trouve ParChercheForme(const char* mot, int accents) {
     Trouve t;
-    t.resultat = ChercheForme(BaseEmbarquee(), mot, &t.verbe, &t.temps, &t.personne, accents);
+    t.resultat = ChercheForme(ReconnaisseurEmbarque(), mot, &t.verbe, &t.temps, &t.personne, accents);
     return t;
 }
 
@@ -192,7 +193,8 @@ TEST(IndexFormesBalayage, EveryFormReadsAsTheScanFindsIt) {
     // reading and the first one, from the index the program reads and from
     // one built now.
     const CBaseVerbes& base = BaseEmbarquee();
-    ASSERT_TRUE(base.IndexFormes);
+    const CIndexFormes* index = ReconnaisseurEmbarque().Index();
+    ASSERT_TRUE(index);
     const std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
     ASSERT_TRUE(construit);
     const Balayage& balayage = LeBalayage();
@@ -213,7 +215,7 @@ TEST(IndexFormesBalayage, EveryFormReadsAsTheScanFindsIt) {
         for (int accents : {kPlie, kExact}) {
             const test::Liste attendues = balayage.Attendues(mot, accents);
             const char* quoi = nullptr;
-            if (test::ListeIndex(*base.IndexFormes, mot.c_str(), accents) != attendues)
+            if (test::ListeIndex(*index, mot.c_str(), accents) != attendues)
                 quoi = "the readings of the index the program reads";
             else if (test::ListeIndex(*construit, mot.c_str(), accents) != attendues)
                 quoi = "the readings of the index built at run time";

@@ -33,6 +33,7 @@ using namespace quorvel;
 using quorvel::test::BaseEmbarquee;
 using quorvel::test::Cp;
 using quorvel::test::IndexVerbe;
+using quorvel::test::ReconnaisseurEmbarque;
 using quorvel::test::Utf8;
 
 namespace {
@@ -43,7 +44,7 @@ constexpr int kExact = 1; // Accent setting on: accents count
 // An analyser over the embedded database in one accent mode, and its last
 // reading.
 struct Analyseur {
-    explicit Analyseur(int accent) : analyseur(BaseEmbarquee(), accent == kExact) {}
+    explicit Analyseur(int accent) : analyseur(ReconnaisseurEmbarque(), accent == kExact) {}
     int Analyse(const std::string& texteUtf8) {
         lecture = analyseur.Analyse(Cp(texteUtf8));
         return lecture ? 1 : 0;
@@ -385,10 +386,11 @@ TEST(Analyse, EveryReadingRanked) {
 
 // The hyphens that keyboards put in place of "-" reach the analyser as "-".
 TEST(Analyse, KeyboardHyphens) {
-    for (const char* utf8 : {"mange\u2010t\u2010il", "mange\u2011t\u2011il", "mange\u2212t\u2212il"}) {
+    for (const char* utf8 :
+         {"mange\u2010t\u2010il", "mange\u2011t\u2011il", "mange\u2212t\u2212il"}) {
         std::string cp1252;
         ASSERT_TRUE(SaisieVersCp1252(utf8, cp1252));
-        CAnalyseur analyseur(BaseEmbarquee());
+        CAnalyseur analyseur(ReconnaisseurEmbarque());
         const CLecture l = analyseur.Analyse(cp1252);
         EXPECT_TRUE(l.Trouvee()) << utf8;
         EXPECT_EQ(l.personne, 2) << utf8;
@@ -465,9 +467,9 @@ TEST(Analyse, SeparatorsAndPronounWords) {
         const char* texte;
         int personne;
         int negation;
-    } cas[] = {{"je", 0, 0},  {"J'", 0, 0},   {"tu", 1, 0},    {"Il", 2, 0},   {"ELLE", 2, 0},
-               {"on", 2, 0},  {"nous", 3, 0}, {"vous", 4, 0},  {"ils", 5, 0},  {"elles", 5, 0},
-               {"N'", -1, 1}, {"ne", -1, 1},  {"NI", -1, 1},   {"pas", -1, 1}, {"jE'", -1, 0}};
+    } cas[] = {{"je", 0, 0},  {"J'", 0, 0},   {"tu", 1, 0},   {"Il", 2, 0},   {"ELLE", 2, 0},
+               {"on", 2, 0},  {"nous", 3, 0}, {"vous", 4, 0}, {"ils", 5, 0},  {"elles", 5, 0},
+               {"N'", -1, 1}, {"ne", -1, 1},  {"NI", -1, 1},  {"pas", -1, 1}, {"jE'", -1, 0}};
     for (const auto& c : cas) {
         Analyseur a(kPlie);
         EXPECT_EQ(a.Analyse(c.texte), 0) << c.texte;
@@ -482,7 +484,7 @@ TEST(Analyse, WithoutDatabaseOrAccentMode) {
     EXPECT_FALSE(lecture.Trouvee());
     EXPECT_EQ(lecture.personnePronom, 0);
     CAnalyseur sansMode;
-    sansMode.SetBase(&BaseEmbarquee());
+    sansMode.SetReconnaisseur(&ReconnaisseurEmbarque());
     EXPECT_TRUE(sansMode.Analyse(Cp("cede")).Trouvee()); // folds, as the default setting does
 }
 
@@ -495,7 +497,7 @@ namespace {
 // is recognition_bench's business).
 void AnalyseSansDrame(const std::string& texteCp1252, int attendu = -1) {
     for (int accent : {kPlie, kExact}) {
-        CAnalyseur analyseur(BaseEmbarquee(), accent == kExact);
+        CAnalyseur analyseur(ReconnaisseurEmbarque(), accent == kExact);
         const CLecture a = analyseur.Analyse(texteCp1252);
         int r = a ? 1 : 0;
         EXPECT_TRUE(r == 0 || r == 1) << texteCp1252.size() << " bytes";
@@ -520,9 +522,9 @@ TEST(AnalyseBadInput, AMegabyteOfText) {
     while (phrases.size() < (1u << 20))
         phrases += Cp("elles ne se sont pas lavées, ");
     AnalyseSansDrame(phrases, 1);
-    AnalyseSansDrame(std::string(1u << 20, 'a'), 0);       // one word of a megabyte
-    AnalyseSansDrame(std::string(1u << 20, ' '), 0);       // only separators
-    AnalyseSansDrame(std::string(1u << 20, '\''), 0);      // only apostrophes
+    AnalyseSansDrame(std::string(1u << 20, 'a'), 0);  // one word of a megabyte
+    AnalyseSansDrame(std::string(1u << 20, ' '), 0);  // only separators
+    AnalyseSansDrame(std::string(1u << 20, '\''), 0); // only apostrophes
     std::string melange;
     for (std::size_t i = 0; melange.size() < (1u << 20); ++i)
         melange += static_cast<char>((i * 7919u) % 255u + 1u); // every byte but zero
@@ -543,18 +545,20 @@ TEST(AnalyseBadInput, LongWords) {
     }
     int v = -1, t = -1, r = -1;
     const CBaseVerbes& base = BaseEmbarquee();
-    EXPECT_EQ(ChercheForme(base, mot.c_str(), &v, &t, &r, 0), 0);
-    EXPECT_EQ(ChercheForme(base, mot.c_str(), &v, &t, &r, 1), 0);
+    EXPECT_EQ(ChercheForme(ReconnaisseurEmbarque(), mot.c_str(), &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(ReconnaisseurEmbarque(), mot.c_str(), &v, &t, &r, 1), 0);
     EXPECT_EQ(ChercheFormeReference(base, mot.c_str(), &v, &t, &r, 0), 0);
     EXPECT_EQ(v, -1); // untouched
 }
 
 TEST(AnalyseBadInput, ControlCharactersAndNonLetters) {
-    AnalyseSansDrame("je\tmange", 1);     // the tab is a space
-    AnalyseSansDrame("je mange\n", 1);    // so is the line feed
+    AnalyseSansDrame("je\tmange", 1);  // the tab is a space
+    AnalyseSansDrame("je mange\n", 1); // so is the line feed
     AnalyseSansDrame("\x01\x02\x1B mange\x7F", -1);
     AnalyseSansDrame("mange\x1B", 0);
-    AnalyseSansDrame("\x1B" "mange", 0);
+    AnalyseSansDrame("\x1B"
+                     "mange",
+                     0);
     AnalyseSansDrame("\x80\x81\x8D\x8F\x90\x9D\xFF\xFE", 0);
     AnalyseSansDrame("@#$%^&*()_+=[]{}|\\/<>~`", 0);
     AnalyseSansDrame("0000", 0);
@@ -584,15 +588,16 @@ TEST(AnalyseBadInput, Utf8ThatCp1252CannotHold) {
 // ChercheForme: direct checks.
 
 TEST(ChercheForme, EmptyWordAndUntouchedOutputs) {
-    const CBaseVerbes& base = BaseEmbarquee();
+    const CReconnaisseur& reconnaisseur = ReconnaisseurEmbarque();
+    const CBaseVerbes& base = reconnaisseur.Base();
     int v = 7, t = 8, r = 9;
-    EXPECT_EQ(ChercheForme(base, "", &v, &t, &r, 0), 0);
-    EXPECT_EQ(ChercheForme(base, nullptr, &v, &t, &r, 0), 0);
-    EXPECT_EQ(ChercheForme(base, "xyz", &v, &t, &r, 1), 0);
+    EXPECT_EQ(ChercheForme(reconnaisseur, "", &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(reconnaisseur, nullptr, &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(reconnaisseur, "xyz", &v, &t, &r, 1), 0);
     EXPECT_EQ(v, 7);
     EXPECT_EQ(t, 8);
     EXPECT_EQ(r, 9);
-    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 5), 1); // any non-zero: exact
+    EXPECT_EQ(ChercheForme(reconnaisseur, "mange", &v, &t, &r, 5), 1); // any non-zero: exact
     EXPECT_EQ(v, IndexVerbe(base, "manger"));
     EXPECT_EQ(t, 0);
     EXPECT_EQ(r, 0);
@@ -600,12 +605,13 @@ TEST(ChercheForme, EmptyWordAndUntouchedOutputs) {
 
 TEST(ChercheForme, TheEmbeddedDatabaseHasItsIndex) {
     const CBaseVerbes& base = BaseEmbarquee();
-    ASSERT_TRUE(base.IndexFormes);
-    EXPECT_GT(base.IndexFormes->NbFormes(kPlie), 100000u);
-    EXPECT_EQ(base.IndexFormes->Rang(IndexVerbe(base, "être")), 0);
-    EXPECT_EQ(base.IndexFormes->Rang(IndexVerbe(base, "faillir")), CIndexFormes::kRare);
-    EXPECT_LT(base.IndexFormes->Rang(IndexVerbe(base, "falloir")), 20);
-    EXPECT_GT(base.IndexFormes->NbFormes(kExact), 100000u);
+    const CIndexFormes* index = ReconnaisseurEmbarque().Index();
+    ASSERT_TRUE(index);
+    EXPECT_GT(index->NbFormes(kPlie), 100000u);
+    EXPECT_EQ(index->Rang(IndexVerbe(base, "être")), 0);
+    EXPECT_EQ(index->Rang(IndexVerbe(base, "faillir")), CIndexFormes::kRare);
+    EXPECT_LT(index->Rang(IndexVerbe(base, "falloir")), 20);
+    EXPECT_GT(index->NbFormes(kExact), 100000u);
 }
 
 TEST(ChercheForme, PartlyLoadedDatabase) {
@@ -613,19 +619,19 @@ TEST(ChercheForme, PartlyLoadedDatabase) {
     CMessagesInstalles installes(messages);
     CBaseVerbes base;
     int v = -1, t = -1, r = -1;
-    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 0), 0);
+    EXPECT_EQ(ChercheForme(CReconnaisseur(base), "mange", &v, &t, &r, 0), 0);
     ASSERT_TRUE(base.ChargeTemps());
     ASSERT_TRUE(base.ChargeModeles());
-    // Verb list not loaded yet: no index can be set.
-    ConstruitIndexFormes(base);
-    EXPECT_FALSE(base.IndexFormes);
-    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 0), 0);
+    // Verb list not loaded yet: no index can be opened.
+    const CReconnaisseur sansVerbes(base);
+    EXPECT_FALSE(sansVerbes.Index());
+    EXPECT_EQ(ChercheForme(sansVerbes, "mange", &v, &t, &r, 0), 0);
     ASSERT_TRUE(base.ChargeVerbes());
-    // Loading sets no index: without one, the scan answers.
-    EXPECT_FALSE(base.IndexFormes);
-    EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 1), 1);
+    // Without an index, the scan answers.
+    const CReconnaisseur sansIndex(base, nullptr);
+    EXPECT_EQ(ChercheForme(sansIndex, "mange", &v, &t, &r, 1), 1);
     EXPECT_EQ(v, IndexVerbe(base, "manger"));
-    EXPECT_EQ(ChercheForme(base, "mang\xE9", &v, &t, &r, 0), 1);
+    EXPECT_EQ(ChercheForme(sansIndex, "mang\xE9", &v, &t, &r, 0), 1);
     EXPECT_EQ(t, 20);
 }
 
@@ -650,16 +656,17 @@ std::ostream& operator<<(std::ostream& os, const Trouve& t) {
 
 // The index's lists, the reference scan's lists and their first readings
 // agree for `mot` in both modes.
-void CompareLectures(const CBaseVerbes& base, const std::string& mot) {
+void CompareLectures(const CReconnaisseur& reconnaisseur, const std::string& mot) {
+    const CBaseVerbes& base = reconnaisseur.Base();
     for (int accents : {kPlie, kExact}) {
         const test::Liste reference = test::ListeReference(base, mot.c_str(), accents);
-        EXPECT_EQ(test::ListeIndex(base, mot.c_str(), accents), reference)
+        EXPECT_EQ(test::ListeIndex(reconnaisseur, mot.c_str(), accents), reference)
             << "\"" << Utf8(mot) << "\" accents " << accents;
         Trouve premiere, index;
         premiere.resultat = ChercheFormeReference(base, mot.c_str(), &premiere.verbe,
                                                   &premiere.temps, &premiere.personne, accents);
-        index.resultat =
-            ChercheForme(base, mot.c_str(), &index.verbe, &index.temps, &index.personne, accents);
+        index.resultat = ChercheForme(reconnaisseur, mot.c_str(), &index.verbe, &index.temps,
+                                      &index.personne, accents);
         EXPECT_EQ(index, premiere) << "\"" << Utf8(mot) << "\" accents " << accents;
         if (!reference.empty()) {
             EXPECT_EQ((Trouve{1, reference[0].verbe, reference[0].temps, reference[0].personne}),
@@ -671,8 +678,9 @@ void CompareLectures(const CBaseVerbes& base, const std::string& mot) {
 } // namespace
 
 TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
-    const CBaseVerbes& base = BaseEmbarquee();
-    ASSERT_TRUE(base.IndexFormes);
+    const CReconnaisseur& reconnaisseur = ReconnaisseurEmbarque();
+    const CBaseVerbes& base = reconnaisseur.Base();
+    ASSERT_TRUE(reconnaisseur.Index());
     std::vector<std::string> mots;
     char f[kTailleForme];
     for (int v = 0; v < base.NbVerbes; v += 211)
@@ -686,10 +694,10 @@ TEST(IndexFormes, AllReadingsOnASampleOfTheShippedData) {
           "soyons", "finis", "dit",   "fait",  "ote",   "ôte",  "x",    "Mange"})
         mots.push_back(Cp(m));
     for (const std::string& mot : mots)
-        CompareLectures(base, mot);
+        CompareLectures(reconnaisseur, mot);
     // "pu" is pouvoir and paître; every list fits the analyser's buffer.
-    EXPECT_GE(test::ListeIndex(base, "pu", kExact).size(), 2u);
-    EXPECT_LE(base.IndexFormes->MaxLectures(), 64);
+    EXPECT_GE(test::ListeIndex(reconnaisseur, "pu", kExact).size(), 2u);
+    EXPECT_LE(reconnaisseur.Index()->MaxLectures(), 64);
 }
 
 // The index file (written by the build step) is the one built at run time
@@ -727,9 +735,10 @@ bool Ecrit(const std::string& chemin, const std::string& octets) {
 
 TEST(IndexFormes, TheIndexFileIsTheOneBuiltAtRunTime) {
     const CBaseVerbes& base = BaseEmbarquee();
-    ASSERT_TRUE(base.IndexFormes);
+    const CIndexFormes* index = ReconnaisseurEmbarque().Index();
+    ASSERT_TRUE(index);
     // Read in place from the mapped file: no copy of the arrays on the heap.
-    EXPECT_LT(base.IndexFormes->Octets(), 4096u);
+    EXPECT_LT(index->Octets(), 4096u);
 
     std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
     ASSERT_TRUE(construit);
@@ -737,18 +746,18 @@ TEST(IndexFormes, TheIndexFileIsTheOneBuiltAtRunTime) {
     const std::string fichier = LitOctets(QUORVEL_INDEX_FILE);
     ASSERT_FALSE(fichier.empty());
     EXPECT_TRUE(construit->Serialise(EmpreinteEmbarquee()) == fichier);
-    EXPECT_EQ(base.IndexFormes->MaxLectures(), construit->MaxLectures());
+    EXPECT_EQ(index->MaxLectures(), construit->MaxLectures());
     for (int accents : {kPlie, kExact})
-        EXPECT_EQ(base.IndexFormes->NbFormes(accents), construit->NbFormes(accents));
+        EXPECT_EQ(index->NbFormes(accents), construit->NbFormes(accents));
 }
 
 TEST(IndexFormes, OtherBlocksGetAnIndexBuiltAtRunTime) {
     // A fixture's tables come from replaced blocks: the index file does not
     // describe them.
-    const CBaseVerbes& base = test::FixtureStandard().Base();
-    ASSERT_TRUE(base.IndexFormes);
-    EXPECT_NE(base.Embarques & kChargeVerbes, kChargeVerbes);
-    EXPECT_LT(base.IndexFormes->NbFormes(kExact), 10000u);
+    const CReconnaisseur& reconnaisseur = test::FixtureStandard().Reconnaisseur();
+    ASSERT_TRUE(reconnaisseur.Index());
+    EXPECT_NE(reconnaisseur.Base().Embarques & kChargeVerbes, kChargeVerbes);
+    EXPECT_LT(reconnaisseur.Index()->NbFormes(kExact), 10000u);
 }
 
 TEST(IndexFormes, ReadingRefusesBytesThatAreNoIndex) {
@@ -758,14 +767,15 @@ TEST(IndexFormes, ReadingRefusesBytesThatAreNoIndex) {
     const std::size_t taille = fichier.size();
     // A copy on a 64-byte boundary, which each case damages.
     std::vector<unsigned char> tampon(taille + 128);
-    unsigned char* copie = tampon.data() + (64 - reinterpret_cast<std::uintptr_t>(tampon.data()) % 64);
+    unsigned char* copie =
+        tampon.data() + (64 - reinterpret_cast<std::uintptr_t>(tampon.data()) % 64);
     std::memcpy(copie, fichier.data(), taille);
     ASSERT_TRUE(CIndexFormes::Lit(copie, taille, base, empreinte));
     struct Cas {
         const char* quoi;
         std::size_t taille;
         std::uint64_t empreinte;
-        int mot;             // 32-bit word of the header to change, -1 none
+        int mot; // 32-bit word of the header to change, -1 none
         std::uint32_t valeur;
         std::size_t decalage; // bytes from the aligned start
     };
@@ -814,16 +824,17 @@ TEST(IndexFormes, AFileThatDoesNotFitIsRefusedAndTheIndexBuilt) {
     for (const std::string& chemin :
          {autreChemin, courtChemin, dossier, dossier + "/quorvel_pas_de_fichier.idx"}) {
         EXPECT_FALSE(CIndexFormes::Ouvre(chemin, base, empreinte)) << chemin;
-        ConstruitIndexFormes(base, {chemin});
-        ASSERT_TRUE(base.IndexFormes) << chemin;
-        EXPECT_GT(base.IndexFormes->Octets(), 1000000u) << chemin;
+        const CReconnaisseur reconnaisseur(base, OuvreIndexFormes(base, {chemin}));
+        ASSERT_TRUE(reconnaisseur.Index()) << chemin;
+        EXPECT_GT(reconnaisseur.Index()->Octets(), 1000000u) << chemin;
         int v = -1, t = -1, r = -1;
-        EXPECT_EQ(ChercheForme(base, "mange", &v, &t, &r, 1), 1);
+        EXPECT_EQ(ChercheForme(reconnaisseur, "mange", &v, &t, &r, 1), 1);
         EXPECT_EQ(v, IndexVerbe(base, "manger"));
     }
-    ConstruitIndexFormes(base, {autreChemin, QUORVEL_INDEX_FILE});
-    ASSERT_TRUE(base.IndexFormes);
-    EXPECT_LT(base.IndexFormes->Octets(), 4096u);
+    const std::shared_ptr<const CIndexFormes> index =
+        OuvreIndexFormes(base, {autreChemin, QUORVEL_INDEX_FILE});
+    ASSERT_TRUE(index);
+    EXPECT_LT(index->Octets(), 4096u);
     std::remove(autreChemin.c_str());
     std::remove(courtChemin.c_str());
 }
@@ -865,11 +876,12 @@ std::vector<std::string> MotsDeTest(const CBaseVerbes& base) {
     return mots;
 }
 
-void CompareAvecLaReference(const CBaseVerbes& base) {
-    ASSERT_TRUE(base.IndexFormes);
+void CompareAvecLaReference(const CReconnaisseur& reconnaisseur) {
+    const CBaseVerbes& base = reconnaisseur.Base();
+    ASSERT_TRUE(reconnaisseur.Index());
     std::size_t trouves = 0;
     for (const std::string& mot : MotsDeTest(base)) {
-        CompareLectures(base, mot);
+        CompareLectures(reconnaisseur, mot);
         trouves += !test::ListeReference(base, mot.c_str(), kPlie).empty();
     }
     EXPECT_GT(trouves, 100u);
@@ -878,7 +890,7 @@ void CompareAvecLaReference(const CBaseVerbes& base) {
 } // namespace
 
 TEST(IndexFormes, AgreesWithTheReferenceOnTheStandardFixture) {
-    CompareAvecLaReference(test::FixtureStandard().Base());
+    CompareAvecLaReference(test::FixtureStandard().Reconnaisseur());
 }
 
 TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
@@ -893,14 +905,14 @@ TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
     test::CBaseFixture f({
         {"avoir", "1110100", kAvoir},
         {"être", "1100100", kEtre},
-        {"élever", "1011101", kLever},  // présent "élève": é, folded e
-        {"elever", "1011101", kLever},  // présent "elève": e in both modes
-        {"aller", "2101101", kAller},   // marked "c"; "vais": its "v" forms in the first pass
-        {"allre", "1010101", kRendre},  // "allons" in the first pass beats aller's second
+        {"élever", "1011101", kLever}, // présent "élève": é, folded e
+        {"elever", "1011101", kLever}, // présent "elève": e in both modes
+        {"aller", "2101101", kAller},  // marked "c"; "vais": its "v" forms in the first pass
+        {"allre", "1010101", kRendre}, // "allons" in the first pass beats aller's second
         {"aller", "2101101", allerSansMarque.c_str()},
         {"pleuvoir", "1001100", kPleuvoir}, // no "je" form: second pass only
         {"laver", "1010101", kAimer},
-        {"laver", "1010101", kAimer},       // twice: the lower index wins
+        {"laver", "1010101", kAimer}, // twice: the lower index wins
         {"ôter", "1110101", kAimer},
         {"apparoir", "1101100", nullptr, 255},
         {"encaquer", "1110100", nullptr, 0},
@@ -908,14 +920,14 @@ TEST(IndexFormes, AgreesWithTheReferenceOnTieCases) {
         {"celebrer", "1010101", kCelebrer},
     });
     ASSERT_TRUE(f.Chargee()) << f.Erreur();
-    CompareAvecLaReference(f.Base());
+    CompareAvecLaReference(f.Reconnaisseur());
 
     // A few of the answers, spelled out.
-    const CBaseVerbes& base = f.Base();
     auto cherche = [&](const char* utf8, int accents) {
         Trouve t;
         std::string mot = Cp(utf8);
-        t.resultat = ChercheForme(base, mot.c_str(), &t.verbe, &t.temps, &t.personne, accents);
+        t.resultat =
+            ChercheForme(f.Reconnaisseur(), mot.c_str(), &t.verbe, &t.temps, &t.personne, accents);
         return t;
     };
     const int allre = f.Index("allre"), aller = f.Index("aller"), elever = f.Index("elever"),

@@ -15,6 +15,7 @@
 using namespace quorvel;
 using quorvel::test::BaseEmbarquee;
 using quorvel::test::Cp;
+using quorvel::test::ReconnaisseurEmbarque;
 using quorvel::test::IndexVerbe;
 using quorvel::test::Utf8;
 
@@ -51,7 +52,7 @@ TEST(DistanceFrancaise, SlipsCostLessThanOtherLetters) {
 
 TEST(Suggestions, TextsGiveTheCorrectedTextAndItsVerb) {
     const CBaseVerbes& base = BaseEmbarquee();
-    CSuggestions suggestions(base);
+    CSuggestions suggestions(ReconnaisseurEmbarque());
     struct Cas {
         const char* texte;
         const char* premier;
@@ -101,7 +102,7 @@ TEST(Suggestions, TextsGiveTheCorrectedTextAndItsVerb) {
 // the five for at least 98 %.
 TEST(Suggestions, MisspellingsOfCommonVerbs) {
     const CBaseVerbes& base = BaseEmbarquee();
-    CSuggestions suggestions(base);
+    CSuggestions suggestions(ReconnaisseurEmbarque());
     struct Cas {
         const char* texte;
         const char* verbe;
@@ -297,7 +298,7 @@ TEST(Suggestions, MisspellingsOfCommonVerbs) {
         {"tu es venut", "venir"},
 
     };
-    CAnalyseur analyseur(base, false);
+    CAnalyseur analyseur(ReconnaisseurEmbarque(), false);
     int nb = 0, premiers = 0, parmiCinq = 0;
     for (const Cas& c : cas) {
         const int attendu = IndexVerbe(base, c.verbe);

@@ -29,7 +29,7 @@ using namespace quorvel;
 
 namespace {
 
-CBaseVerbes& Base() {
+const CBaseVerbes& Base() {
     return test::BaseEmbarquee();
 }
 

@@ -27,7 +27,7 @@ inline void PrintTo(const QString& texte, std::ostream* os) {
 
 namespace quorvel::search_test {
 
-inline CBaseVerbes& Base() {
+inline const CBaseVerbes& Base() {
     return test::BaseEmbarquee();
 }
 
@@ -35,7 +35,7 @@ inline CBaseVerbes& Base() {
 // page subclass of the test's.
 template <class T = CPropRecherche> struct Recherche {
     Recherche() {
-        analyseur.SetBase(Base());
+        analyseur.SetReconnaisseur(&test::ReconnaisseurEmbarque());
         page.SetBase(&Base());
         page.SetParametres(&parametres);
         page.SetAnalyseur(&analyseur);

@@ -193,8 +193,8 @@ CBaseFixture::CBaseFixture(const std::vector<VerbeFixture>& verbes) {
     CBlocRemplace blocModeles(BLOC_MODELES, Convertit(ConvertitModeles, texteModeles_));
     const CCompteRendu charge = ChargeBase(base_);
     chargee_ = charge.Reussi();
-    if (chargee_)
-        ConstruitIndexFormes(base_);
+    reconnaisseur_ = chargee_ ? std::make_unique<CReconnaisseur>(base_)
+                              : std::make_unique<CReconnaisseur>(base_, nullptr);
     for (const std::string& texte : messages.textes)
         erreur_ += Utf8(texte) + "\n";
     if (!charge)

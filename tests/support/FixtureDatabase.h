@@ -19,11 +19,13 @@
 //   ASSERT_TRUE(f.Chargee()) << f.Erreur();
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/BaseVerbes.h"
 #include "engine/Moteur.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel::test {
 
@@ -73,6 +75,9 @@ public:
     const std::string& Erreur() const { return erreur_; }
 
     const CBaseVerbes& Base() const { return base_; }
+    // Recognition over it, with the index of its forms built at load time
+    // (its blocks are no embedded ones: no index file describes them).
+    const CReconnaisseur& Reconnaisseur() const { return *reconnaisseur_; }
 
     // Index of the first entry whose infinitive is `infinitifUtf8`, or -1.
     int Index(const std::string& infinitifUtf8) const;
@@ -84,6 +89,7 @@ public:
 
 private:
     CBaseVerbes base_;
+    std::unique_ptr<CReconnaisseur> reconnaisseur_;
     bool chargee_ = false;
     std::string erreur_;
     std::string texteVerbes_;

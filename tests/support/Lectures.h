@@ -9,6 +9,7 @@
 #include "database/BaseVerbes.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel::test {
 
@@ -35,9 +36,9 @@ inline Liste ListeIndex(const CIndexFormes& index, const char* mot, int accents)
     return liste;
 }
 
-// The same from the database's own index (none: no reading).
-inline Liste ListeIndex(const CBaseVerbes& base, const char* mot, int accents) {
-    return base.IndexFormes ? ListeIndex(*base.IndexFormes, mot, accents) : Liste();
+// The same from a recogniser's index (none: no reading).
+inline Liste ListeIndex(const CReconnaisseur& reconnaisseur, const char* mot, int accents) {
+    return reconnaisseur.Index() ? ListeIndex(*reconnaisseur.Index(), mot, accents) : Liste();
 }
 
 // Every reading that the scan over `forme` finds (see ParcoursLectures).

@@ -11,7 +11,7 @@
 #include "database/BaseVerbes.h"
 #include "database/Chargement.h"
 #include "platform/Codec.h"
-#include "recognition/IndexFormes.h"
+#include "recognition/Reconnaisseur.h"
 
 namespace quorvel::test {
 
@@ -23,20 +23,25 @@ inline std::string Utf8(const std::string& cp1252) {
     return Cp1252VersUtf8(cp1252);
 }
 
-// The database loaded once from the embedded blocks, with recognition's
-// index of forms (ends the test run when it cannot load). Shared by every
-// test of the process; never changed.
-inline CBaseVerbes& BaseEmbarquee() {
-    static CBaseVerbes* base = [] {
+// The database loaded once from the embedded blocks (ends the test run when
+// it cannot load). Shared by every test of the process; never changed.
+inline const CBaseVerbes& BaseEmbarquee() {
+    static const CBaseVerbes* base = [] {
         auto* b = new CBaseVerbes;
         if (!ChargeBase(*b)) {
             std::fprintf(stderr, "the embedded database does not load\n");
             std::abort();
         }
-        ConstruitIndexFormes(*b);
         return b;
     }();
     return *base;
+}
+
+// Recognition over that database, with its index of forms, as the programs
+// have it.
+inline const CReconnaisseur& ReconnaisseurEmbarque() {
+    static const CReconnaisseur* reconnaisseur = new CReconnaisseur(BaseEmbarquee());
+    return *reconnaisseur;
 }
 
 // Index of the first entry whose infinitive is `infinitifUtf8`, or -1.
