@@ -175,6 +175,10 @@ TEST(Analogie, NewVerbsAreConjugatedAndRecognised) {
         {"je ne downloade pas", "downloader", 0, 0, 1},
         {"googler", "googler", 17, 0, 0},
         {"tu as google", "googler", 1, 1, 0},
+        // A hyphen ends the verb only before a pronoun.
+        {"googles-tu", "googler", 0, 1, 0},
+        {"forwarde-le", "forwarder", 12, 0, 0},
+        {"entre-googler", "entre-googler", 17, 0, 0},
     };
     for (const Texte& t : textes) {
         LectureDevinee l;
