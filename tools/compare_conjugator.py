@@ -85,16 +85,12 @@ def reference(verbs):
 
 def ours_from_program(program):
     """infinitive -> {(tense,row): form} for the first entry of each infinitive."""
-    p = subprocess.run([program, "--tsv", "--tout"], capture_output=True, text=True)
-    if p.returncode != 0 or not p.stdout:
+    forms = verb_data.program_forms(program)
+    if forms is None:
         return None
     result = {}
     seen_index = {}
-    for line in p.stdout.split("\n"):
-        c = line.split("\t")
-        if len(c) < 5 or not c[0].isdigit():
-            continue
-        index, inf, tense, row, word = int(c[0]), c[1], int(c[2]), int(c[3]), c[4]
+    for index, inf, tense, row, word in forms:
         if seen_index.setdefault(inf, index) != index:
             continue
         result.setdefault(inf, {})[(tense, row)] = word

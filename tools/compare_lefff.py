@@ -18,7 +18,10 @@ import argparse
 import collections
 import json
 import os
-import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import verb_data  # noqa: E402
 
 # Lefff's key -> (our tense, our row for each of Lefff's places).
 TEMPS = {
@@ -45,15 +48,12 @@ def main():
 
     with open(a.lefff, encoding="utf-8") as f:
         lefff = json.load(f)
-    sortie = subprocess.run([a.conjugaison, "--tsv", "--tout"], check=True,
-                            capture_output=True).stdout.decode("utf-8")
+    formes = verb_data.program_forms(a.conjugaison)
+    if formes is None:
+        sys.exit(f"{a.conjugaison} --tsv --tout failed")
     nos = collections.defaultdict(set)  # (infinitive, tense, row) -> words of every entry
     infinitifs = set()
-    for ligne in sortie.splitlines():
-        champs = ligne.split("\t")
-        if len(champs) < 5:
-            continue
-        infinitif, temps, rang, mot = champs[1], int(champs[2]), int(champs[3]), champs[4]
+    for _, infinitif, temps, rang, mot in formes:
         infinitifs.add(infinitif)
         if mot:
             nos[infinitif, temps, rang].add(mot)

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Read data/verbe.txt and data/varnok.txt for the data scripts: the verb
 entries, the models, and whether a model's pattern fits an infinitive.
-Forms are the program's business: a script that needs them runs
-`conjugaison --tsv` (see tools/compare_conjugator.py).
+Forms are the program's business: a script that needs them reads what
+`conjugaison --tsv --tout` writes (program_forms).
 """
 import os
 import re
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "data")
@@ -83,3 +84,19 @@ def cut(infinitive, pattern):
                 return None
         k -= 1
     return infinitive[:i + 1], captured
+
+
+def program_forms(program):
+    """Every form that `program --tsv --tout` writes, as (entry index,
+    infinitive, tense, row, word) with an empty word where a form does not
+    exist; None when the program fails."""
+    p = subprocess.run([program, "--tsv", "--tout"], capture_output=True, text=True)
+    if p.returncode != 0 or not p.stdout:
+        return None
+    forms = []
+    for line in p.stdout.split("\n"):
+        c = line.split("\t")
+        if len(c) < 5 or not c[0].isdigit():
+            continue
+        forms.append((int(c[0]), c[1], int(c[2]), int(c[3]), c[4]))
+    return forms
