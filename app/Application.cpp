@@ -112,8 +112,9 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");
     Signale(parametres->Charger());
-    // The zoom has a key of its own; the pages are built at its size.
-    CZoom::Instance().Charge();
+    // The zoom has a key of its own; the sheet lays the pages out at it.
+    auto zoom = std::make_unique<CZoom>();
+    zoom->Charge();
 
     Etape("CAnalyseur");
     // Recognition searches the index of forms: the installed file, nothing
@@ -138,6 +139,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     recherche->SetParametres(parametres.get());
     recherche->SetAnalyseur(analyseur.get());
     recherche->SetVerbeCourant(courant.get());
+    recherche->SetZoom(zoom.get());
     jeux->SetBase(base.get());
     config->SetParametres(parametres.get());
     config->NbVerbes = CConfig::NbInfinitifs(*base);
@@ -146,6 +148,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     Etape("CDlgSheet");
     auto feuille = std::make_unique<CDlgSheet>(titre, nullptr, 0);
     feuille->SetParametres(parametres.get());
+    feuille->SetZoom(zoom.get());
     feuille->AddPage(recherche);
     feuille->AddPage(config);
     feuille->AddPage(prop2);
@@ -204,9 +207,9 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         // The session manager may end the process without a signal after
         // this request, so the settings are saved now.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, feuille.get(),
-                         [&parametres, &feuille](QSessionManager&) {
+                         [&parametres, &zoom, &feuille](QSessionManager&) {
                              Signale(parametres->Sauvegarder());
-                             CZoom::Instance().Sauvegarde();
+                             zoom->Sauvegarde();
                              feuille->SauvegardeGeometrie();
                          });
 #endif
@@ -233,11 +236,12 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         if (finParSignal)
             surConsole.emplace(console);
         Signale(parametres->Sauvegarder());
-        CZoom::Instance().Sauvegarde();
+        zoom->Sauvegarde();
     }
 
     Etape("fin");
     courant.reset();
+    zoom.reset();
     analyseur.reset();
     reconnaisseur.reset();
     parametres.reset();

@@ -62,9 +62,18 @@ CDlgSheet::CDlgSheet(const QString& titre, QWidget* parent, int pageInitiale)
     defilement_->setWidget(onglets_);
     disposition_->addWidget(defilement_);
     AppliqueZoom();
-    CZoom::Instance().InstalleRaccourcis(this);
     InstalleRaccourcis();
-    connect(&CZoom::Instance(), &CZoom::change, this, &CDlgSheet::AppliqueZoom);
+}
+
+void CDlgSheet::SetZoom(CZoom* zoom) {
+    if (zoom_)
+        disconnect(zoom_, nullptr, this, nullptr);
+    zoom_ = zoom;
+    if (zoom_) {
+        zoom_->InstalleRaccourcis(this);
+        connect(zoom_, &CZoom::change, this, &CDlgSheet::AppliqueZoom);
+    }
+    AppliqueZoom();
 }
 
 CDlgSheet::~CDlgSheet() {
@@ -146,24 +155,26 @@ void CDlgSheet::AddPage(CPage* page) {
             Qt::UniqueConnection);
     // Alt+letters for the page's controls.
     AttribueMnemoniques(page->ControlesDansLOrdre());
-    if (onglets_->count() == 1)
-        AppliqueZoom(); // the tabs take the first page's font
+    // The tabs take the first page's font; a page made at another zoom is
+    // laid out at the sheet's.
+    if (onglets_->count() == 1 || page->FacteurZoom() != FacteurDe(zoom_))
+        AppliqueZoom();
 }
 
 void CDlgSheet::AppliqueZoom() {
-    const double facteur = CZoom::Instance().Facteur();
+    const double facteur = FacteurDe(zoom_);
     const int marge = qRound(6 * facteur);
     disposition_->setContentsMargins(marge, marge, marge, marge);
     for (int i = 0; i < onglets_->count(); ++i) {
         if (auto* page = qobject_cast<CPage*>(onglets_->widget(i))) {
             if (i == 0)
-                setFont(PoliceDialogue(page->Modele().police, page->Modele().points));
-            page->AppliqueZoom();
+                setFont(PoliceDialogue(page->Modele().police, page->Modele().points, facteur));
+            page->AppliqueZoom(facteur);
             page->setMinimumSize(page->sizeHint());
         }
     }
     if (onglets_->count() == 0)
-        setFont(PoliceDialogue("MS Sans Serif", 8));
+        setFont(PoliceDialogue("MS Sans Serif", 8, facteur));
     disposition_->activate();
     resize(TailleVoulue());
     GardeSurEcran();

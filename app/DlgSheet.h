@@ -18,6 +18,7 @@ namespace quorvel {
 
 class CPage;
 class CParametres;
+class CZoom;
 class CIconeNotification;
 
 // Private messages of the sheet (window messages on the original platform).
@@ -41,6 +42,10 @@ public:
     ~CDlgSheet() override;
 
     bool SetParametres(CParametres* parametres);
+    // The program's zoom: its keys work in the sheet, which lays itself and
+    // its pages out again when it changes. None: 100 %, no zoom keys.
+    void SetZoom(CZoom* zoom);
+    CZoom* Zoom() const { return zoom_; }
     // The sheet takes the icon (call before the run); without one it runs
     // with no notification icon.
     void SetIconeNotification(std::unique_ptr<CIconeNotification> icone);
@@ -115,6 +120,7 @@ private:
     QIcon iconeFenetre_;
     std::unique_ptr<CIconeNotification> icone_;
     CParametres* parametres_ = nullptr;
+    CZoom* zoom_ = nullptr;
     QEventLoop* boucle_ = nullptr;
     bool fini_ = false;
     int resultat_ = 0;

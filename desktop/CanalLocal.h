@@ -30,8 +30,8 @@ QString CheminCanalLocal();
 // Sends one request line (without its line feed) to the program listening
 // at `chemin` and waits at most `delaiMs` for the answer. False when nobody
 // answers there (no program, or it did not answer in time).
-bool EnvoieRequeteCanal(const QString& chemin, const QByteArray& ligne, long long* reponse = nullptr,
-                        int delaiMs = 2000);
+bool EnvoieRequeteCanal(const QString& chemin, const QByteArray& ligne,
+                        long long* reponse = nullptr, int delaiMs = 2000);
 
 class CCanalLocal : public QObject {
     Q_OBJECT
@@ -48,7 +48,9 @@ public:
 
     // Who answers the requests that carry a text; without one they are
     // answered 0.
-    void SetTraitementTexte(TraitementTexte traitement) { traitementTexte_ = std::move(traitement); }
+    void SetTraitementTexte(TraitementTexte traitement) {
+        traitementTexte_ = std::move(traitement);
+    }
 
     // Listens at `chemin`. False when the folder is not private to the user
     // or when another running instance already answers there; the program

@@ -20,7 +20,6 @@
 #include "desktop/Accessibilite.h"
 #include "desktop/Polices.h"
 #include "desktop/Traduction.h"
-#include "desktop/Zoom.h"
 #include <cctype>
 #include <map>
 
@@ -212,16 +211,7 @@ bool ChargeModele(int id, ModeleDialogue& modele) {
     return LitModele(texte.toStdString(), modele) && modele.id == id;
 }
 
-namespace {
-QFont PoliceAuZoom(const std::string& face, int points, double zoom);
-} // namespace
-
-QFont PoliceDialogue(const std::string& face, int points) {
-    return PoliceAuZoom(face, points, CZoom::Instance().Facteur());
-}
-
-namespace {
-QFont PoliceAuZoom(const std::string& face, int points, double zoom) {
+QFont PoliceDialogue(const std::string& face, int points, double zoom) {
     QFont police = PoliceDeFace(face);
     int dpi = 96;
     if (QScreen* ecran = QGuiApplication::primaryScreen())
@@ -230,7 +220,6 @@ QFont PoliceAuZoom(const std::string& face, int points, double zoom) {
     police.setPixelSize(std::max(1, qRound(MulDiv(points, dpi, 72) * zoom)));
     return police;
 }
-} // namespace
 
 UnitesDialogue BaseUnites(const QFont& police) {
     QFontMetrics fm(police);
@@ -239,9 +228,9 @@ UnitesDialogue BaseUnites(const QFont& police) {
     return {(largeur / 26 + 1) / 2, fm.height()};
 }
 
-UnitesDialogue BaseUnites(const ModeleDialogue& modele) {
-    UnitesDialogue base = BaseUnites(PoliceAuZoom(modele.police, modele.points, 1.0));
-    base.zoom = CZoom::Instance().Facteur();
+UnitesDialogue BaseUnites(const ModeleDialogue& modele, double zoom) {
+    UnitesDialogue base = BaseUnites(PoliceDialogue(modele.police, modele.points));
+    base.zoom = zoom;
     return base;
 }
 
@@ -254,17 +243,17 @@ QRect EnPixels(const UnitesDialogue& base, int x, int y, int largeur, int hauteu
                  pixels(hauteur, base.y, 8));
 }
 
-QSize TailleEnPixels(const ModeleDialogue& modele) {
-    UnitesDialogue base = BaseUnites(modele);
+QSize TailleEnPixels(const ModeleDialogue& modele, double zoom) {
+    UnitesDialogue base = BaseUnites(modele, zoom);
     return EnPixels(base, 0, 0, modele.largeur, modele.hauteur).size();
 }
 
 void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles,
-                      const Ancrages& ancrages, QSize croissance) {
-    const QFont police = PoliceDialogue(modele.police, modele.points);
+                      const Ancrages& ancrages, QSize croissance, double zoom) {
+    const QFont police = PoliceDialogue(modele.police, modele.points, zoom);
     if (parent->font() != police)
         parent->setFont(police);
-    const UnitesDialogue base = BaseUnites(modele);
+    const UnitesDialogue base = BaseUnites(modele, zoom);
     const std::vector<QWidget*>& ordre = controles.Ordre();
     const int dx = std::max(0, croissance.width());
     const int dy = std::max(0, croissance.height());
@@ -289,11 +278,11 @@ void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CCont
 }
 
 void CConstructeurDialogue::Construit(const ModeleDialogue& modele, QWidget* parent,
-                                      CControles& controles) const {
+                                      CControles& controles, double zoom) const {
     InstalleAccessibiliteCommune();
-    const QFont police = PoliceDialogue(modele.police, modele.points);
+    const QFont police = PoliceDialogue(modele.police, modele.points, zoom);
     parent->setFont(police);
-    const UnitesDialogue base = BaseUnites(modele);
+    const UnitesDialogue base = BaseUnites(modele, zoom);
 
     QWidget* precedent = nullptr;
     QButtonGroup* groupeRadio = nullptr;

@@ -29,15 +29,15 @@ struct UnitesDialogue {
     int y = 0;
     double zoom = 1.0;
 };
-// The dialog font `face` at `points`, at the program's zoom.
-QFont PoliceDialogue(const std::string& face, int points);
+// The dialog font `face` at `points`, at `zoom` (1 for 100 %).
+QFont PoliceDialogue(const std::string& face, int points, double zoom = 1.0);
 UnitesDialogue BaseUnites(const QFont& police);
-// The units of a template at the program's zoom: measured on its font at
-// 100 % and multiplied by the zoom, so that the whole dialog grows exactly
-// with it, as its fonts do.
-UnitesDialogue BaseUnites(const ModeleDialogue& modele);
+// The units of a template at `zoom`: measured on its font at 100 % and
+// multiplied by the zoom, so that the whole dialog grows exactly with it,
+// as its fonts do.
+UnitesDialogue BaseUnites(const ModeleDialogue& modele, double zoom = 1.0);
 QRect EnPixels(const UnitesDialogue& base, int x, int y, int largeur, int hauteur);
-QSize TailleEnPixels(const ModeleDialogue& modele);
+QSize TailleEnPixels(const ModeleDialogue& modele, double zoom = 1.0);
 
 // The widgets built from one template, by control id.
 class CControles {
@@ -61,20 +61,19 @@ enum BordAncre : std::uint8_t {
     kAncreDroite = 2,
     kAncreHaut = 4,
     kAncreBas = 8,
-    kSuitLaLargeur = kAncreGauche | kAncreDroite,   // moves right
-    kSuitLaHauteur = kAncreHaut | kAncreBas,        // moves down
+    kSuitLaLargeur = kAncreGauche | kAncreDroite, // moves right
+    kSuitLaHauteur = kAncreHaut | kAncreBas,      // moves down
 };
 // Template index of a control (its place in the template) -> its anchored
 // edges; the others keep their place at the top left.
 using Ancrages = QHash<int, std::uint8_t>;
 
-// Lays the controls built from `modele` out again at the dialog font of the
-// moment (after a change of zoom, or of the window's size): the parent's
-// font, each control's rectangle, the wrapping of multi-line button
-// captions. `croissance`: how much larger than the template the parent is,
-// shared out by `ancrages`.
+// Lays the controls built from `modele` out again at `zoom` (after a change
+// of zoom, or of the window's size): the parent's font, each control's
+// rectangle, the wrapping of multi-line button captions. `croissance`: how
+// much larger than the template the parent is, shared out by `ancrages`.
 void DisposeControles(const ModeleDialogue& modele, QWidget* parent, const CControles& controles,
-                      const Ancrages& ancrages = {}, QSize croissance = {});
+                      const Ancrages& ancrages = {}, QSize croissance = {}, double zoom = 1.0);
 
 class CConstructeurDialogue {
 public:
@@ -84,8 +83,10 @@ public:
     void Remplace(int id, Fabrique fabrique) { fabriques_[id] = std::move(fabrique); }
 
     // Creates the controls of `modele` as children of `parent` (whose font
-    // becomes the template's font), in template order, and sets the tab order.
-    void Construit(const ModeleDialogue& modele, QWidget* parent, CControles& controles) const;
+    // becomes the template's font), in template order, at `zoom`, and sets
+    // the tab order.
+    void Construit(const ModeleDialogue& modele, QWidget* parent, CControles& controles,
+                   double zoom = 1.0) const;
 
 private:
     QHash<int, Fabrique> fabriques_;

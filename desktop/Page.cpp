@@ -11,13 +11,14 @@ CPage::CPage(int idModele, QWidget* parent) : QWidget(parent) {
     setAccessibleName(Legende());
 }
 
-void CPage::AppliqueZoom() {
+void CPage::AppliqueZoom(double facteur) {
+    zoom_ = facteur;
     Dispose();
     updateGeometry();
 }
 
 void CPage::Dispose() {
-    DisposeControles(modele_, this, controles_, ancrages_, size() - sizeHint());
+    DisposeControles(modele_, this, controles_, ancrages_, size() - sizeHint(), zoom_);
     ApresDisposition();
 }
 
@@ -28,7 +29,7 @@ void CPage::resizeEvent(QResizeEvent* evenement) {
 }
 
 void CPage::ConstruitControles(const CConstructeurDialogue& constructeur) {
-    constructeur.Construit(modele_, this, controles_);
+    constructeur.Construit(modele_, this, controles_, zoom_);
 }
 
 } // namespace quorvel

@@ -18,8 +18,8 @@ public:
 
     int IdModele() const { return modele_.id; }
     QString Legende() const { return TexteModele(modele_.legende); }
-    // The template's size in pixels, from its font.
-    QSize TailleModele() const { return TailleEnPixels(modele_); }
+    // The template's size in pixels, from its font, at the page's zoom.
+    QSize TailleModele() const { return TailleEnPixels(modele_, zoom_); }
     // The size the page needs: its template's, unless a page needs more.
     QSize sizeHint() const override { return TailleModele(); }
     const ModeleDialogue& Modele() const { return modele_; }
@@ -29,9 +29,10 @@ public:
     // Every control, those without an id too, in template order.
     const std::vector<QWidget*>& ControlesDansLOrdre() const { return controles_.Ordre(); }
 
-    // Lays the page out again at the zoom of the moment (the sheet calls it
-    // when the zoom changes); a page with views of its own extends it.
-    virtual void AppliqueZoom();
+    // Lays the page out again at `facteur` (1 for 100 %): the sheet calls
+    // it when the zoom changes; a page with views of its own extends it.
+    virtual void AppliqueZoom(double facteur);
+    double FacteurZoom() const { return zoom_; }
 
     // The page's search field, which Ctrl+L and Ctrl+F reach; none by
     // default.
@@ -65,6 +66,7 @@ private:
     ModeleDialogue modele_;
     CControles controles_;
     Ancrages ancrages_;
+    double zoom_ = 1.0;
 };
 
 } // namespace quorvel

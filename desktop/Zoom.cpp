@@ -13,11 +13,6 @@ namespace quorvel {
 const char* const kCleAffichage = "Software\\Quorvel\\Affichage";
 const char* const kValeurZoom = "Zoom";
 
-CZoom& CZoom::Instance() {
-    static CZoom zoom;
-    return zoom;
-}
-
 void CZoom::SetPourcent(int pourcent) {
     pourcent = std::clamp(pourcent, kMinimum, kMaximum);
     if (pourcent == pourcent_)

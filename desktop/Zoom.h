@@ -3,7 +3,9 @@
 // that paint in fixed pixels (the result view, the detail tables) scale
 // their painting by it. Ctrl++, Ctrl+- and Ctrl+0 change it in the sheet
 // and the detail dialog; it is kept between runs under a key of its own of
-// the settings store. The desktop's own scale factor (Qt's device pixel
+// the settings store. The application owns the one zoom of a run and hands
+// it to the sheet, the search page and the detail dialog; a window given
+// none is at 100 %. The desktop's own scale factor (Qt's device pixel
 // ratio) applies on top of it.
 #pragma once
 
@@ -21,8 +23,8 @@ public:
     static constexpr int kMaximum = 300;
     static constexpr int kPas = 25;
 
-    // The one zoom of the process, 100 % until changed.
-    static CZoom& Instance();
+    // 100 % until changed.
+    explicit CZoom(QObject* parent = nullptr) : QObject(parent) {}
 
     int Pourcent() const { return pourcent_; }
     double Facteur() const { return pourcent_ / 100.0; }
@@ -45,10 +47,14 @@ signals:
     void change(int pourcent);
 
 private:
-    CZoom() = default;
     int pourcent_ = kMinimum;
     std::optional<int> stocke_; // the zoom in the store, as far as this run knows
 };
+
+// The factor of `zoom`, 1 for a window given none.
+inline double FacteurDe(const CZoom* zoom) {
+    return zoom ? zoom->Facteur() : 1.0;
+}
 
 // Key and value of the stored zoom.
 extern const char* const kCleAffichage;

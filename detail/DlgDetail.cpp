@@ -39,11 +39,11 @@ const char* const kOnglets[] = {"Indicatif", "Subjonctif", "Conditionnel",
 
 } // namespace
 
-CDlgDetail::CDlgDetail(QWidget* parent)
+CDlgDetail::CDlgDetail(QWidget* parent, CZoom* zoom)
     : QDialog(parent ? parent : QApplication::activeWindow(), Qt::Dialog | Qt::WindowTitleHint |
                                                                   Qt::WindowSystemMenuHint |
                                                                   Qt::WindowCloseButtonHint),
-      courant_(new CVerbeCourant(this)) {
+      zoom_(zoom), courant_(new CVerbeCourant(this)) {
     ChargeModele(IDD_DETAIL, modele_);
     setWindowTitle(TexteModele(modele_.legende));
     setModal(true);
@@ -65,7 +65,7 @@ CDlgDetail::CDlgDetail(QWidget* parent)
         tableaux_ = new CTableaux(parent);
         return tableaux_;
     });
-    constructeur.Construit(modele_, contenu_, controles_);
+    constructeur.Construit(modele_, contenu_, controles_, FacteurDe(zoom_));
     setFont(contenu_->font());
     contenu_->installEventFilter(this);
     Redimensionne();
@@ -112,8 +112,10 @@ CDlgDetail::CDlgDetail(QWidget* parent)
     for (QRadioButton* r : {auxiliaireAvoir_, auxiliaireEtre_})
         r->setAccessibleDescription(tr("Auxiliaire"));
 
-    CZoom::Instance().InstalleRaccourcis(this);
-    connect(&CZoom::Instance(), &CZoom::change, this, &CDlgDetail::Redimensionne);
+    if (zoom_) {
+        zoom_->InstalleRaccourcis(this);
+        connect(zoom_, &CZoom::change, this, &CDlgDetail::Redimensionne);
+    }
     InstalleRaccourcis();
     AttribueMnemoniques(controles_.Ordre());
 }
@@ -164,27 +166,29 @@ Ancrages AncragesDetail(const ModeleDialogue& modele) {
 } // namespace
 
 QSize CDlgDetail::TailleVoulue() const {
-    const QSize taille = TailleEnPixels(modele_);
+    const double f = FacteurDe(zoom_);
+    const QSize taille = TailleEnPixels(modele_, f);
     // The cells are placed in pixels (times the zoom); a dialog font smaller
     // than the one the template was drawn with would cut off the last row.
     // The table area, its tabs and the dialog grow by what is missing.
     const ControleModele* c = modele_.Controle(IDC_TABLEAUX);
     if (!c)
         return taille;
-    const QSize zone = EnPixels(BaseUnites(modele_), c->x, c->y, c->largeur, c->hauteur).size();
-    const double f = CZoom::Instance().Facteur();
+    const QSize zone = EnPixels(BaseUnites(modele_, f), c->x, c->y, c->largeur, c->hauteur).size();
     return taille + QSize(std::max(0, qRound(kLargeurTableaux * f) - zone.width()),
                           std::max(0, qRound(kHauteurTableaux * f) - zone.height()));
 }
 
 void CDlgDetail::Dispose() {
     static const Ancrages ancrages = AncragesDetail(modele_);
+    const double f = FacteurDe(zoom_);
     DisposeControles(modele_, contenu_, controles_, ancrages,
-                     contenu_->size() - TailleEnPixels(modele_));
+                     contenu_->size() - TailleEnPixels(modele_, f), f);
 }
 
 void CDlgDetail::Redimensionne() {
-    setFont(PoliceDialogue(modele_.police, modele_.points));
+    setFont(PoliceDialogue(modele_.police, modele_.points, FacteurDe(zoom_)));
+    tableaux_->SetZoom(FacteurDe(zoom_));
     const QSize voulue = TailleVoulue();
     contenu_->setMinimumSize(voulue);
     QSize taille = voulue;

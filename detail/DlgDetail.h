@@ -23,6 +23,7 @@ namespace quorvel {
 class CBaseVerbes;
 class CTableaux;
 class CVerbeCourant;
+class CZoom;
 
 // Template 176; its control ids are in resources/Ids.h.
 constexpr int IDD_DETAIL = 176;
@@ -30,8 +31,9 @@ constexpr int IDD_DETAIL = 176;
 class CDlgDetail : public QDialog {
     Q_OBJECT
 public:
-    // Without a parent, the active window owns the dialog.
-    explicit CDlgDetail(QWidget* parent = nullptr);
+    // Without a parent, the active window owns the dialog. It opens at
+    // `zoom`, whose keys it has and whose changes it follows; none: 100 %.
+    explicit CDlgDetail(QWidget* parent = nullptr, CZoom* zoom = nullptr);
     ~CDlgDetail() override;
 
     // Store pointers that the dialog never frees; each returns 1.
@@ -88,6 +90,7 @@ private:
 
     std::int32_t onglet_ = 0;
     const CBaseVerbes* base_ = nullptr;
+    CZoom* zoom_ = nullptr;
     CVerbeCourant* courant_ = nullptr;
     QCheckBox* interrogative_ = nullptr;
     QCheckBox* negative_ = nullptr;

@@ -20,7 +20,6 @@
 #include "database/BaseVerbes.h"
 #include "desktop/PainterContext.h"
 #include "desktop/Texte.h"
-#include "desktop/Zoom.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/TableauxAccessible.h"
 #include "platform/Contraste.h"
@@ -61,7 +60,13 @@ CTableaux::CTableaux(QWidget* parent) : QWidget(parent) {
     // The painting covers the whole area, background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Tableaux"));
-    connect(&CZoom::Instance(), &CZoom::change, this, qOverload<>(&QWidget::update));
+}
+
+void CTableaux::SetZoom(double facteur) {
+    if (facteur == zoom_)
+        return;
+    zoom_ = facteur;
+    update();
 }
 
 std::vector<int> CTableaux::TempsAffiches() const {
@@ -96,12 +101,10 @@ QString CTableaux::Ligne(int temps, int ligne) const {
     return VersQString(texte);
 }
 
-namespace {
-QRect Zoome(int x, int y, int largeur, int hauteur) {
-    const double f = CZoom::Instance().Facteur();
+QRect CTableaux::Zoome(int x, int y, int largeur, int hauteur) const {
+    const double f = zoom_;
     return QRect(qRound(x * f), qRound(y * f), qRound(largeur * f), qRound(hauteur * f));
 }
-} // namespace
 
 QRect CTableaux::RectangleTemps(int temps) const {
     const Point o = OrigineCellule(temps);
@@ -137,7 +140,7 @@ Couleur CTableaux::Titres() const {
 void CTableaux::Dessine(CContexteDessin& dc) const {
     const Couleur fond = Fond();
     // The cells are laid out in pixels of the unzoomed area.
-    const double f = CZoom::Instance().Facteur();
+    const double f = zoom_;
     const int largeur = qRound(width() / f), hauteur = qRound(height() / f);
     if (!base || verbe < 0 || verbe >= base->NbVerbes) {
         dc.Rectangle(0, 0, largeur, hauteur, std::nullopt, fond);
@@ -153,7 +156,7 @@ void CTableaux::Redessine() {
 
 void CTableaux::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.scale(CZoom::Instance().Facteur(), CZoom::Instance().Facteur());
+    peintre.scale(zoom_, zoom_);
     CContextePeintre dc(peintre);
     Dessine(dc);
     if (temoin_)

@@ -28,6 +28,10 @@ public:
     explicit CTableaux(QWidget* parent = nullptr);
     ~CTableaux() override;
 
+    // The zoom the tables are painted at (1 for 100 %); the dialog sets it.
+    void SetZoom(double facteur);
+    double Zoom() const { return zoom_; }
+
     // Written directly by the dialog.
     // The form flags of the dialog: voices, FORME_NEGATIVE,
     // FORME_INTERROGATIVE, FORME_FEMININ, the auxiliary's flag.
@@ -101,10 +105,13 @@ private:
     QPrinter* Cible(std::unique_ptr<QPrinter>& parDefaut);
     int ImprimePdf(const QPrinter& imprimante);
     bool DessineSur(QPagedPaintDevice& appareil);
+    // A rectangle of the unzoomed layout, at the zoom.
+    QRect Zoome(int x, int y, int largeur, int hauteur) const;
 
     std::unique_ptr<QPrinter> choisie_;
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;
     CContexteDessin* temoin_ = nullptr;
+    double zoom_ = 1.0;
 };
 
 } // namespace quorvel

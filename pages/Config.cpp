@@ -9,9 +9,9 @@
 #include <unordered_set>
 
 #include "database/BaseVerbes.h"
+#include "pages/Couleur.h"
 #include "pages/NomsAccessibles.h"
 #include "resources/Ids.h"
-#include "pages/Couleur.h"
 #include "settings/Parametres.h"
 
 namespace quorvel {
@@ -91,8 +91,8 @@ std::int32_t CConfig::NbInfinitifs(const CBaseVerbes& base) {
     return static_cast<std::int32_t>(infinitifs.size());
 }
 
-void CConfig::AppliqueZoom() {
-    CPage::AppliqueZoom();
+void CConfig::AppliqueZoom(double facteur) {
+    CPage::AppliqueZoom(facteur);
     ElargitCases();
 }
 

@@ -47,7 +47,7 @@ public:
 
     // Lays the controls out again at the sheet's zoom, the boxes grown to
     // their texts.
-    void AppliqueZoom() override;
+    void AppliqueZoom(double facteur) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

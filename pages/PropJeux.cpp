@@ -146,8 +146,8 @@ CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
     confirme_ = [this] { return Confirme(); };
 }
 
-void CPropJeux::AppliqueZoom() {
-    CPage::AppliqueZoom();
+void CPropJeux::AppliqueZoom(double facteur) {
+    CPage::AppliqueZoom(facteur);
     AgranditTextes();
 }
 

@@ -99,7 +99,7 @@ public:
 
     // Lays the controls out again at the sheet's zoom, the labels grown to
     // their texts.
-    void AppliqueZoom() override;
+    void AppliqueZoom(double facteur) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -310,10 +310,10 @@ void CPropRecherche::NommeControles() {
         voix->setAccessibleDescription(tr("Voix"));
 }
 
-void CPropRecherche::AppliqueZoom() {
+void CPropRecherche::AppliqueZoom(double facteur) {
     // The view's minimum size first: the template's rectangle is fitted to it.
-    resultat_->AppliqueZoom();
-    CPage::AppliqueZoom();
+    resultat_->AppliqueZoom(facteur);
+    CPage::AppliqueZoom(facteur);
 }
 
 void CPropRecherche::ApresDisposition() {
@@ -326,7 +326,8 @@ void CPropRecherche::DescendRangeeDuBas() {
     const ControleModele* vue = Modele().Controle(IDC_RESULTAT);
     if (!vue)
         return;
-    const QRect prevue = EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur);
+    const QRect prevue =
+        EnPixels(BaseUnites(Modele(), FacteurZoom()), vue->x, vue->y, vue->largeur, vue->hauteur);
     // The row has already followed a taller page (its anchors).
     const int croissance = std::max(0, height() - sizeHint().height());
     const int descente = std::max(0, resultat_->geometry().bottom() - prevue.bottom() - croissance);
@@ -344,7 +345,8 @@ QSize CPropRecherche::sizeHint() const {
     if (!vue)
         return modele;
     const QSize prevue =
-        EnPixels(BaseUnites(Modele()), vue->x, vue->y, vue->largeur, vue->hauteur).size();
+        EnPixels(BaseUnites(Modele(), FacteurZoom()), vue->x, vue->y, vue->largeur, vue->hauteur)
+            .size();
     const QSize minimum = resultat_->minimumSize();
     return modele + QSize(std::max(0, minimum.width() - prevue.width()),
                           std::max(0, minimum.height() - prevue.height()));
@@ -841,7 +843,7 @@ void CPropRecherche::OuvreDetail() {
     // On the current verb, or the first verb of the base when there is none.
     const bool valide = base_ && courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes;
     const int ouvert = valide ? courant_->verbe() : 0;
-    CDlgDetail detail;
+    CDlgDetail detail(nullptr, zoom_);
     detail.SetBase(base_);
     detail.SetVerbeCourant(courant_);
     detail.DoModal();

@@ -38,6 +38,7 @@ class CParametres;
 class CAnalyseur;
 class CResultat;
 class CVerbeCourant;
+class CZoom;
 class CInconnus;
 class CVerbeDevine;
 struct EntreeVerbe;
@@ -58,6 +59,8 @@ public:
             courant_ = courant;
     }
     CVerbeCourant& VerbeCourant() const { return *courant_; }
+    // The program's zoom, which the detail dialog opens at; none: 100 %.
+    void SetZoom(CZoom* zoom) { zoom_ = zoom; }
 
     // Message 2026 from another program: a message box "demande", then the
     // answer 12345.
@@ -111,7 +114,7 @@ public:
     QWidget* ChampRecherche() const override;
 
     // The result view follows the zoom before the controls are placed.
-    void AppliqueZoom() override;
+    void AppliqueZoom(double facteur) override;
     // The row below the view follows the view's growth.
     void ApresDisposition() override;
 
@@ -183,6 +186,7 @@ private:
     const CBaseVerbes* base_ = nullptr;
     CAnalyseur* analyseur_ = nullptr;
     CVerbeCourant* courant_ = nullptr;
+    CZoom* zoom_ = nullptr;
     bool initialisee_ = false;
     std::unique_ptr<CInconnus> inconnus_;
     bool inconnusAccents_ = false;

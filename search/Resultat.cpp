@@ -13,7 +13,6 @@
 #include "database/BlockDecoders.h"
 #include "desktop/PainterContext.h"
 #include "desktop/Texte.h"
-#include "desktop/Zoom.h"
 #include "platform/Contraste.h"
 #include "search/ResultatAccessible.h"
 
@@ -47,7 +46,7 @@ CResultat::CResultat(QWidget* parent) : QWidget(parent) {
         });
         boutons_[i] = bouton;
     }
-    AppliqueZoom();
+    AppliqueZoom(1.0);
     Vide();
 }
 
@@ -67,7 +66,7 @@ QPushButton* CResultat::BoutonSuggestion(int i) const {
 
 void CResultat::PlaceSuggestions() {
     // Lines 1 to 5 of the view, below the message on line 0.
-    const double f = CZoom::Instance().Facteur();
+    const double f = zoom_;
     QFont police = font();
     police.setPixelSize(std::max(8, static_cast<int>(std::lround(11 * f))));
     for (int i = 0; i < kMaxSuggestions; ++i) {
@@ -84,9 +83,10 @@ void CResultat::resizeEvent(QResizeEvent* event) {
     PlaceSuggestions();
 }
 
-void CResultat::AppliqueZoom() {
+void CResultat::AppliqueZoom(double facteur) {
+    zoom_ = facteur;
     // With smaller dialog units the last line would be cut off.
-    const double f = CZoom::Instance().Facteur();
+    const double f = zoom_;
     setMinimumSize(static_cast<int>(std::ceil(kLargeurMinimale * f)),
                    static_cast<int>(std::ceil(kHauteurMinimale * f)));
     PlaceSuggestions();
@@ -141,7 +141,7 @@ QRect CResultat::RectangleLigne(int ligne) const {
         r = QRect(10, 20, kLargeurMinimale - 10, 11);
     else if (ligne == 9)
         r = QRect(10, 31, kLargeurMinimale - 10, 13);
-    const double f = CZoom::Instance().Facteur();
+    const double f = zoom_;
     return QRect(qRound(r.x() * f), qRound(r.y() * f), qRound(r.width() * f),
                  qRound(r.height() * f));
 }
@@ -242,7 +242,7 @@ void CResultat::Dessine(CContexteDessin& dc, int largeur, int hauteur) const {
 void CResultat::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     // The layout is in pixels of the unzoomed view; the zoom scales it all.
-    const double f = CZoom::Instance().Facteur();
+    const double f = zoom_;
     peintre.scale(f, f);
     CContextePeintre dc(peintre);
     Dessine(dc, qRound(width() / f), qRound(height() / f));
@@ -258,7 +258,7 @@ void CResultat::paintEvent(QPaintEvent*) {
 }
 
 void CResultat::mousePressEvent(QMouseEvent* event) {
-    const int y = static_cast<int>(event->position().y() / CZoom::Instance().Facteur());
+    const int y = static_cast<int>(event->position().y() / zoom_);
     if (event->button() == Qt::LeftButton) {
         Selectionne(LigneAuPoint(y));
     } else if (event->button() == Qt::RightButton) {

@@ -72,8 +72,8 @@ public:
     // Tells accessibility clients that the view shows a new result; the
     // page calls it once it has filled the lines.
     void Annonce();
-    // The minimum size and the painting follow the zoom.
-    void AppliqueZoom();
+    // The minimum size and the painting follow the zoom (1 for 100 %).
+    void AppliqueZoom(double facteur);
 
     // The user's colours (`CouleurVarnok`, `CouleurTexte`).
     Couleur couleurTerminaison = kNoir;
@@ -116,6 +116,7 @@ private:
     QStringList suggestions_;
     char lignes_[kLignes][kTailleLigne];
     char message_[kTailleLigne];
+    double zoom_ = 1.0;
 };
 
 } // namespace quorvel

@@ -818,13 +818,12 @@ TEST_F(Demarrage, LeZoomDUneSessionEstCeluiDeLaSuivante) {
     int auDebut = 0;
     application.pendant = [&](CDlgSheet& f) {
         QTimer::singleShot(0, &f, [&] {
-            auDebut = CZoom::Instance().Pourcent();
-            CZoom::Instance().Reduit();
+            auDebut = f.Zoom()->Pourcent();
+            f.Zoom()->Reduit();
             f.close();
         });
     };
     application.InitInstance({});
-    CZoom::Instance().SetPourcent(100);
     EXPECT_EQ(auDebut, 200);
     EXPECT_TRUE(LitReglages().contains("\"Zoom\"=dword:000000af")) << LitReglages().toStdString();
     EXPECT_TRUE(LitReglages().contains("\"BarreTache\"=dword:00000000"));

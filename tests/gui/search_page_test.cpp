@@ -671,14 +671,10 @@ void ChaqueTexteTient(Recherche<>& r, int zoom) {
                 << controles[j]->objectName().toStdString();
 }
 
-// The zoom is the process's: each test that changes it puts it back.
-struct ZoomRemis {
-    ~ZoomRemis() { CZoom::Instance().SetPourcent(100); }
-};
-
 TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControleAToutZoom) {
-    ZoomRemis remis;
+    CZoom leZoom;
     CDlgSheet feuille("Quorvel - 4.0.0");
+    feuille.SetZoom(&leZoom);
     Recherche<> r;
     r.parametres.CouleurVarnok = Rvb(0, 0, 255);
     feuille.AddPage(&r.page);
@@ -688,7 +684,7 @@ TEST(PageRechercheFeuille, ApresJeMangeaisChaqueTexteTientDansSonControleAToutZo
 
     std::map<int, QSize> tailles, pages;
     for (int zoom : {100, 200, 300, 125, 100}) {
-        CZoom::Instance().SetPourcent(zoom);
+        leZoom.SetPourcent(zoom);
         QApplication::processEvents();
         // QUORVEL_CAPTURE=file.png keeps a picture of the sheet at each zoom
         // to look at (file-100.png, file-200.png...).

@@ -26,13 +26,14 @@ namespace {
 
 class Zoom : public test::FichierReglages {
 protected:
-    ~Zoom() override { CZoom::Instance().SetPourcent(100); }
+    CZoom zoom; // the application's
 };
 
 } // namespace
 
 TEST_F(Zoom, LesTouchesChangentLeZoomDeLaFeuilleDe100A300) {
     CDlgSheet feuille("Quorvel - 4.0.0");
+    feuille.SetZoom(&zoom);
     Recherche<> r;
     feuille.AddPage(&r.page);
     feuille.show();
@@ -53,19 +54,19 @@ TEST_F(Zoom, LesTouchesChangentLeZoomDeLaFeuilleDe100A300) {
     };
     for (const auto& c : cas) {
         QTest::keyClick(r.Saisie(), c.touches.key(), c.touches.keyboardModifiers());
-        EXPECT_EQ(CZoom::Instance().Pourcent(), c.pourcent);
+        EXPECT_EQ(zoom.Pourcent(), c.pourcent);
     }
     EXPECT_EQ(r.Saisie()->toPlainText(), "") << "the keys typed nothing";
     EXPECT_EQ(feuille.size(), depart);
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(r.Saisie(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(CZoom::Instance().Pourcent(), 300);
+    EXPECT_EQ(zoom.Pourcent(), 300);
 }
 
 TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
     CVerbeCourant courant;
     courant.SetVerbe(test::IndexVerbe(Base(), "prendre"));
-    CDlgDetail detail;
+    CDlgDetail detail(nullptr, &zoom);
     detail.SetBase(Base());
     detail.SetVerbeCourant(courant);
     detail.show();
@@ -78,7 +79,7 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&detail));
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(&detail, Qt::Key_Plus, Qt::ControlModifier);
-    ASSERT_EQ(CZoom::Instance().Pourcent(), 200);
+    ASSERT_EQ(zoom.Pourcent(), 200);
     const QSize deux = detail.Contenu()->size();
     const QRect ecran = detail.screen()->availableGeometry();
     EXPECT_LE(detail.frameGeometry().width(), ecran.width());
@@ -106,40 +107,39 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
 // not change it, leaves the other's in the file.
 TEST_F(Zoom, UnZoomInchangeNEcrasePasCeluiDUneAutreInstance) {
     Ecrit("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:00000096\n");
-    CZoom::Instance().Charge();
-    ASSERT_EQ(CZoom::Instance().Pourcent(), 150);
+    zoom.Charge();
+    ASSERT_EQ(zoom.Pourcent(), 150);
     Ecrit("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8\n");
-    ASSERT_TRUE(CZoom::Instance().Sauvegarde());
+    ASSERT_TRUE(zoom.Sauvegarde());
     EXPECT_TRUE(Lit().contains("\"Zoom\"=dword:000000c8")) << Lit().toStdString();
-    CZoom::Instance().SetPourcent(250);
-    ASSERT_TRUE(CZoom::Instance().Sauvegarde());
+    zoom.SetPourcent(250);
+    ASSERT_TRUE(zoom.Sauvegarde());
     EXPECT_TRUE(Lit().contains("\"Zoom\"=dword:000000fa")) << Lit().toStdString();
-    CZoom::Instance().SetPourcent(100);
 }
 
 TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     Ecrit("[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"CouleurVarnok\"=dword:00ff0000\n");
-    CZoom::Instance().Charge();
-    EXPECT_EQ(CZoom::Instance().Pourcent(), 100) << "no stored zoom";
+    zoom.Charge();
+    EXPECT_EQ(zoom.Pourcent(), 100) << "no stored zoom";
 
     CParametres parametres;
     ASSERT_TRUE(parametres.Charger());
-    CZoom::Instance().SetPourcent(200);
+    zoom.SetPourcent(200);
     ASSERT_TRUE(parametres.Sauvegarder());
-    ASSERT_TRUE(CZoom::Instance().Sauvegarde());
+    ASSERT_TRUE(zoom.Sauvegarde());
     const QByteArray texte = Lit();
     EXPECT_TRUE(texte.contains("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8"))
         << texte.toStdString();
     EXPECT_TRUE(texte.contains("\"Top\"=dword:00000002"));
 
     // The next run: the seven values as they were, the zoom as it was left.
-    CZoom::Instance().SetPourcent(100);
+    zoom.SetPourcent(100);
     CParametres suivant;
     ASSERT_TRUE(suivant.Charger());
     EXPECT_EQ(suivant.Top, 2);
     EXPECT_EQ(suivant.CouleurVarnok, 0x00ff0000u);
-    CZoom::Instance().Charge();
-    EXPECT_EQ(CZoom::Instance().Pourcent(), 200);
+    zoom.Charge();
+    EXPECT_EQ(zoom.Pourcent(), 200);
 
     // A stored value out of range is brought within 100-300.
     const struct {
@@ -152,9 +152,9 @@ TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
                {"\"grand\"", 100}};
     for (const auto& c : cas) {
         Ecrit(QByteArray("[Software\\Quorvel\\Affichage]\n\"Zoom\"=") + c.valeur + "\n");
-        CZoom::Instance().SetPourcent(150);
-        CZoom::Instance().Charge();
-        EXPECT_EQ(CZoom::Instance().Pourcent(), c.pourcent) << c.valeur;
+        zoom.SetPourcent(150);
+        zoom.Charge();
+        EXPECT_EQ(zoom.Pourcent(), c.pourcent) << c.valeur;
     }
     EXPECT_TRUE(messages.textes.empty());
 }
