@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSessionManager>
-#include <optional>
+#include <initializer_list>
 
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
@@ -45,9 +45,9 @@ void FermeDialoguesOuverts(QWidget* sauf) {
 
 // Tells the user why the settings store failed, with the error icon; an
 // empty reason is a failure already told.
-void Signale(const CCompteRendu& compteRendu) {
+void Signale(CMessages& messages, const CCompteRendu& compteRendu) {
     if (!compteRendu && !compteRendu.Raison().empty())
-        AfficheErreur(compteRendu.Raison());
+        messages.AfficheErreur(compteRendu.Raison());
 }
 
 } // namespace
@@ -64,7 +64,8 @@ bool CApplication::InitInstance(const QStringList& arguments) {
         Etape("reconstruction");
         const BilanReconstruction bilan = ExecuteReconstruction();
         for (const AvisReconstruction& avis : bilan.avis)
-            avis.erreur ? AfficheErreur(avis.texte) : AfficheMessage(avis.texte);
+            avis.erreur ? env_.messages.AfficheErreur(avis.texte)
+                        : env_.messages.Affiche(avis.texte);
         codeSortie_ = bilan.reussi ? 0 : 1;
         return false;
     }
@@ -104,17 +105,18 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     // settings untouched.
     auto base = std::make_unique<CBaseVerbes>();
     Etape("ChargeBase");
-    if (const CCompteRendu charge = ChargeBase(*base); !charge) {
-        AfficheMessage(charge.Raison());
+    if (const CCompteRendu charge = ChargeBase(*base, env_.blocs); !charge) {
+        env_.messages.Affiche(charge.Raison());
         return;
     }
 
     auto parametres = std::make_unique<CParametres>();
     Etape("Charger");
-    Signale(parametres->Charger());
+    const std::string& reglages = env_.fichierReglages;
+    Signale(env_.messages, parametres->Charger(reglages));
     // The zoom has a key of its own; the sheet lays the pages out at it.
     auto zoom = std::make_unique<CZoom>();
-    zoom->Charge();
+    zoom->Charge(reglages);
 
     Etape("CAnalyseur");
     // Recognition searches the index of forms: the installed file, nothing
@@ -140,6 +142,9 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     recherche->SetAnalyseur(analyseur.get());
     recherche->SetVerbeCourant(courant.get());
     recherche->SetZoom(zoom.get());
+    prop2->SetBlocs(env_.blocs);
+    for (CPage* page : std::initializer_list<CPage*>{recherche, config, prop2, jeux})
+        page->SetMessages(&env_.messages);
     jeux->SetBase(base.get());
     config->SetParametres(parametres.get());
     config->NbVerbes = CConfig::NbInfinitifs(*base);
@@ -154,7 +159,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     feuille->AddPage(prop2);
     feuille->AddPage(jeux);
     feuille->SetIconeNotification(CreeIconeNotification());
-    feuille->ChargeGeometrie();
+    feuille->ChargeGeometrie(reglages);
 
     bool autreRun = false;
     bool finParSignal = false;
@@ -207,10 +212,10 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         // The session manager may end the process without a signal after
         // this request, so the settings are saved now.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, feuille.get(),
-                         [&parametres, &zoom, &feuille](QSessionManager&) {
-                             Signale(parametres->Sauvegarder());
-                             zoom->Sauvegarde();
-                             feuille->SauvegardeGeometrie();
+                         [this, &reglages, &parametres, &zoom, &feuille](QSessionManager&) {
+                             Signale(env_.messages, parametres->Sauvegarder(reglages));
+                             zoom->Sauvegarde(reglages);
+                             feuille->SauvegardeGeometrie(reglages);
                          });
 #endif
 
@@ -223,7 +228,7 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     // The window's place and size, read before the window goes with its
     // pages.
     if (!autreRun)
-        feuille->SauvegardeGeometrie();
+        feuille->SauvegardeGeometrie(reglages);
     Etape("finPages");
     feuille.reset();
 
@@ -232,11 +237,8 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         // After a request to end, nobody is there to click a box away: a
         // failed save says so on stderr and the process still ends.
         CMessagesConsole console;
-        std::optional<CMessagesInstalles> surConsole;
-        if (finParSignal)
-            surConsole.emplace(console);
-        Signale(parametres->Sauvegarder());
-        zoom->Sauvegarde();
+        Signale(finParSignal ? console : env_.messages, parametres->Sauvegarder(reglages));
+        zoom->Sauvegarde(reglages);
     }
 
     Etape("fin");

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/Environnement.h"
+
 namespace quorvel {
 
 class CDlgSheet;
@@ -21,7 +23,9 @@ void IdentifieApplication();
 
 class CApplication {
 public:
-    CApplication() = default;
+    // `environnement`: where the run's messages go, its data blocks come
+    // from and its settings are kept.
+    explicit CApplication(const CEnvironnement& environnement) : env_(environnement) {}
     virtual ~CApplication() = default;
     CApplication(const CApplication&) = delete;
     CApplication& operator=(const CApplication&) = delete;
@@ -54,6 +58,7 @@ private:
     // answers.
     bool ConfieAuProgrammeOuvert(const QString& texte);
 
+    const CEnvironnement& env_;
     int codeSortie_ = 0;
 };
 

@@ -229,10 +229,10 @@ void CDlgSheet::GardeSurEcran() {
     setGeometry(rect);
 }
 
-void CDlgSheet::ChargeGeometrie() {
+void CDlgSheet::ChargeGeometrie(const std::string& fichier) {
     geometrieChargee_ = {};
     CCleRegistre cle;
-    if (!cle.Ouvre(kCleAffichage))
+    if (!cle.Ouvre(fichier, kCleAffichage))
         return;
     std::int32_t valeurs[4] = {};
     const char* noms[4] = {kValeurX, kValeurY, kValeurLargeur, kValeurHauteur};
@@ -253,9 +253,9 @@ void CDlgSheet::ChargeGeometrie() {
         }
 }
 
-bool CDlgSheet::SauvegardeGeometrie() const {
+bool CDlgSheet::SauvegardeGeometrie(const std::string& fichier) const {
     CCleRegistre cle;
-    if (!cle.Cree(kCleAffichage))
+    if (!cle.Cree(fichier, kCleAffichage))
         return false;
     const QRect rect = geometry();
     const std::int32_t valeurs[4] = {rect.x(), rect.y(), rect.width(), rect.height()};

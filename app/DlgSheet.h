@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 class QEventLoop;
 class QScrollArea;
@@ -85,12 +86,12 @@ public:
     void AppliqueZoom();
 
     // The window's place and size (frame excluded), read at start and
-    // written at the end of the run (key Software\Quorvel\Affichage, values
-    // "X", "Y", "Largeur", "Hauteur"). A place that no screen shows any more
-    // is not used: the window then opens in the middle of the screen that
-    // has the pointer.
-    void ChargeGeometrie();
-    bool SauvegardeGeometrie() const;
+    // written at the end of the run in the settings file `fichier` (key
+    // Software\Quorvel\Affichage, values "X", "Y", "Largeur", "Hauteur"). A place that no screen
+    // shows any more is not used: the window then opens in the middle of the screen that has the
+    // pointer.
+    void ChargeGeometrie(const std::string& fichier);
+    bool SauvegardeGeometrie(const std::string& fichier) const;
     // The size the pages need, margins included.
     QSize TailleVoulue() const;
 

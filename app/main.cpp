@@ -10,6 +10,8 @@
 #include "app/Application.h"
 #include "desktop/MessagesBoite.h"
 #include "desktop/Traduction.h"
+#include "platform/Environnement.h"
+#include "settings/Registre.h"
 
 namespace {
 
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
     // Without a real display the rebuild still runs, its messages on
     // stderr, where nobody has to click them away.
     if (argc == 2 && std::strcmp(argv[1], "/cmd") == 0 && !AffichageReel()) {
-        quorvel::CApplication application;
+        quorvel::CMessagesConsole console;
+        const quorvel::CEnvironnement environnement{console, quorvel::BlocsEmbarques(),
+                                                    quorvel::CheminRegistre()};
+        quorvel::CApplication application(environnement);
         application.InitInstance({QStringLiteral("/cmd")});
         return application.CodeSortie();
     }
@@ -63,12 +68,14 @@ int main(int argc, char** argv) {
     // Qt's own dialogs speak the same language.
     quorvel::InstalleTraductions(QLocale::system());
 
+    // Message boxes, the blocks compiled in, the user's settings file.
     quorvel::CMessagesBoite boites;
-    quorvel::CMessagesInstalles installes(boites);
+    const quorvel::CEnvironnement environnement{boites, quorvel::BlocsEmbarques(),
+                                                quorvel::CheminRegistre()};
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    quorvel::CApplication application;
+    quorvel::CApplication application(environnement);
     application.InitInstance(arguments);
     return application.CodeSortie();
 }

@@ -70,7 +70,7 @@ void Enregistre(benchmark::internal::Benchmark* b) {
 
 int main(int argc, char** argv) {
     static CBaseVerbes base;
-    if (!ChargeBase(base)) {
+    if (!ChargeBase(base, BlocsEmbarques())) {
         std::fprintf(stderr, "the embedded database does not load\n");
         return 1;
     }

@@ -16,7 +16,7 @@ static void BM_ChargeTroisBlocs(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
-        const bool ok = ChargeBase(base).Reussi();
+        const bool ok = ChargeBase(base, quorvel::BlocsEmbarques()).Reussi();
         const quorvel::CReconnaisseur reconnaisseur(base);
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
@@ -34,7 +34,7 @@ static void BM_DecodeSansIndex(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t avant = Tas();
         CBaseVerbes base;
-        const bool ok = ChargeBase(base).Reussi();
+        const bool ok = ChargeBase(base, quorvel::BlocsEmbarques()).Reussi();
         octets = Tas() - avant;
         benchmark::DoNotOptimize(ok);
         if (!ok)

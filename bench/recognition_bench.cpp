@@ -26,7 +26,6 @@
 #include "bench/Tas.h"
 #include "database/BaseVerbes.h"
 #include "platform/Codec.h"
-#include "platform/Messages.h"
 #include "recognition/Analyseur.h"
 #include "recognition/ChercheForme.h"
 #include "recognition/IndexFormes.h"
@@ -133,8 +132,6 @@ void BM_IndexEmbarque(benchmark::State& state) {
 
 // Every distinct form that the search tries, UTF-8, one per line.
 int EcritFormes() {
-    CMessagesConsole console;
-    CMessagesInstalles installes(console);
     const CBaseVerbes& base = Base();
     std::set<std::string> vues;
     char f[kTailleForme];

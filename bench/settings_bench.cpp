@@ -8,7 +8,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/Messages.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
@@ -23,12 +22,9 @@ static void BM_ChargerGrandFichier(benchmark::State& etat) {
             f << "\"Valeur" << i << "\"=dword:00000001\n";
         f << "\"Top\"=dword:00000001\n";
     }
-    CRegistreRedirige redirection(chemin);
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes(messages);
     for (auto _ : etat) {
         CParametres p;
-        benchmark::DoNotOptimize(p.Charger());
+        benchmark::DoNotOptimize(p.Charger(chemin));
         benchmark::DoNotOptimize(p.Top);
     }
     etat.SetItemsProcessed(etat.iterations() * etat.range(0));

@@ -328,8 +328,8 @@ int CommandeAnalyse(int argc, char** argv) {
     const bool entree = !finOptions && argc - i == 1 && Egal(argv[i], "-");
 
     CBaseVerbes base;
-    if (const CCompteRendu charge = ChargeBase(base); !charge) {
-        AfficheMessage(charge.Raison());
+    if (const CCompteRendu charge = ChargeBase(base, BlocsEmbarques()); !charge) {
+        CMessagesConsole().Affiche(charge.Raison());
         return kEchec;
     }
     const CReconnaisseur reconnaisseur(base);

@@ -12,7 +12,7 @@ namespace {
 
 std::size_t TailleBloc(int id) {
     BlocDonnees bloc;
-    return TrouveBloc(id, bloc) ? bloc.taille : 0;
+    return BlocsEmbarques().Trouve(id, bloc) ? bloc.taille : 0;
 }
 
 } // namespace

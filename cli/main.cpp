@@ -154,8 +154,8 @@ int Execute(int argc, char** argv) {
                                             : refusee + " ne va pas ici");
 
     CBaseVerbes base;
-    if (const CCompteRendu charge = ChargeBase(base); !charge) {
-        AfficheMessage(charge.Raison());
+    if (const CCompteRendu charge = ChargeBase(base, BlocsEmbarques()); !charge) {
+        CMessagesConsole().Affiche(charge.Raison());
         return kEchec;
     }
     return commande.execute(options, base);
@@ -179,7 +179,5 @@ int VerifieSortie(int statut) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CMessagesConsole console;
-    CMessagesInstalles messages(console);
     return VerifieSortie(Execute(argc, argv));
 }

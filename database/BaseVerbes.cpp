@@ -20,8 +20,8 @@ template <typename T> CCompteRendu Alloue(std::unique_ptr<T[]>& tampon, std::siz
     return CCompteRendu::Echec(Chaine(IDS_MEMOIRE));
 }
 
-CCompteRendu LocaliseBloc(int id, BlocDonnees& bloc) {
-    if (TrouveBloc(id, bloc) && bloc.octets)
+CCompteRendu LocaliseBloc(const CSourceBlocs& blocs, int id, BlocDonnees& bloc) {
+    if (blocs.Trouve(id, bloc) && bloc.octets)
         return CCompteRendu::Succes();
     return CCompteRendu::Echec(Chaine(IDS_FICHIER));
 }
@@ -36,9 +36,9 @@ bool EstEmbarque(int id, const BlocDonnees& bloc) {
 CCompteRendu BlocInvalide(int id, const std::string& raison) {
     // "Base de données endommagée (bloc 155) : <raison>."
     return CCompteRendu::Echec("Base de donn\xE9"
-                            "es endommag\xE9"
-                            "e (bloc " +
-                            std::to_string(id) + ") : " + raison + ".");
+                               "es endommag\xE9"
+                               "e (bloc " +
+                               std::to_string(id) + ") : " + raison + ".");
 }
 
 } // namespace
@@ -58,13 +58,13 @@ static CCompteRendu ModelesDesVerbesConnus(const CBaseVerbes& base) {
     return CCompteRendu::Succes();
 }
 
-CCompteRendu CBaseVerbes::ChargeTemps() {
+CCompteRendu CBaseVerbes::ChargeTemps(const CSourceBlocs& blocs) {
     CCompteRendu r = Alloue(NomsTemps, kMaxTemps);
     if (r)
         r = Alloue(Pronoms, kMaxTemps);
     BlocDonnees bloc;
     if (r)
-        r = LocaliseBloc(BLOC_TEMPS, bloc);
+        r = LocaliseBloc(blocs, BLOC_TEMPS, bloc);
     if (!r)
         return r;
     std::string raison;
@@ -74,15 +74,16 @@ CCompteRendu CBaseVerbes::ChargeTemps() {
         return BlocInvalide(BLOC_TEMPS, raison);
     }
     Charge |= kChargeTemps;
-    Embarques = EstEmbarque(BLOC_TEMPS, bloc) ? Embarques | kChargeTemps : Embarques & ~kChargeTemps;
+    Embarques =
+        EstEmbarque(BLOC_TEMPS, bloc) ? Embarques | kChargeTemps : Embarques & ~kChargeTemps;
     return CCompteRendu::Succes();
 }
 
-CCompteRendu CBaseVerbes::ChargeVerbes() {
+CCompteRendu CBaseVerbes::ChargeVerbes(const CSourceBlocs& blocs) {
     CCompteRendu r = Alloue(Verbes, kMaxVerbes);
     BlocDonnees bloc;
     if (r)
-        r = LocaliseBloc(BLOC_VERBES, bloc);
+        r = LocaliseBloc(blocs, BLOC_VERBES, bloc);
     if (!r)
         return r;
     std::string raison;
@@ -102,11 +103,11 @@ CCompteRendu CBaseVerbes::ChargeVerbes() {
     return CCompteRendu::Succes();
 }
 
-CCompteRendu CBaseVerbes::ChargeModeles() {
+CCompteRendu CBaseVerbes::ChargeModeles(const CSourceBlocs& blocs) {
     CCompteRendu r = Alloue(Modeles, kMaxModeles);
     BlocDonnees bloc;
     if (r)
-        r = LocaliseBloc(BLOC_MODELES, bloc);
+        r = LocaliseBloc(blocs, BLOC_MODELES, bloc);
     if (!r)
         return r;
     std::string raison;

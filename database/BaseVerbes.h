@@ -12,9 +12,9 @@
 #include "database/BlockFormat.h"
 #include "database/Domaine.h"
 #include "platform/CompteRendu.h"
+#include "platform/DataBlocks.h"
 
 namespace quorvel {
-
 
 struct EntreeVerbe {
     char Infinitif[kTailleInfinitif];
@@ -40,11 +40,11 @@ public:
     CBaseVerbes& operator=(const CBaseVerbes&) = delete;
 
     // Loaders, called in this order at start-up (database/Chargement.h runs
-    // them). Each says why it failed (a missing or damaged block, no
-    // memory) and shows nothing.
-    CCompteRendu ChargeTemps();
-    CCompteRendu ChargeVerbes();
-    CCompteRendu ChargeModeles();
+    // them), each reading its block from `blocs`. Each says why it failed (a
+    // missing or damaged block, no memory) and shows nothing.
+    CCompteRendu ChargeTemps(const CSourceBlocs& blocs);
+    CCompteRendu ChargeVerbes(const CSourceBlocs& blocs);
+    CCompteRendu ChargeModeles(const CSourceBlocs& blocs);
 
     // Lookups: each empties `out` (of `taille` bytes) first, never writes
     // past it, and returns 1 on success, 0 on failure.

@@ -4,12 +4,12 @@
 
 namespace quorvel {
 
-CCompteRendu ChargeBase(CBaseVerbes& base) {
-    CCompteRendu r = base.ChargeTemps();
+CCompteRendu ChargeBase(CBaseVerbes& base, const CSourceBlocs& blocs) {
+    CCompteRendu r = base.ChargeTemps(blocs);
     if (r)
-        r = base.ChargeVerbes();
+        r = base.ChargeVerbes(blocs);
     if (r)
-        r = base.ChargeModeles();
+        r = base.ChargeModeles(blocs);
     return r;
 }
 

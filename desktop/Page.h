@@ -8,6 +8,7 @@
 
 #include "desktop/ModeleDialogue.h"
 #include "desktop/Traduction.h"
+#include "platform/Messages.h"
 
 namespace quorvel {
 
@@ -33,6 +34,10 @@ public:
     // it when the zoom changes; a page with views of its own extends it.
     virtual void AppliqueZoom(double facteur);
     double FacteurZoom() const { return zoom_; }
+
+    // Where the page tells the user about a failure; none: stderr.
+    void SetMessages(CMessages* messages) { messages_ = messages; }
+    CMessages& Messages() const { return messages_ ? *messages_ : console_; }
 
     // The page's search field, which Ctrl+L and Ctrl+F reach; none by
     // default.
@@ -67,6 +72,8 @@ private:
     CControles controles_;
     Ancrages ancrages_;
     double zoom_ = 1.0;
+    CMessages* messages_ = nullptr;
+    mutable CMessagesConsole console_;
 };
 
 } // namespace quorvel

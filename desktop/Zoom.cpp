@@ -39,10 +39,10 @@ void CZoom::InstalleRaccourcis(QWidget* fenetre) {
     connect(normal, &QShortcut::activated, this, [this] { SetPourcent(kMinimum); });
 }
 
-void CZoom::Charge() {
+void CZoom::Charge(const std::string& fichier) {
     CCleRegistre cle;
     std::optional<std::uint32_t> valeur;
-    if (cle.Ouvre(kCleAffichage) && (valeur = LitDword(cle, kValeurZoom))) {
+    if (cle.Ouvre(fichier, kCleAffichage) && (valeur = LitDword(cle, kValeurZoom))) {
         SetPourcent(static_cast<int>(std::min<std::uint32_t>(*valeur, kMaximum)));
         stocke_ = pourcent_;
     } else {
@@ -51,13 +51,13 @@ void CZoom::Charge() {
     }
 }
 
-bool CZoom::Sauvegarde() {
+bool CZoom::Sauvegarde(const std::string& fichier) {
     // A zoom this run did not change is not written over another
     // instance's.
     if (stocke_ == pourcent_)
         return true;
     CCleRegistre cle;
-    if (!cle.Cree(kCleAffichage))
+    if (!cle.Cree(fichier, kCleAffichage))
         return false;
     EcritDword(cle, kValeurZoom, static_cast<std::uint32_t>(pourcent_));
     if (!cle.Ferme())

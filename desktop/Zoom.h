@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -36,12 +37,13 @@ public:
     // Ctrl++ (and Ctrl+=), Ctrl+-, Ctrl+0 anywhere in `fenetre`.
     void InstalleRaccourcis(QWidget* fenetre);
 
-    // The stored zoom (value "Zoom" of key Software\Quorvel\Affichage): a
-    // missing or unreadable value is 100 %. `Sauvegarde` writes the zoom
-    // when this run changed it (or the store lacks it) and returns false when
-    // the store cannot be written.
-    void Charge();
-    bool Sauvegarde();
+    // The zoom stored in the settings file `fichier` (value "Zoom" of key
+    // Software\Quorvel\Affichage), beside the other settings: a missing or
+    // unreadable value is 100 %. `Sauvegarde` writes the zoom when this run
+    // changed it (or the store lacks it) and returns false when the store
+    // cannot be written.
+    void Charge(const std::string& fichier);
+    bool Sauvegarde(const std::string& fichier);
 
 signals:
     void change(int pourcent);

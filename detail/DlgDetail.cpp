@@ -120,6 +120,10 @@ CDlgDetail::CDlgDetail(QWidget* parent, CZoom* zoom)
     AttribueMnemoniques(controles_.Ordre());
 }
 
+void CDlgDetail::SetMessages(CMessages* messages) {
+    tableaux_->SetMessages(messages);
+}
+
 void CDlgDetail::InstalleRaccourcis() {
     auto raccourci = [this](QKeySequence touches, auto action) {
         connect(new QShortcut(touches, this), &QShortcut::activated, this, action);

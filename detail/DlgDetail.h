@@ -24,6 +24,7 @@ class CBaseVerbes;
 class CTableaux;
 class CVerbeCourant;
 class CZoom;
+class CMessages;
 
 // Template 176; its control ids are in resources/Ids.h.
 constexpr int IDD_DETAIL = 176;
@@ -47,6 +48,8 @@ public:
     }
     void SetVerbeCourant(CVerbeCourant& courant) { SetVerbeCourant(&courant); }
     CVerbeCourant& VerbeCourant() const { return *courant_; }
+    // Where the dialog's failures (printing) are told; none: stderr.
+    void SetMessages(CMessages* messages);
 
     // Runs the dialog modally until its close box; returns its result.
     int DoModal();

@@ -39,11 +39,6 @@ const char* const kAucuneImprimante =
 const char* const kEchecImpression =
     QT_TRANSLATE_NOOP("quorvel::CTableaux", "L'impression a échoué.");
 
-// A message of this file in the interface's language.
-void AfficheErreurTraduite(const char* source) {
-    AfficheErreur(VersCp1252(QCoreApplication::translate("quorvel::CTableaux", source)));
-}
-
 // A printer that writes a PDF file: A4, as a French user expects.
 std::unique_ptr<QPrinter> ImprimantePdf(const QString& chemin) {
     auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -60,6 +55,10 @@ CTableaux::CTableaux(QWidget* parent) : QWidget(parent) {
     // The painting covers the whole area, background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Tableaux"));
+}
+
+void CTableaux::AfficheErreurTraduite(const char* source) {
+    Messages().AfficheErreur(VersCp1252(QCoreApplication::translate("quorvel::CTableaux", source)));
 }
 
 void CTableaux::SetZoom(double facteur) {
@@ -306,7 +305,8 @@ namespace {
 // and the dialog stays open for another choice.
 class CDialogueImpression : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    CDialogueImpression(QPrinter* imprimante, QWidget* parent, CMessages& messages)
+        : QPrintDialog(imprimante, parent), messages_(messages) {}
 
     void accept() override {
         const auto* champ = findChild<QLineEdit*>(QStringLiteral("filename"));
@@ -314,7 +314,7 @@ public:
         struct stat etat {};
         if (!chemin.isEmpty() && stat(QFile::encodeName(chemin).constData(), &etat) == 0 &&
             !S_ISREG(etat.st_mode)) {
-            AfficheErreur(
+            messages_.AfficheErreur(
                 SaisieCp1252(QCoreApplication::translate(
                                  "quorvel::CTableaux",
                                  "Impossible d'écrire dans %1 : ce n'est pas un fichier ordinaire.")
@@ -323,6 +323,9 @@ public:
         }
         QPrintDialog::accept();
     }
+
+private:
+    CMessages& messages_;
 };
 
 } // namespace
@@ -357,7 +360,7 @@ int CTableaux::ChoixImprimante() {
     }
     essai->setDocName(QString::fromLatin1(kNomDocument));
 
-    CDialogueImpression dialogue(essai.get(), this);
+    CDialogueImpression dialogue(essai.get(), this, Messages());
     dialogue.setWindowTitle(tr("Choix Imprimante"));
     dialogue.setOptions(QAbstractPrintDialog::PrintToFile |
                         QAbstractPrintDialog::PrintShowPageSize);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DrawingContext.h"
+#include "platform/Messages.h"
 
 namespace quorvel {
 
@@ -27,6 +28,10 @@ class CTableaux : public QWidget {
 public:
     explicit CTableaux(QWidget* parent = nullptr);
     ~CTableaux() override;
+
+    // Where printing failures are told; none: stderr.
+    void SetMessages(CMessages* messages) { messages_ = messages; }
+    CMessages& Messages() const { return messages_ ? *messages_ : console_; }
 
     // The zoom the tables are painted at (1 for 100 %); the dialog sets it.
     void SetZoom(double facteur);
@@ -105,6 +110,8 @@ private:
     QPrinter* Cible(std::unique_ptr<QPrinter>& parDefaut);
     int ImprimePdf(const QPrinter& imprimante);
     bool DessineSur(QPagedPaintDevice& appareil);
+    // Tells a failure of this file, in the interface's language.
+    void AfficheErreurTraduite(const char* source);
     // A rectangle of the unzoomed layout, at the zoom.
     QRect Zoome(int x, int y, int largeur, int hauteur) const;
 
@@ -112,6 +119,8 @@ private:
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;
     CContexteDessin* temoin_ = nullptr;
     double zoom_ = 1.0;
+    CMessages* messages_ = nullptr;
+    mutable CMessagesConsole console_;
 };
 
 } // namespace quorvel

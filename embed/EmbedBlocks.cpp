@@ -117,13 +117,15 @@ void EcritTableau(std::ostream& sortie, const char* nom, const std::string& octe
 }
 
 // The index of forms of the blocks, built by the code the program runs when
-// it has no embedded index: the blocks are put in place as replacements and
-// loaded by the ordinary loaders.
-bool ConstruitIndex(const std::string& verbes, const std::string& temps,
-                    const std::string& modeles, std::string& index) {
-    CBlocRemplace v(BLOC_VERBES, verbes), t(BLOC_TEMPS, temps), m(BLOC_MODELES, modeles);
+// it has no embedded index: the blocks are loaded by the ordinary loaders.
+bool ConstruitIndex(const std::string& verbes, const std::string& temps, const std::string& modeles,
+                    std::string& index) {
+    CBlocsRemplaces blocs;
+    blocs.Remplace(BLOC_VERBES, verbes);
+    blocs.Remplace(BLOC_TEMPS, temps);
+    blocs.Remplace(BLOC_MODELES, modeles);
     CBaseVerbes base;
-    if (const CCompteRendu charge = ChargeBase(base); !charge)
+    if (const CCompteRendu charge = ChargeBase(base, blocs); !charge)
         return Echoue("impossible de charger les blocs : " + charge.Raison());
     std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
     if (!construit)

@@ -13,7 +13,7 @@ namespace quorvel {
 inline const CReconnaisseur& ReconnaisseurCharge() {
     static CReconnaisseur* reconnaisseur = [] {
         auto* b = new CBaseVerbes;
-        if (!ChargeBase(*b))
+        if (!ChargeBase(*b, BlocsEmbarques()))
             std::abort();
         return new CReconnaisseur(*b);
     }();

@@ -9,32 +9,27 @@
 
 #include "database/BaseVerbes.h"
 #include "platform/DataBlocks.h"
-#include "platform/Messages.h"
 
 using namespace quorvel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static CMessagesEnregistres messages;
-    static CMessagesInstalles installes(messages);
-    messages.textes.clear();
-    messages.erreurs.clear();
-    CBlocRemplace bloc(QUORVEL_FUZZ_BLOC,
-                       std::string(reinterpret_cast<const char*>(donnees), taille));
+    CBlocsRemplaces blocs;
+    blocs.Remplace(QUORVEL_FUZZ_BLOC, std::string(reinterpret_cast<const char*>(donnees), taille));
     CBaseVerbes base;
     char texte[256];
     switch (QUORVEL_FUZZ_BLOC) {
     case BLOC_TEMPS:
-        if (base.ChargeTemps())
+        if (base.ChargeTemps(blocs))
             for (int t = 0; t < base.NbTemps; ++t)
                 base.NomTemps(t, texte, sizeof texte);
         break;
     case BLOC_VERBES:
-        if (base.ChargeVerbes())
+        if (base.ChargeVerbes(blocs))
             for (int v = 0; v < base.NbVerbes; ++v)
                 base.Infinitif(v, texte, sizeof texte);
         break;
     case BLOC_MODELES:
-        (void)base.ChargeModeles();
+        (void)base.ChargeModeles(blocs);
         break;
     }
     return 0;

@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     static const std::string chemin =
         (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
         "/quorvel-fuzz-" + std::to_string(getpid()) + ".reg";
-    static CRegistreRedirige redirection(chemin);
     const std::string texte(reinterpret_cast<const char*>(donnees), taille);
 
     Contenu premier;
@@ -58,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     { std::ofstream(chemin, std::ios::binary | std::ios::trunc) << texte; }
     CCleRegistre cle;
-    if (!cle.Cree("Software\\Quorvel"))
+    if (!cle.Cree(chemin, "Software\\Quorvel"))
         std::abort();
     const unsigned char top[4] = {0x78, 0x56, 0x34, 0x12};
     cle.EcritValeur("Top", REG_DWORD, top, sizeof top);

@@ -70,8 +70,8 @@ void CProp2::OnInitDialog() {
         return;
     initialisee_ = true;
     BlocDonnees bloc;
-    if (!TrouveBloc(BLOC_INFORMATION, bloc)) {
-        AfficheChaine(IDS_FICHIER);
+    if (!blocs_->Trouve(BLOC_INFORMATION, bloc)) {
+        Messages().Affiche(Chaine(IDS_FICHIER));
         return;
     }
     // The block is one text ending in a zero byte.
@@ -93,7 +93,7 @@ void CProp2::Ouvre(const QUrl& adresse) {
     // Whether a browser or a mail program started is not known; that none
     // could be asked (no xdg-open) is said.
     if (!QDesktopServices::openUrl(adresse))
-        AfficheMessage(
+        Messages().Affiche(
             SaisieCp1252(tr("Impossible d'ouvrir %1 : aucun programme n'est installé pour "
                             "l'ouvrir (xdg-open, du paquet xdg-utils).")
                              .arg(adresse.toString())));
@@ -147,7 +147,7 @@ void CProp2::Annonce(bool telecharge) {
     // What was downloaded is read, whether the cache could keep its copy
     // or not.
     if (!telecharge) {
-        AfficheMessage(VersCp1252(tr(kMiseAJourInaccessible)));
+        Messages().Affiche(VersCp1252(tr(kMiseAJourInaccessible)));
     } else {
         const QByteArray& contenu = telechargement_->Contenu();
         std::istringstream copie(
@@ -155,14 +155,14 @@ void CProp2::Annonce(bool telecharge) {
         std::string version;
         switch (LitFichierVersion(copie, Chaine(IDS_VERSION), &version)) {
         case EtatMiseAJour::AJour:
-            AfficheInformation(Chaine(IDS_MAJ_AJOUR));
+            Messages().AfficheInformation(Chaine(IDS_MAJ_AJOUR));
             break;
         case EtatMiseAJour::Disponible:
-            if (PoseQuestion(MessageMiseAJour(version)))
+            if (Messages().Question(MessageMiseAJour(version)))
                 OuvrePageWeb();
             break;
         case EtatMiseAJour::SansLigneVersion:
-            AfficheErreur(Chaine(IDS_MAJ_ILLISIBLE));
+            Messages().AfficheErreur(Chaine(IDS_MAJ_ILLISIBLE));
             break;
         }
     }

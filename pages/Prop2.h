@@ -10,6 +10,7 @@
 #include <string>
 
 #include "desktop/Page.h"
+#include "platform/DataBlocks.h"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,10 @@ class CProp2 : public CPage {
     Q_OBJECT
 public:
     explicit CProp2(QWidget* parent = nullptr);
+
+    // Where the information text comes from: the program's own blocks
+    // unless another source is given (before the page is shown).
+    void SetBlocs(const CSourceBlocs& blocs) { blocs_ = &blocs; }
 
     // Fills the information text and the version label; it runs by itself
     // when the page is first shown.
@@ -68,6 +73,7 @@ private:
     CTelechargement* telechargement_ = nullptr;
     std::chrono::milliseconds delai_{10000};
     bool initialisee_ = false;
+    const CSourceBlocs* blocs_ = &BlocsEmbarques();
 };
 
 } // namespace quorvel

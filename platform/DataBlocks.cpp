@@ -1,38 +1,30 @@
 #include "platform/DataBlocks.h"
 
-#include <utility>
-
 namespace quorvel {
 
 namespace {
-// Replacements form a stack, newest first; one thread only.
-const CBlocRemplace* g_remplacements = nullptr;
+
+class CBlocsDuProgramme : public CSourceBlocs {
+public:
+    bool Trouve(int id, BlocDonnees& bloc) const override { return TrouveBlocEmbarque(id, bloc); }
+};
+
 } // namespace
 
-CBlocRemplace::CBlocRemplace(int id, std::string octets)
-    : id_(id), octets_(std::move(octets)), precedent_(g_remplacements) {
-    g_remplacements = this;
+const CSourceBlocs& BlocsEmbarques() {
+    static const CBlocsDuProgramme blocs;
+    return blocs;
 }
 
-CBlocRemplace::CBlocRemplace(int id) : CBlocRemplace(id, std::string()) {
-    absent_ = true;
-}
-
-CBlocRemplace::~CBlocRemplace() {
-    g_remplacements = precedent_;
-}
-
-bool TrouveBloc(int id, BlocDonnees& bloc) {
-    for (const CBlocRemplace* r = g_remplacements; r; r = r->precedent_) {
-        if (r->id_ == id) {
-            if (r->absent_)
-                return false;
-            bloc.octets = reinterpret_cast<const unsigned char*>(r->octets_.data());
-            bloc.taille = r->octets_.size();
-            return true;
-        }
-    }
-    return TrouveBlocEmbarque(id, bloc);
+bool CBlocsRemplaces::Trouve(int id, BlocDonnees& bloc) const {
+    const auto remplace = remplaces_.find(id);
+    if (remplace == remplaces_.end())
+        return dessous_.Trouve(id, bloc);
+    if (!remplace->second)
+        return false;
+    bloc.octets = reinterpret_cast<const unsigned char*>(remplace->second->data());
+    bloc.taille = remplace->second->size();
+    return true;
 }
 
 } // namespace quorvel

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace quorvel {
 
@@ -15,27 +18,31 @@ struct BlocDonnees {
     std::size_t taille = 0;
 };
 
-// Finds block `id`: a replacement installed below if there is one, else the
-// embedded block. Returns false when there is neither.
-bool TrouveBloc(int id, BlocDonnees& bloc);
-
-// Replaces block `id` with `octets` (copied) until the object is destroyed,
-// so that tests can load damaged or hand-made blocks.
-class CBlocRemplace {
+// Where the program's data blocks come from. The program reads those
+// compiled into it; a test hands the loaders damaged or hand-made ones
+// instead.
+class CSourceBlocs {
 public:
-    CBlocRemplace(int id, std::string octets);
-    // Makes block `id` absent, as if the executable did not embed it.
-    explicit CBlocRemplace(int id);
-    ~CBlocRemplace();
-    CBlocRemplace(const CBlocRemplace&) = delete;
-    CBlocRemplace& operator=(const CBlocRemplace&) = delete;
+    virtual ~CSourceBlocs() = default;
+    // Finds block `id`; false when the source has none.
+    virtual bool Trouve(int id, BlocDonnees& bloc) const = 0;
+};
+
+// The blocks compiled into the executable.
+const CSourceBlocs& BlocsEmbarques();
+
+// Another source's blocks, some of them replaced (the bytes are copied) or
+// made absent, as if the executable did not embed them.
+class CBlocsRemplaces : public CSourceBlocs {
+public:
+    explicit CBlocsRemplaces(const CSourceBlocs& dessous = BlocsEmbarques()) : dessous_(dessous) {}
+    void Remplace(int id, std::string octets) { remplaces_[id] = std::move(octets); }
+    void Retire(int id) { remplaces_[id].reset(); }
+    bool Trouve(int id, BlocDonnees& bloc) const override;
 
 private:
-    int id_;
-    std::string octets_;
-    bool absent_ = false;
-    const CBlocRemplace* precedent_;
-    friend bool TrouveBloc(int, BlocDonnees&);
+    const CSourceBlocs& dessous_;
+    std::map<int, std::optional<std::string>> remplaces_; // nothing: absent
 };
 
 // Provided by the generated source that embeds the blocks.

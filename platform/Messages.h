@@ -1,7 +1,8 @@
-// How the program tells the user about a failure. The core never prints: it
-// hands a cp1252 text to the installed message sink, which each front end
-// provides (a message box in the desktop program, stderr in the terminal
-// command, a recorder in tests).
+// How the program tells the user about a failure. The core never shows
+// anything: it returns its reasons, and the front ends hand a cp1252 text to
+// the message sink of their environment (platform/Environnement.h): a
+// message box in the desktop program, stderr in the terminal command, a
+// recorder in tests.
 #pragma once
 
 #include <string>
@@ -56,37 +57,6 @@ public:
     std::vector<std::string> textes;       // every message, in order
     std::vector<std::string> erreurs;      // those shown with the error icon
     std::vector<std::string> informations; // those shown with the information icon
-};
-
-// Installs the sink used from now on; nullptr restores the console sink.
-// Returns the previous one. The sink is not owned.
-CMessages* InstalleMessages(CMessages* messages);
-
-// Shows a text (cp1252) through the installed sink.
-void AfficheMessage(const std::string& texteCp1252);
-
-// Shows a failure (cp1252) with the error icon through the installed sink.
-void AfficheErreur(const std::string& texteCp1252);
-
-// Shows a piece of news (cp1252) with the information icon.
-void AfficheInformation(const std::string& texteCp1252);
-
-// Asks a yes/no question (cp1252) through the installed sink; true for yes.
-bool PoseQuestion(const std::string& texteCp1252);
-
-// Shows string `id` of the string table through the installed sink.
-void AfficheChaine(int id);
-
-// Installs a sink for the lifetime of a scope (tests, tools).
-class CMessagesInstalles {
-public:
-    explicit CMessagesInstalles(CMessages& messages) : precedents_(InstalleMessages(&messages)) {}
-    ~CMessagesInstalles() { InstalleMessages(precedents_); }
-    CMessagesInstalles(const CMessagesInstalles&) = delete;
-    CMessagesInstalles& operator=(const CMessagesInstalles&) = delete;
-
-private:
-    CMessages* precedents_;
 };
 
 } // namespace quorvel

@@ -353,7 +353,7 @@ QSize CPropRecherche::sizeHint() const {
 }
 
 long long CPropRecherche::Demande() {
-    AfficheMessage("demande");
+    Messages().Affiche("demande");
     return 12345;
 }
 
@@ -844,6 +844,7 @@ void CPropRecherche::OuvreDetail() {
     const bool valide = base_ && courant_->verbe() >= 0 && courant_->verbe() < base_->NbVerbes;
     const int ouvert = valide ? courant_->verbe() : 0;
     CDlgDetail detail(nullptr, zoom_);
+    detail.SetMessages(&Messages());
     detail.SetBase(base_);
     detail.SetVerbeCourant(courant_);
     detail.DoModal();

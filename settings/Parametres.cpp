@@ -17,22 +17,22 @@ const char* const kNoms[] = {"Top",        "Accent",        "TVerbes",     "Smal
 
 } // namespace
 
-CCompteRendu CParametres::Charger() {
+CCompteRendu CParametres::Charger(const std::string& fichier) {
     // A first run: no store yet. The program starts from its initial
     // settings, as if an installer had written them.
     std::error_code erreur;
-    if (!std::filesystem::exists(CheminRegistre(), erreur) && !erreur) {
+    if (!std::filesystem::exists(fichier, erreur) && !erreur) {
         CouleurVarnok = kCouleurVarnokInitiale;
         return CCompteRendu::Succes();
     }
     CCleRegistre cle;
-    if (!cle.Ouvre(kCle)) {
+    if (!cle.Ouvre(fichier, kCle)) {
         // A file that is there but cannot be read holds someone's settings:
         // it is left alone for the whole run, and said so once.
         if (cle.Illisible()) {
             fichierIllisible_ = true;
             return CCompteRendu::Echec("Impossible de lire la configuration " +
-                                       Utf8VersCp1252(CheminRegistre()));
+                                       Utf8VersCp1252(fichier));
         }
         return CCompteRendu::Succes();
     }
@@ -60,11 +60,11 @@ std::array<std::uint32_t, CParametres::kNbValeurs> CParametres::Valeurs() const 
             CouleurTexte};
 }
 
-CCompteRendu CParametres::Sauvegarder() {
+CCompteRendu CParametres::Sauvegarder(const std::string& fichier) {
     if (fichierIllisible_)
         return CCompteRendu::Echec({});
     CCleRegistre cle;
-    bool ok = cle.Cree(kCle);
+    bool ok = cle.Cree(fichier, kCle);
     const auto valeurs = Valeurs();
     if (ok) {
         // The file is read again here, so another instance's changes are in

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/CompteRendu.h"
 
@@ -20,12 +21,12 @@ public:
     CParametres() = default;
     virtual ~CParametres() = default;
 
-    // Reads the seven values from the store. With no store at all (a first
-    // run) the initial settings apply instead. A settings file that exists
-    // but cannot be read or understood leaves the defaults and fails with
-    // the reason "Impossible de lire la configuration <file>"; the values are
-    // usable either way.
-    CCompteRendu Charger();
+    // Reads the seven values from the store in `fichier`. With no store at
+    // all (a first run) the initial settings apply instead. A settings file
+    // that exists but cannot be read or understood leaves the defaults and
+    // fails with the reason "Impossible de lire la configuration <file>";
+    // the values are usable either way.
+    CCompteRendu Charger(const std::string& fichier);
     // Writes back the values changed since they were read (or last saved),
     // and those the file did not hold: a value that another instance changed
     // meanwhile and this one did not is kept. Fails with the reason
@@ -33,7 +34,7 @@ public:
     // written. Fails with an empty reason, nothing new to tell, when
     // `Charger` found the file unreadable: that file is not replaced in this
     // run.
-    CCompteRendu Sauvegarder();
+    CCompteRendu Sauvegarder(const std::string& fichier);
 
     // A flag is on exactly when it equals 1. Colours are 0x00BBGGRR.
     std::uint32_t CouleurVarnok = 0;

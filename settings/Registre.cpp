@@ -21,9 +21,6 @@ namespace {
 // A settings file of thousands of values holds a few hundred kilobytes.
 constexpr std::size_t kTailleMaxReglages = std::size_t{16} << 20;
 
-std::string g_redirection;
-bool g_redirige = false;
-
 std::string DossierPersonnel() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
@@ -270,8 +267,6 @@ std::string_view SansFin(std::string_view ligne, bool premiere) {
 } // namespace
 
 std::string CheminRegistre() {
-    if (g_redirige)
-        return g_redirection;
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         base = xdg;
@@ -280,17 +275,6 @@ std::string CheminRegistre() {
     else
         return {};
     return base + "/quorvel/quorvel.reg";
-}
-
-CRegistreRedirige::CRegistreRedirige(std::string chemin)
-    : precedent_(g_redirection), avaitPrecedent_(g_redirige) {
-    g_redirection = std::move(chemin);
-    g_redirige = true;
-}
-
-CRegistreRedirige::~CRegistreRedirige() {
-    g_redirection = precedent_;
-    g_redirige = avaitPrecedent_;
 }
 
 std::string FormeTexte(const std::vector<SectionRegistre>& cles) {
@@ -353,7 +337,6 @@ CCleRegistre::~CCleRegistre() {
 }
 
 bool CCleRegistre::Charge(const std::string& cle) {
-    chemin_ = CheminRegistre();
     lignes_.clear();
     valeurs_.clear();
     index_.clear();
@@ -398,10 +381,11 @@ bool CCleRegistre::Charge(const std::string& cle) {
     return true;
 }
 
-bool CCleRegistre::Ouvre(const std::string& cle) {
+bool CCleRegistre::Ouvre(const std::string& fichier, const std::string& cle) {
     if (ouverte_)
         Ferme();
     illisible_ = false;
+    chemin_ = fichier;
     if (!Charge(cle) || !trouvee_)
         return false;
     ouverte_ = true;
@@ -409,11 +393,11 @@ bool CCleRegistre::Ouvre(const std::string& cle) {
     return true;
 }
 
-bool CCleRegistre::Cree(const std::string& cle) {
+bool CCleRegistre::Cree(const std::string& fichier, const std::string& cle) {
     if (ouverte_)
         Ferme();
     illisible_ = false;
-    chemin_ = CheminRegistre();
+    chemin_ = fichier;
     if (chemin_.empty())
         return false;
     fs::path dossier = fs::path(chemin_).parent_path();

@@ -28,24 +28,11 @@ constexpr std::uint32_t REG_SZ = 1;
 constexpr std::uint32_t REG_BINARY = 3;
 constexpr std::uint32_t REG_DWORD = 4;
 
-// The file of the store: the redirected location when one is installed,
-// else the XDG location; empty when the user has no home folder at all (no
-// HOME, no passwd entry): then nothing is read and a save fails.
+// The user's settings file, at the XDG location; empty when the user has no
+// home folder at all (no HOME, no passwd entry): then nothing is read and a
+// save fails. The program chooses it at start-up; tests and tools give a
+// file of their own to every operation of the store instead.
 std::string CheminRegistre();
-
-// Redirects the store to `chemin` for the lifetime of the object (tests,
-// measurements). Nested redirections restore the previous one.
-class CRegistreRedirige {
-public:
-    explicit CRegistreRedirige(std::string chemin);
-    ~CRegistreRedirige();
-    CRegistreRedirige(const CRegistreRedirige&) = delete;
-    CRegistreRedirige& operator=(const CRegistreRedirige&) = delete;
-
-private:
-    std::string precedent_;
-    bool avaitPrecedent_;
-};
 
 struct ValeurRegistre {
     std::string nom;
@@ -75,15 +62,15 @@ public:
     CCleRegistre(const CCleRegistre&) = delete;
     CCleRegistre& operator=(const CCleRegistre&) = delete;
 
-    // Opens an existing key; false when the file is missing or unreadable or
-    // does not hold the key. `Illisible` then tells a file that exists but
-    // cannot be read or understood.
-    bool Ouvre(const std::string& cle);
+    // Opens an existing key of the store in `fichier`; false when the file
+    // is missing or unreadable or does not hold the key. `Illisible` then
+    // tells a file that exists but cannot be read or understood.
+    bool Ouvre(const std::string& fichier, const std::string& cle);
     // Opens the key, creating it (and the file) when needed; false when the
-    // store's folder cannot be created or written to, or when the file
-    // exists but cannot be read or understood: such a file is never
-    // replaced.
-    bool Cree(const std::string& cle);
+    // store's folder cannot be created or written to (or `fichier` is
+    // empty), or when the file exists but cannot be read or understood:
+    // such a file is never replaced.
+    bool Cree(const std::string& fichier, const std::string& cle);
     bool Illisible() const { return illisible_; }
 
     // Copies the value's data into `donnees`, which holds `*taille` bytes;

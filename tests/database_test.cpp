@@ -27,8 +27,7 @@ std::string UnModele() {
 }
 
 struct BaseDeTest {
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
+    CBlocsRemplaces blocs;
     CBaseVerbes base;
 };
 
@@ -44,10 +43,9 @@ TEST(Database, DecodesTheQuotedVerbRecords) {
                        std::string("\x07\x04" "tre\xED\x37", 7) +
                        std::string("\x02\x04" "\x36\x06", 4) + // P >= L: cut to "abat"
                        std::string("\x07\x00" "advenir\x36\x17", 11) + std::string(1, '\0');
-    CBlocRemplace remplace(BLOC_VERBES, bloc);
     BaseDeTest t;
-    ASSERT_TRUE(t.base.ChargeVerbes());
-    EXPECT_TRUE(t.messages.textes.empty());
+    t.blocs.Remplace(BLOC_VERBES, bloc);
+    ASSERT_TRUE(t.base.ChargeVerbes(t.blocs));
     ASSERT_EQ(t.base.NbVerbes, 8);
     EXPECT_EQ(t.base.Charge, kChargeVerbes);
 
@@ -105,19 +103,17 @@ TEST(Database, MalformedBlocksFailWithAMessageAndNeverOverrun) {
     tropDeModeles += '\0';
 
     auto verifie = [](int id, const std::string& octets, const char* nom) {
-        CBlocRemplace temps(BLOC_TEMPS, kUnTemps);
-        CBlocRemplace modele(BLOC_MODELES, UnModele());
-        CBlocRemplace remplace(id, octets);
         BaseDeTest t;
-        CCompteRendu r = t.base.ChargeTemps();
+        t.blocs.Remplace(BLOC_TEMPS, kUnTemps);
+        t.blocs.Remplace(BLOC_MODELES, UnModele());
+        t.blocs.Remplace(id, octets);
+        CCompteRendu r = t.base.ChargeTemps(t.blocs);
         if (r)
-            r = t.base.ChargeModeles();
+            r = t.base.ChargeModeles(t.blocs);
         if (r)
-            r = t.base.ChargeVerbes();
+            r = t.base.ChargeVerbes(t.blocs);
         EXPECT_FALSE(r) << nom;
         EXPECT_NE(r.Raison().find("endommag"), std::string::npos) << nom;
-        // The loaders say why; they show nothing themselves.
-        EXPECT_TRUE(t.messages.textes.empty()) << nom;
         std::uint32_t bit = id == BLOC_VERBES ? kChargeVerbes
                             : id == BLOC_TEMPS ? kChargeTemps
                                                : kChargeModeles;
@@ -207,12 +203,11 @@ TEST(Database, LookupsOnAnUnloadedDatabase) {
 
 TEST(Database, MissingBlockShowsFileNotFound) {
     for (int id : {BLOC_TEMPS, BLOC_VERBES, BLOC_MODELES}) {
-        CBlocRemplace absent(id);
         BaseDeTest t;
-        const CCompteRendu r = ChargeBase(t.base);
+        t.blocs.Retire(id);
+        const CCompteRendu r = ChargeBase(t.base, t.blocs);
         EXPECT_FALSE(r);
         EXPECT_EQ(r.Raison(), Cp("Fichier non trouvé."));
-        EXPECT_TRUE(t.messages.textes.empty());
     }
 }
 

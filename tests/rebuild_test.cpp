@@ -276,7 +276,7 @@ TEST(Rebuild, RoundTripTextToBlockToTables) {
         ASSERT_TRUE(etapes[k].conversion(source, cible, bilan));
         EXPECT_TRUE(bilan.refusees.empty()) << etapes[k].source;
         BlocDonnees bloc;
-        ASSERT_TRUE(TrouveBloc(ids[k], bloc));
+        ASSERT_TRUE(BlocsEmbarques().Trouve(ids[k], bloc));
         EXPECT_EQ(cible.str(), std::string(reinterpret_cast<const char*>(bloc.octets), bloc.taille))
             << etapes[k].source;
     }
@@ -307,11 +307,12 @@ TEST(Rebuild, CommandInCurrentDirectory) {
     EXPECT_TRUE(Textes(bilan, true).empty());
 
     // The written files decode into the tables that the sources describe.
-    CBlocRemplace verbes(BLOC_VERBES, LitFichier("verbe.bin"));
-    CBlocRemplace temps(BLOC_TEMPS, LitFichier("pronom.bin"));
-    CBlocRemplace modeles(BLOC_MODELES, LitFichier("varnok.bin"));
+    CBlocsRemplaces blocs;
+    blocs.Remplace(BLOC_VERBES, LitFichier("verbe.bin"));
+    blocs.Remplace(BLOC_TEMPS, LitFichier("pronom.bin"));
+    blocs.Remplace(BLOC_MODELES, LitFichier("varnok.bin"));
     CBaseVerbes base;
-    EXPECT_TRUE(ChargeBase(base));
+    EXPECT_TRUE(ChargeBase(base, blocs));
     const CBaseVerbes& embarquee = quorvel::test::BaseEmbarquee();
     EXPECT_EQ(base.NbVerbes, embarquee.NbVerbes);
     EXPECT_EQ(base.NbModeles, embarquee.NbModeles);

@@ -615,18 +615,16 @@ TEST(ChercheForme, TheEmbeddedDatabaseHasItsIndex) {
 }
 
 TEST(ChercheForme, PartlyLoadedDatabase) {
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes(messages);
     CBaseVerbes base;
     int v = -1, t = -1, r = -1;
     EXPECT_EQ(ChercheForme(CReconnaisseur(base), "mange", &v, &t, &r, 0), 0);
-    ASSERT_TRUE(base.ChargeTemps());
-    ASSERT_TRUE(base.ChargeModeles());
+    ASSERT_TRUE(base.ChargeTemps(BlocsEmbarques()));
+    ASSERT_TRUE(base.ChargeModeles(BlocsEmbarques()));
     // Verb list not loaded yet: no index can be opened.
     const CReconnaisseur sansVerbes(base);
     EXPECT_FALSE(sansVerbes.Index());
     EXPECT_EQ(ChercheForme(sansVerbes, "mange", &v, &t, &r, 0), 0);
-    ASSERT_TRUE(base.ChargeVerbes());
+    ASSERT_TRUE(base.ChargeVerbes(BlocsEmbarques()));
     // Without an index, the scan answers.
     const CReconnaisseur sansIndex(base, nullptr);
     EXPECT_EQ(ChercheForme(sansIndex, "mange", &v, &t, &r, 1), 1);
@@ -808,7 +806,7 @@ TEST(IndexFormes, AFileThatDoesNotFitIsRefusedAndTheIndexBuilt) {
     // blocks, a file cut short, a folder or nothing at all are refused, and
     // the index is then built at run time.
     CBaseVerbes base;
-    ASSERT_TRUE(ChargeBase(base));
+    ASSERT_TRUE(ChargeBase(base, BlocsEmbarques()));
     const std::uint64_t empreinte = EmpreinteEmbarquee();
     EXPECT_TRUE(CIndexFormes::Ouvre(QUORVEL_INDEX_FILE, base, empreinte));
     EXPECT_FALSE(CIndexFormes::Ouvre(QUORVEL_INDEX_FILE, base, empreinte ^ 1));

@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Messages.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
@@ -23,9 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// A settings file of the test's own: the store reads and writes
-// <temporary folder>/quorvel/quorvel.reg instead of the user's, and the
-// messages shown are recorded.
+// A settings file of the test's own, <temporary folder>/quorvel/quorvel.reg,
+// instead of the user's.
 class ReglagesFichier : public ::testing::Test {
 protected:
     ReglagesFichier() { fs::create_directories(dossier_); }
@@ -60,35 +58,31 @@ protected:
     fs::path dossier_ = fs::temp_directory_path() /
                         ("quorvel-store-" + std::to_string(getpid()) + "-" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    CRegistreRedirige redirection{Chemin()};
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
 };
 
 // A first run starts from the initial settings: endings in red, everything
 // else 0; they are saved like any other values.
 TEST_F(ReglagesFichier, PremierLancementDonneLesReglagesInitiauxPuisCreeLaCle) {
     CParametres p;
-    EXPECT_TRUE(p.Charger());
+    EXPECT_TRUE(p.Charger(Chemin()));
     EXPECT_EQ(p.CouleurVarnok, 0x000000FFu);
     EXPECT_EQ(p.CouleurTexte, 0u);
     EXPECT_EQ(p.Top | p.Accent | p.TVerbes | p.SmallRecherche | p.BarreTache, 0);
 
-    EXPECT_TRUE(p.Sauvegarder());
+    EXPECT_TRUE(p.Sauvegarder(Chemin()));
     std::string texte = Lit();
     EXPECT_TRUE(Contient(texte, "[Software\\Quorvel]"));
     for (const char* nom :
          {"Top", "Accent", "TVerbes", "SmallRecherche", "BarreTache", "CouleurTexte"})
         EXPECT_TRUE(Contient(texte, "\""s + nom + "\"=dword:00000000")) << nom;
     EXPECT_TRUE(Contient(texte, "\"CouleurVarnok\"=dword:000000ff"));
-    EXPECT_TRUE(messages.textes.empty());
 
     // From the second run on the store is read as it is: a black chosen by
     // the user stays black.
     p.CouleurVarnok = 0;
-    EXPECT_TRUE(p.Sauvegarder());
+    EXPECT_TRUE(p.Sauvegarder(Chemin()));
     CParametres suivant;
-    ASSERT_TRUE(suivant.Charger());
+    ASSERT_TRUE(suivant.Charger(Chemin()));
     EXPECT_EQ(suivant.CouleurVarnok, 0u);
 }
 
@@ -120,7 +114,7 @@ TEST_F(ReglagesFichier, ChaqueValeurEstLueDansUnTamponDeQuatreOctets) {
         Ecrit("[Software\\Quorvel]\n\"Accent\"=dword:00000007\n"s + c.ligne + "\n");
         CParametres p;
         p.Accent = 99;
-        EXPECT_TRUE(p.Charger());
+        EXPECT_TRUE(p.Charger(Chemin()));
         EXPECT_EQ(c.champ(p), c.attendu) << c.ligne;
     }
 }
@@ -137,7 +131,7 @@ TEST_F(ReglagesFichier, FichierIllisibleOuSansLaCleDonneLesValeursParDefaut) {
     for (const auto& c : cas) {
         Ecrit(c.texte);
         CParametres p;
-        EXPECT_EQ(p.Charger().Reussi(), c.lisible) << c.texte;
+        EXPECT_EQ(p.Charger(Chemin()).Reussi(), c.lisible) << c.texte;
         EXPECT_EQ(p.Top, 0) << c.texte;
     }
 }
@@ -147,8 +141,8 @@ TEST_F(ReglagesFichier, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
           "[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"Accent\"=hex:01,00,00,00\n"
           "\"Ancienne\"=hex:aa\n");
     CParametres p;
-    ASSERT_TRUE(p.Charger());
-    EXPECT_TRUE(p.Sauvegarder());
+    ASSERT_TRUE(p.Charger(Chemin()));
+    EXPECT_TRUE(p.Sauvegarder(Chemin()));
     std::string texte = Lit();
     // A Top of 2 means off, and stays 2 when nobody changed it; a value
     // nobody changed keeps its line as it was written.
@@ -165,14 +159,14 @@ TEST_F(ReglagesFichier, ToutEstReecritTelQuelEtLeResteDuFichierEstGarde) {
 
 TEST_F(ReglagesFichier, UneCouleurRevientIdentiqueAuLancementSuivant) {
     CParametres avant;
-    ASSERT_TRUE(avant.Charger());
+    ASSERT_TRUE(avant.Charger(Chemin()));
     avant.CouleurVarnok = 0x00FF0000; // pure blue
     avant.CouleurTexte = 0x00123456;
     avant.Accent = 1;
-    ASSERT_TRUE(avant.Sauvegarder());
+    ASSERT_TRUE(avant.Sauvegarder(Chemin()));
 
     CParametres apres;
-    ASSERT_TRUE(apres.Charger());
+    ASSERT_TRUE(apres.Charger(Chemin()));
     EXPECT_EQ(apres.CouleurVarnok, 0x00FF0000u);
     EXPECT_EQ(apres.CouleurTexte, 0x00123456u);
     EXPECT_EQ(apres.Accent, 1);
@@ -182,16 +176,14 @@ TEST_F(ReglagesFichier, UneCouleurRevientIdentiqueAuLancementSuivant) {
 TEST_F(ReglagesFichier, EmplacementNonInscriptibleDonneLeMessageEtNeChangeRien) {
     // The store's folder would have to be made inside a plain file.
     ASSERT_TRUE(std::ofstream(dossier_ / "bouchon").is_open());
-    CRegistreRedirige ailleurs((dossier_ / "bouchon" / "quorvel" / "quorvel.reg").string());
+    const std::string ailleurs = (dossier_ / "bouchon" / "quorvel" / "quorvel.reg").string();
 
     CParametres p;
-    EXPECT_TRUE(p.Charger());
+    EXPECT_TRUE(p.Charger(ailleurs));
     p.Top = 1;
-    const CCompteRendu sauve = p.Sauvegarder();
+    const CCompteRendu sauve = p.Sauvegarder(ailleurs);
     EXPECT_FALSE(sauve);
     EXPECT_EQ(sauve.Raison(), "Impossible de sauvegarder la configuration");
-    // The caller words it: the store itself shows nothing.
-    EXPECT_TRUE(messages.textes.empty());
 }
 
 // The lines Sauvegarder adds to a key that lacks them, in its order, with
@@ -203,8 +195,8 @@ std::string Ajoutees(const std::string& fin, std::initializer_list<const char*> 
         if (std::find_if(sauf.begin(), sauf.end(),
                          [&](const char* s) { return std::strcmp(s, nom) == 0; }) != sauf.end())
             continue;
-        lignes += "\""s + nom + "\"=dword:0000000" +
-                  (std::strcmp(nom, "Accent") == 0 ? "1" : "0") + fin;
+        lignes +=
+            "\""s + nom + "\"=dword:0000000" + (std::strcmp(nom, "Accent") == 0 ? "1" : "0") + fin;
     }
     return lignes;
 }
@@ -220,16 +212,12 @@ TEST_F(ReglagesFichier, FichiersDAutresOuAbimes) {
     struct Cas {
         const char* nom;
         std::string texte;
-        std::int32_t top;   // as read
+        std::int32_t top;    // as read
         std::string attendu; // the file after the save
     } cas[] = {
         {"zero byte in one line",
-         cle + (
-                   "\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s),
-         1,
-         cle +
-             (
-                 "\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s) +
+         cle + ("\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s), 1,
+         cle + ("\n\"Top\"=dword:00000001\n\"T\0p\"=dword:00000000\n\"Z\"=hex:01\n"s) +
              Ajoutees("\n", {"Top"})},
         {"byte-order mark", "\xEF\xBB\xBF" + cle + "\n\"Top\"=dword:00000001\n", 1,
          "\xEF\xBB\xBF" + cle + "\n\"Top\"=dword:00000001\n" + Ajoutees("\n", {"Top"})},
@@ -253,20 +241,19 @@ TEST_F(ReglagesFichier, FichiersDAutresOuAbimes) {
         fs::permissions(Chemin(), fs::perms::owner_read | fs::perms::owner_write |
                                       fs::perms::group_read | fs::perms::others_read);
         CParametres p;
-        ASSERT_TRUE(p.Charger());
+        ASSERT_TRUE(p.Charger(Chemin()));
         EXPECT_EQ(p.Top, c.top) << c.nom;
         p.Accent = 1;
-        EXPECT_TRUE(p.Sauvegarder()) << c.nom;
+        EXPECT_TRUE(p.Sauvegarder(Chemin())) << c.nom;
         const std::string apres = Lit();
         EXPECT_EQ(apres, c.attendu) << c.nom;
         // The file keeps its mode.
         struct stat st;
         ASSERT_EQ(stat(Chemin().c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0644u) << c.nom;
-        EXPECT_TRUE(messages.textes.empty()) << c.nom;
         // And reads back as saved.
         CParametres relu;
-        ASSERT_TRUE(relu.Charger());
+        ASSERT_TRUE(relu.Charger(Chemin()));
         EXPECT_EQ(relu.Accent, 1) << c.nom;
         EXPECT_EQ(relu.Top, c.top) << c.nom;
     }
@@ -292,20 +279,17 @@ TEST_F(ReglagesFichier, FichierIllisibleJamaisRemplace) {
         c.prepare();
         if (std::string(c.nom) == "unreadable mode" && getuid() == 0)
             continue; // root reads it all the same
-        messages.textes.clear();
-        messages.erreurs.clear();
         const std::string avant = Lit();
         CParametres p;
-        const CCompteRendu lu = p.Charger();
+        const CCompteRendu lu = p.Charger(Chemin());
         EXPECT_FALSE(lu) << c.nom;
         EXPECT_EQ(lu.Raison(), "Impossible de lire la configuration " + Chemin()) << c.nom;
         EXPECT_EQ(p.Top, 0) << c.nom;
         p.Top = 1;
         // Nothing new to tell: the failure to read was told.
-        const CCompteRendu sauve = p.Sauvegarder();
+        const CCompteRendu sauve = p.Sauvegarder(Chemin());
         EXPECT_FALSE(sauve) << c.nom;
         EXPECT_EQ(sauve.Raison(), "") << c.nom;
-        EXPECT_TRUE(messages.textes.empty()) << c.nom;
         EXPECT_EQ(Lit(), avant) << c.nom;
         std::error_code ec;
         fs::permissions(Chemin(), fs::perms::owner_read | fs::perms::owner_write, ec);

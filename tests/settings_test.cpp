@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/Messages.h"
 #include "settings/Parametres.h"
 #include "settings/Registre.h"
 
@@ -38,7 +37,6 @@ protected:
         dossier_ = fs::temp_directory_path() / ("quorvel-reglages-" + std::to_string(getpid()));
         fs::remove_all(dossier_);
         fs::create_directories(dossier_ / "quorvel");
-        redirection_.emplace(Chemin());
     }
     ~Reglages() override { fs::remove_all(dossier_); }
 
@@ -57,9 +55,6 @@ protected:
     }
 
     fs::path dossier_;
-    std::optional<CRegistreRedirige> redirection_;
-    CMessagesEnregistres messages_;
-    CMessagesInstalles installes_{messages_};
 };
 
 // A ticks "Accent", B (started before A ended) changes the list of verbs:
@@ -68,30 +63,30 @@ protected:
 TEST_F(Reglages, DeuxInstancesNEcriventQueCeQuEllesOntChange) {
     Ecrit(Chemin(), kSept);
     CParametres a, b;
-    ASSERT_TRUE(a.Charger());
-    ASSERT_TRUE(b.Charger());
+    ASSERT_TRUE(a.Charger(Chemin()));
+    ASSERT_TRUE(b.Charger(Chemin()));
     a.Accent = 1;
-    ASSERT_TRUE(a.Sauvegarder());
+    ASSERT_TRUE(a.Sauvegarder(Chemin()));
     b.TVerbes = 1;
-    ASSERT_TRUE(b.Sauvegarder());
+    ASSERT_TRUE(b.Sauvegarder(Chemin()));
     CParametres c;
-    ASSERT_TRUE(c.Charger());
+    ASSERT_TRUE(c.Charger(Chemin()));
     EXPECT_EQ(c.Accent, 1);
     EXPECT_EQ(c.TVerbes, 1);
     EXPECT_EQ(c.CouleurVarnok, 0xFFu);
 
     const std::string avant = Lit(Chemin());
     CParametres d;
-    ASSERT_TRUE(d.Charger());
+    ASSERT_TRUE(d.Charger(Chemin()));
     d.Top = 1;
     d.Top = 0; // back as it was: not a change
-    ASSERT_TRUE(d.Sauvegarder());
+    ASSERT_TRUE(d.Sauvegarder(Chemin()));
     EXPECT_EQ(Lit(Chemin()), avant);
     // A value the file lacks is written: the next run reads it back.
     Ecrit(Chemin(), "[Software\\Quorvel]\n\"Top\"=dword:00000001\n");
     CParametres e;
-    ASSERT_TRUE(e.Charger());
-    ASSERT_TRUE(e.Sauvegarder());
+    ASSERT_TRUE(e.Charger(Chemin()));
+    ASSERT_TRUE(e.Sauvegarder(Chemin()));
     EXPECT_NE(Lit(Chemin()).find("\"CouleurTexte\"=dword:00000000"), std::string::npos);
     EXPECT_NE(Lit(Chemin()).find("\"Top\"=dword:00000001"), std::string::npos);
 }
@@ -114,15 +109,13 @@ TEST_F(Reglages, CeQuiNEstPasUnFichierNEstNiLuNiRemplace) {
     for (const Cas& c : cas) {
         fs::remove(Chemin());
         c.prepare(Chemin());
-        messages_.textes.clear();
         const auto type = fs::symlink_status(Chemin()).type();
         CParametres p;
-        const CCompteRendu lu = p.Charger();
+        const CCompteRendu lu = p.Charger(Chemin());
         EXPECT_EQ(lu.Raison(), "Impossible de lire la configuration " + Chemin()) << c.nom;
         EXPECT_EQ(p.Top, 0) << c.nom;
         p.Top = 1;
-        EXPECT_FALSE(p.Sauvegarder()) << c.nom;
-        EXPECT_TRUE(messages_.textes.empty()) << c.nom;
+        EXPECT_FALSE(p.Sauvegarder(Chemin())) << c.nom;
         EXPECT_EQ(fs::symlink_status(Chemin()).type(), type) << c.nom;
     }
 }
@@ -144,16 +137,15 @@ TEST_F(Reglages, LesFichiersVoisinsDeLUtilisateurRestent) {
     fs::create_symlink(ailleurs / "reel.reg", Chemin());
 
     CParametres p;
-    ASSERT_TRUE(p.Charger());
+    ASSERT_TRUE(p.Charger(Chemin()));
     p.Accent = 1;
-    ASSERT_TRUE(p.Sauvegarder());
+    ASSERT_TRUE(p.Sauvegarder(Chemin()));
     EXPECT_TRUE(fs::is_symlink(Chemin()));
     EXPECT_NE(Lit(ailleurs / "reel.reg").find("\"Accent\"=dword:00000001"), std::string::npos);
     EXPECT_FALSE(fs::exists(abandonne));
     for (const fs::path& d : {dossier_ / "quorvel", ailleurs})
         for (const char* nom : {"quorvel.reg.backup", "quorvel.reg.before", "reel.reg.backup"})
             EXPECT_EQ(Lit(d / nom), "a moi") << (d / nom);
-    EXPECT_TRUE(messages_.textes.empty());
 }
 
 // A user with no home folder at all (no HOME, no passwd entry, no
@@ -170,13 +162,12 @@ TEST(EmplacementReglages, SansDossierPersonnelPasDeReglages) {
         unsetenv("XDG_CONFIG_HOME");
         if (setuid(kSansCompte) != 0)
             _exit(2);
-        CMessagesEnregistres messages;
-        CMessagesInstalles installes(messages);
+        const std::string fichier = CheminRegistre();
         CParametres p;
-        (void)p.Charger();
+        (void)p.Charger(fichier);
         p.Accent = 1;
-        const bool sauve = p.Sauvegarder().Reussi();
-        _exit(CheminRegistre().empty() && !sauve && !fs::exists(".config") ? 0 : 1);
+        const bool sauve = p.Sauvegarder(fichier).Reussi();
+        _exit(fichier.empty() && !sauve && !fs::exists(".config") ? 0 : 1);
     }
     int statut = 0;
     ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);

@@ -42,6 +42,7 @@
 #include "pages/Couleur.h"
 #include "pages/PropJeux.h"
 #include "platform/DataBlocks.h"
+#include "platform/Environnement.h"
 #include "platform/Messages.h"
 #include "resources/Ids.h"
 #include "search/PropRecherche.h"
@@ -80,6 +81,7 @@ private:
 
 class CApplicationEssai : public CApplication {
 public:
+    explicit CApplicationEssai(const CEnvironnement& environnement) : CApplication(environnement) {}
     std::vector<std::string> etapes;
     // Runs when the sheet is about to run; it schedules what the user does.
     std::function<void(CDlgSheet&)> pendant;
@@ -126,10 +128,10 @@ protected:
     }
 
     QTemporaryDir dossier;
-    CRegistreRedirige redirection{(dossier.path() + "/config/quorvel.reg").toStdString()};
     CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
-    CApplicationEssai application;
+    // The settings file of the test's folder; the messages recorded.
+    const CEnvironnement environnement{messages, BlocsEmbarques(), Reglages().toStdString()};
+    CApplicationEssai application{environnement};
 };
 
 // What an interactive run must respect, whatever order the code builds its
@@ -174,7 +176,7 @@ TEST_F(Demarrage, SlashCmdNeFaitQueLaReconstruction) {
 TEST_F(Demarrage, TouteAutreLigneDeCommandeLanceLeProgramme) {
     for (const QStringList& ligne : {QStringList{}, QStringList{"/CMD"}, QStringList{" /cmd"},
                                      QStringList{"/cmd", "x"}, QStringList{"/cmd "}}) {
-        CApplicationEssai essai;
+        CApplicationEssai essai(environnement);
         essai.pendant = [](CDlgSheet& f) { QTimer::singleShot(0, &f, [&f] { f.close(); }); };
         essai.InitInstance(ligne);
         EXPECT_TRUE(RunInteractiveOrdonnee(essai.etapes)) << ligne.join('|').toStdString();
@@ -183,8 +185,10 @@ TEST_F(Demarrage, TouteAutreLigneDeCommandeLanceLeProgramme) {
 
 TEST_F(Demarrage, UnEchecDeChargementMontreSonMessageEtFinitSansFenetre) {
     for (int bloc : {BLOC_TEMPS, BLOC_VERBES, BLOC_MODELES}) {
-        CBlocRemplace absent(bloc);
-        CApplicationEssai essai;
+        CBlocsRemplaces blocs;
+        blocs.Retire(bloc);
+        const CEnvironnement sansBloc{messages, blocs, Reglages().toStdString()};
+        CApplicationEssai essai(sansBloc);
         bool feuilleLancee = false;
         essai.pendant = [&](CDlgSheet& f) {
             feuilleLancee = true;
@@ -250,7 +254,7 @@ TEST_F(Demarrage, CommandeDeFermeture) {
     for (const auto& c : cas) {
         EcritReglages(QByteArray("[Software\\Quorvel]\n\"BarreTache\"=dword:0000000") +
                       QByteArray::number(c.barreTache) + "\n");
-        CApplicationEssai essai;
+        CApplicationEssai essai(environnement);
         essai.zoneNotification = c.zone;
         bool finie = false, cachee = false;
         essai.pendant = [&](CDlgSheet& f) {
@@ -346,7 +350,7 @@ TEST_F(Demarrage, FermerAuClavier) {
     for (const auto& c : cas) {
         EcritReglages(QByteArray("[Software\\Quorvel]\n\"BarreTache\"=dword:0000000") +
                       QByteArray::number(c.barreTache) + "\n");
-        CApplicationEssai essai;
+        CApplicationEssai essai(environnement);
         bool enCours = false, visible = false;
         essai.pendant = [&](CDlgSheet& f) {
             QTimer::singleShot(0, &f, [&] {
@@ -635,9 +639,10 @@ TEST_F(Demarrage, LesMotsDeLaLigneDeCommandeSontLaRecherche) {
 // and ends the run the normal way, settings saved.
 TEST_F(Demarrage, UneSeuleBoiteDemandeEtSigtermLaFerme) {
     CMessagesBoite boites;
-    CMessagesInstalles vraies(boites);
+    const CEnvironnement avecBoites{boites, BlocsEmbarques(), Reglages().toStdString()};
+    CApplicationEssai programme(avecBoites);
     QDir(dossier.path()).mkpath("run");
-    application.canal = dossier.path() + "/run/quorvel/canal";
+    programme.canal = dossier.path() + "/run/quorvel/canal";
     QByteArray reponsePremier, reponsesAutres;
     int boitesOuvertes = 0, maxBoites = 0;
     auto compteBoites = [] {
@@ -646,13 +651,13 @@ TEST_F(Demarrage, UneSeuleBoiteDemandeEtSigtermLaFerme) {
             n += qobject_cast<QMessageBox*>(w) && w->isVisible();
         return n;
     };
-    application.pendant = [&](CDlgSheet& f) {
+    programme.pendant = [&](CDlgSheet& f) {
         auto* premier = new QLocalSocket(&f);
         QObject::connect(premier, &QLocalSocket::readyRead, &f,
                          [&, premier] { reponsePremier += premier->readAll(); });
         QObject::connect(premier, &QLocalSocket::connected, premier,
                          [premier] { premier->write("2026\n"); });
-        premier->connectToServer(application.canal);
+        premier->connectToServer(programme.canal);
         // Once the box is up, ten more requests, then SIGTERM.
         auto* veille = new QTimer(&f);
         QObject::connect(veille, &QTimer::timeout, &f, [&, veille] {
@@ -671,18 +676,18 @@ TEST_F(Demarrage, UneSeuleBoiteDemandeEtSigtermLaFerme) {
                 });
                 QObject::connect(autre, &QLocalSocket::connected, autre,
                                  [autre] { autre->write("2026\n"); });
-                autre->connectToServer(application.canal);
+                autre->connectToServer(programme.canal);
             }
         });
         veille->start(20);
     };
-    application.InitInstance({});
+    programme.InitInstance({});
 
     EXPECT_EQ(reponsesAutres, QByteArray("0\n").repeated(10));
     EXPECT_EQ(boitesOuvertes, 1);
     EXPECT_EQ(maxBoites, 1);
     EXPECT_EQ(compteBoites(), 0);
-    EXPECT_TRUE(RunInteractiveOrdonnee(application.etapes));
+    EXPECT_TRUE(RunInteractiveOrdonnee(programme.etapes));
     EXPECT_TRUE(ReglagesEcrits());
 }
 

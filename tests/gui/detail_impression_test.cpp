@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 
 #include "database/BaseVerbes.h"
+#include "database/Chargement.h"
 #include "desktop/VerbeCourant.h"
 #include "detail/ConjugationSheet.h"
 #include "detail/DlgDetail.h"
@@ -187,6 +188,7 @@ protected:
         ASSERT_TRUE(dossier.isValid());
         dlg.SetBase(Base());
         dlg.SetVerbeCourant(courant);
+        dlg.SetMessages(&messages);
         // Never the machine's real printer.
         dlg.Tableaux()->SetImprimanteParDefaut([] { return nullptr; });
     }
@@ -215,7 +217,6 @@ protected:
 
     QTemporaryDir dossier;
     CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
     CVerbeCourant courant;
     CDlgDetail dlg;
 };
@@ -287,7 +288,7 @@ TEST_F(Impression, UnVerbeDuGroupeZeroSImprimeAuPremierGroupe) {
     // Every verb of the embedded list has a group: a copy of the tables whose
     // "aimer" is made defective (model 255, group 0) stands for such a verb.
     CBaseVerbes base;
-    ASSERT_TRUE(base.ChargeTemps() && base.ChargeVerbes() && base.ChargeModeles());
+    ASSERT_TRUE(ChargeBase(base, BlocsEmbarques()));
     const int v = test::IndexVerbe(base, "aimer");
     ASSERT_GE(v, 0);
     base.Verbes[v].Modele = kVerbeDefectif;

@@ -100,7 +100,7 @@ TEST_F(Fenetre, PlaceeAgrandieEtRetenue) {
     {
         CDlgSheet feuille("Quorvel - 4.0.0");
         feuille.AddPage(&r.page);
-        feuille.ChargeGeometrie(); // nothing stored
+        feuille.ChargeGeometrie(Fichier()); // nothing stored
         feuille.Termine();
         feuille.DoModal(); // lays the window out, runs nothing
         placee = feuille.geometry();
@@ -120,7 +120,7 @@ TEST_F(Fenetre, PlaceeAgrandieEtRetenue) {
         vueAgrandie = r.Vue().size();
         margeBas = r.page.height() - r.Vue().geometry().y() - r.Vue().height();
         boutonAgrandi = r.page.Controle(IDC_TABLEAUX)->x();
-        EXPECT_TRUE(feuille.SauvegardeGeometrie());
+        EXPECT_TRUE(feuille.SauvegardeGeometrie(Fichier()));
         feuille.hide();
         feuille.Onglets()->removeTab(0);
         r.page.setParent(nullptr);
@@ -140,7 +140,7 @@ TEST_F(Fenetre, PlaceeAgrandieEtRetenue) {
     {
         CDlgSheet feuille("Quorvel - 4.0.0");
         feuille.AddPage(&r.page);
-        feuille.ChargeGeometrie();
+        feuille.ChargeGeometrie(Fichier());
         feuille.Termine();
         feuille.DoModal();
         EXPECT_EQ(feuille.geometry(), agrandie);
@@ -153,7 +153,7 @@ TEST_F(Fenetre, PlaceeAgrandieEtRetenue) {
     {
         CDlgSheet feuille("Quorvel - 4.0.0");
         feuille.AddPage(&r.page);
-        feuille.ChargeGeometrie();
+        feuille.ChargeGeometrie(Fichier());
         feuille.Termine();
         feuille.DoModal();
         EXPECT_EQ(feuille.geometry(), placee);

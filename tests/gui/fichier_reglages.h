@@ -1,6 +1,6 @@
-// A test with a settings file of its own: the settings store reads and
-// writes <temporary folder>/quorvel/quorvel.reg instead of the user's, and
-// the messages shown are recorded.
+// A test with a settings file of its own, <temporary folder>/quorvel/quorvel.reg,
+// which it hands to the settings store instead of the user's; the messages
+// of what it builds go to `messages`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,15 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
 
 #include "platform/Messages.h"
-#include "settings/Registre.h"
 
 namespace quorvel::test {
 
 class FichierReglages : public ::testing::Test {
 protected:
     QString Chemin() const { return dossier.path() + "/quorvel/quorvel.reg"; }
+    std::string Fichier() const { return Chemin().toStdString(); }
     // Puts `texte` in the file, as a user or another program would have.
     void Ecrit(const QByteArray& texte) {
         QDir(dossier.path()).mkpath("quorvel");
@@ -31,9 +32,7 @@ protected:
     }
 
     QTemporaryDir dossier;
-    CRegistreRedirige redirection{Chemin().toStdString()};
     CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
 };
 
 } // namespace quorvel::test

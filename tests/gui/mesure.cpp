@@ -19,6 +19,7 @@
 #include "desktop/MessagesBoite.h"
 #include "desktop/Traduction.h"
 #include "resources/Icones.h"
+#include "settings/Registre.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ QByteArray Memoire() {
 
 class CApplicationMesuree : public quorvel::CApplication, public QObject {
 public:
-    explicit CApplicationMesuree(QString image) : image_(std::move(image)) {}
+    CApplicationMesuree(const quorvel::CEnvironnement& environnement, QString image)
+        : CApplication(environnement), image_(std::move(image)) {}
 
 protected:
     int ExecuteFeuille(quorvel::CDlgSheet& feuille) override {
@@ -98,8 +100,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     quorvel::InstalleTraductions(QLocale::system());
     quorvel::CMessagesBoite boites;
-    quorvel::CMessagesInstalles installes(boites);
-    CApplicationMesuree application(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    const quorvel::CEnvironnement environnement{boites, quorvel::BlocsEmbarques(),
+                                                quorvel::CheminRegistre()};
+    CApplicationMesuree application(environnement,
+                                    argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     // The words after the picture's name are the program's own arguments
     // (a first search).
     QStringList arguments;

@@ -64,8 +64,8 @@ struct Information {
     QTextEdit* Texte() const { return page.Controle<QTextEdit>(1037); }
     QPushButton* Bouton(int id) const { return page.Controle<QPushButton>(id); }
 
+    Information() { page.SetMessages(&messages); }
     CMessagesEnregistres messages;
-    CMessagesInstalles installes{messages};
     CProp2 page;
 };
 
@@ -104,8 +104,10 @@ TEST(PageInformation, TexteEtVersion) {
 }
 
 TEST(PageInformation, SansLeTexteFichierNonTrouve) {
-    CBlocRemplace absent(BLOC_INFORMATION);
+    CBlocsRemplaces blocs;
+    blocs.Retire(BLOC_INFORMATION);
     Information i;
+    i.page.SetBlocs(blocs);
     i.page.show();
     EXPECT_EQ(i.messages.textes, std::vector<std::string>{"Fichier non trouv\xE9."});
     EXPECT_TRUE(i.messages.erreurs.empty());

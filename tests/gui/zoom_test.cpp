@@ -107,26 +107,26 @@ TEST_F(Zoom, LeDetailA200PourCentADoubleTailleEtSesTableauxEntiers) {
 // not change it, leaves the other's in the file.
 TEST_F(Zoom, UnZoomInchangeNEcrasePasCeluiDUneAutreInstance) {
     Ecrit("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:00000096\n");
-    zoom.Charge();
+    zoom.Charge(Fichier());
     ASSERT_EQ(zoom.Pourcent(), 150);
     Ecrit("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8\n");
-    ASSERT_TRUE(zoom.Sauvegarde());
+    ASSERT_TRUE(zoom.Sauvegarde(Fichier()));
     EXPECT_TRUE(Lit().contains("\"Zoom\"=dword:000000c8")) << Lit().toStdString();
     zoom.SetPourcent(250);
-    ASSERT_TRUE(zoom.Sauvegarde());
+    ASSERT_TRUE(zoom.Sauvegarde(Fichier()));
     EXPECT_TRUE(Lit().contains("\"Zoom\"=dword:000000fa")) << Lit().toStdString();
 }
 
 TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     Ecrit("[Software\\Quorvel]\n\"Top\"=dword:00000002\n\"CouleurVarnok\"=dword:00ff0000\n");
-    zoom.Charge();
+    zoom.Charge(Fichier());
     EXPECT_EQ(zoom.Pourcent(), 100) << "no stored zoom";
 
     CParametres parametres;
-    ASSERT_TRUE(parametres.Charger());
+    ASSERT_TRUE(parametres.Charger(Fichier()));
     zoom.SetPourcent(200);
-    ASSERT_TRUE(parametres.Sauvegarder());
-    ASSERT_TRUE(zoom.Sauvegarde());
+    ASSERT_TRUE(parametres.Sauvegarder(Fichier()));
+    ASSERT_TRUE(zoom.Sauvegarde(Fichier()));
     const QByteArray texte = Lit();
     EXPECT_TRUE(texte.contains("[Software\\Quorvel\\Affichage]\n\"Zoom\"=dword:000000c8"))
         << texte.toStdString();
@@ -135,10 +135,10 @@ TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     // The next run: the seven values as they were, the zoom as it was left.
     zoom.SetPourcent(100);
     CParametres suivant;
-    ASSERT_TRUE(suivant.Charger());
+    ASSERT_TRUE(suivant.Charger(Fichier()));
     EXPECT_EQ(suivant.Top, 2);
     EXPECT_EQ(suivant.CouleurVarnok, 0x00ff0000u);
-    zoom.Charge();
+    zoom.Charge(Fichier());
     EXPECT_EQ(zoom.Pourcent(), 200);
 
     // A stored value out of range is brought within 100-300.
@@ -153,8 +153,7 @@ TEST_F(Zoom, LeZoomEstGardeSousSaCleSansToucherAuxSeptReglages) {
     for (const auto& c : cas) {
         Ecrit(QByteArray("[Software\\Quorvel\\Affichage]\n\"Zoom\"=") + c.valeur + "\n");
         zoom.SetPourcent(150);
-        zoom.Charge();
+        zoom.Charge(Fichier());
         EXPECT_EQ(zoom.Pourcent(), c.pourcent) << c.valeur;
     }
-    EXPECT_TRUE(messages.textes.empty());
 }

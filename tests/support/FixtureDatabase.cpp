@@ -187,16 +187,13 @@ CBaseFixture::CBaseFixture(const std::vector<VerbeFixture>& verbes) {
     texteVerbes_ = Cp(lignesVerbes);
     texteModeles_ = Cp(lignesModeles);
 
-    CMessagesEnregistres messages;
-    CMessagesInstalles installes(messages);
-    CBlocRemplace blocVerbes(BLOC_VERBES, Convertit(ConvertitVerbes, texteVerbes_));
-    CBlocRemplace blocModeles(BLOC_MODELES, Convertit(ConvertitModeles, texteModeles_));
-    const CCompteRendu charge = ChargeBase(base_);
+    CBlocsRemplaces blocs;
+    blocs.Remplace(BLOC_VERBES, Convertit(ConvertitVerbes, texteVerbes_));
+    blocs.Remplace(BLOC_MODELES, Convertit(ConvertitModeles, texteModeles_));
+    const CCompteRendu charge = ChargeBase(base_, blocs);
     chargee_ = charge.Reussi();
     reconnaisseur_ = chargee_ ? std::make_unique<CReconnaisseur>(base_)
                               : std::make_unique<CReconnaisseur>(base_, nullptr);
-    for (const std::string& texte : messages.textes)
-        erreur_ += Utf8(texte) + "\n";
     if (!charge)
         erreur_ += Utf8(charge.Raison()) + "\n";
     if (chargee_ && base_.NbVerbes != static_cast<int>(verbes.size())) {

@@ -3,9 +3,9 @@
 // its choice, independently of the data shipped in data/.
 //
 // The lines go through the project's own rebuild conversions (verbe.txt and
-// varnok.txt formats) and are loaded by the ordinary loaders, the
-// blocks being put in place with CBlocRemplace for the time of the loading.
-// The tense table is the embedded one.
+// varnok.txt formats) and are loaded by the ordinary loaders from a source
+// of blocks whose verb list and model table are replaced by them. The tense
+// table is the embedded one.
 //
 //   const CBaseFixture& f = FixtureStandard();
 //   int lever = f.Index("lever");

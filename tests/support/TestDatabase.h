@@ -28,7 +28,7 @@ inline std::string Utf8(const std::string& cp1252) {
 inline const CBaseVerbes& BaseEmbarquee() {
     static const CBaseVerbes* base = [] {
         auto* b = new CBaseVerbes;
-        if (!ChargeBase(*b)) {
+        if (!ChargeBase(*b, BlocsEmbarques())) {
             std::fprintf(stderr, "the embedded database does not load\n");
             std::abort();
         }
