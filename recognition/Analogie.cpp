@@ -284,6 +284,11 @@ std::string Cle(std::string_view inf) {
     std::string cle = Inverse(inf);
     if (inf.size() < 4 || inf.substr(inf.size() - 2) != "er")
         return cle;
+    // Before -yer, é is e: y is kept in both (grasseyer, faséyer).
+    if (cle.compare(0, 4, "rey\xE9") == 0) {
+        cle[3] = 'e';
+        return cle;
+    }
     const std::size_t fin = inf.size() - 2;
     std::size_t debut = fin;
     while (debut > 0 && lettres::EstLettre(inf[debut - 1]) && !lettres::EstVoyelle(inf[debut - 1]))

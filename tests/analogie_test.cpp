@@ -104,14 +104,19 @@ TEST(Analogie, LeaveOneOutGivesTheDatabasesConjugation) {
             std::printf("%s%s", k ? ", " : "", liste[i].second[k].c_str());
         std::fputs(liste[i].second.size() > 8 ? "...)\n" : ")\n", stdout);
     }
-    // Measured: 98.67 % of all infinitives, 99.50 % of the first group.
+    // Measured: 98.68 % of all infinitives (8296 / 8407), 99.51 % of the
+    // first group (7559 / 7596), 97.11 % of the second, 85.35 % of the third.
     // What no ending, prefix or rule tells: the weather verbs (bruiner,
-    // neiger: third person only, 20), the -eler and -eter verbs that keep
-    // a conjugation of their own where the others take both (appeler,
-    // interpeler, trompeter; peler, bégueter: 10), and verbs of the third
-    // group that are alone of their kind (être, aller, dire, gésir).
-    EXPECT_GE(100.0 * totalJustes / total, 98.6);
-    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.4);
+    // neiger: third person only, 20; their roots, pleuv- or brum-, are
+    // shared with as many verbs of every person, pleurer, brumiser), the
+    // -eler and -eter verbs that keep a conjugation of their own where the
+    // others take both (appeler, interpeler, trompeter; peler, bégueter:
+    // 10), verbs whose prefix does what the other verbs of that prefix do
+    // not (entr'aimer reciprocal, re|neiger impersonal, re|dire as dire),
+    // and verbs of the third group that are alone of their kind (être,
+    // aller, dire, gésir, and the defective courre, quérir, ester).
+    EXPECT_GE(100.0 * totalJustes / total, 98.65);
+    EXPECT_GE(100.0 * justes[1] / verbes[1], 99.5);
 }
 
 // New verbs of French, absent from the list: conjugated as a grammar
