@@ -72,12 +72,12 @@ void AjouteEchappe(std::string& sortie, std::string_view texte) {
     sortie.append(texte.data() + debut, texte.size() - debut);
 }
 
-// Analyses texts one at a time and writes their lines. The UTF-8 infinitives
-// and tense names are converted once.
+// Analyses texts one at a time and writes their lines. The tense names are
+// converted to UTF-8 once, the infinitives as they are written.
 class CAnalyseTextes {
 public:
     CAnalyseTextes(const CBaseVerbes& base, CAnalyseur& analyseur)
-        : base_(base), analyseur_(analyseur), infinitifs_(base.NbVerbes) {
+        : base_(base), analyseur_(analyseur) {
         char nom[kTailleNomTemps];
         for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
             base.NomTemps(t, nom, sizeof nom);
@@ -156,7 +156,6 @@ private:
                                           EcritCp1252EnUtf8(texte, echo_.data()) - echo_.data())));
         }
         // The ten other fields, assembled in a local buffer.
-        const std::string& infinitif = Infinitif(r.verbe);
         const std::string& nomTemps = NomTemps(r.temps);
         char champs[128 + kTailleInfinitif * 3 + kTailleNomTemps * 3];
         char* p = champs;
@@ -168,7 +167,7 @@ private:
         ajoute(r.Trouvee() ? "\t1\t" : "\t0\t");
         nombre(r.verbe);
         *p++ = '\t';
-        ajoute(infinitif);
+        p = EcritCp1252EnUtf8(Infinitif(r.verbe), p);
         *p++ = '\t';
         nombre(r.temps);
         *p++ = '\t';
@@ -188,22 +187,17 @@ private:
         return nomsTemps_[temps];
     }
 
-    const std::string& Infinitif(int verbe) {
-        static const std::string kAucun;
-        if (verbe < 0 || verbe >= static_cast<int>(infinitifs_.size()))
-            return kAucun;
-        std::string& utf8 = infinitifs_[verbe];
-        if (utf8.empty()) {
-            char infinitif[kTailleInfinitif];
-            base_.Infinitif(verbe, infinitif, sizeof infinitif);
-            utf8 = Cp1252VersUtf8(infinitif);
-        }
-        return utf8;
+    // The infinitive in cp1252, as CBaseVerbes::Infinitif gives it, read in
+    // place: the entry is near in memory, as the search has just read it.
+    std::string_view Infinitif(int verbe) const {
+        if (!(base_.Charge & kChargeVerbes) || verbe < 0 || verbe >= base_.NbVerbes)
+            return {};
+        const char* infinitif = base_.Verbes[verbe].Infinitif;
+        return {infinitif, ::strnlen(infinitif, kTailleInfinitif - 1)};
     }
 
     const CBaseVerbes& base_;
     CAnalyseur& analyseur_;
-    std::vector<std::string> infinitifs_;
     std::string nomsTemps_[kMaxTemps];
     Texte courant_;
     std::string echo_;

@@ -217,14 +217,32 @@ constexpr std::uint64_t Paquet(const char* mot) {
     return p;
 }
 
-struct PaquetsOutils {
-    std::uint64_t paquet[sizeof kMotsOutils / sizeof kMotsOutils[0]];
-    constexpr PaquetsOutils() : paquet() {
-        for (std::size_t i = 0; i < sizeof kMotsOutils / sizeof kMotsOutils[0]; ++i)
-            paquet[i] = Paquet(kMotsOutils[i].mot);
+// The grammar words by their Paquet, in a small open-addressing table:
+// every word of every text is looked up in it.
+struct TableOutils {
+    static constexpr std::size_t kNbMots = sizeof kMotsOutils / sizeof kMotsOutils[0];
+    static constexpr std::size_t kCases = 256; // a power of two, over twice kNbMots
+    static constexpr unsigned char kVide = 0xFF;
+    static_assert(kNbMots * 2 < kCases && kNbMots < kVide);
+    std::uint64_t paquet[kCases];
+    unsigned char mot[kCases]; // index into kMotsOutils, or kVide
+    static constexpr std::size_t Case(std::uint64_t p) {
+        return static_cast<std::size_t>((p * 0x9E3779B97F4A7C15ull) >> 56);
+    }
+    constexpr TableOutils() : paquet(), mot() {
+        for (std::size_t c = 0; c < kCases; ++c)
+            mot[c] = kVide;
+        for (std::size_t i = 0; i < kNbMots; ++i) {
+            const std::uint64_t p = Paquet(kMotsOutils[i].mot);
+            std::size_t c = Case(p);
+            while (mot[c] != kVide)
+                c = (c + 1) % kCases;
+            paquet[c] = p;
+            mot[c] = static_cast<unsigned char>(i);
+        }
     }
 };
-constexpr PaquetsOutils kPaquetsOutils;
+constexpr TableOutils kTableOutils;
 
 // The word that `mot` (n bytes) is in lower case, or null.
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
@@ -233,9 +251,10 @@ const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     std::uint64_t p = 0;
     for (std::size_t i = 0; i < n; ++i)
         p |= static_cast<std::uint64_t>(static_cast<unsigned char>(Minuscule(mot[i]))) << (8 * i);
-    for (std::size_t i = 0; i < sizeof kMotsOutils / sizeof kMotsOutils[0]; ++i)
-        if (kPaquetsOutils.paquet[i] == p)
-            return &kMotsOutils[i];
+    for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
+         c = (c + 1) % TableOutils::kCases)
+        if (kTableOutils.paquet[c] == p)
+            return &kMotsOutils[kTableOutils.mot[c]];
     return nullptr;
 }
 
@@ -407,7 +426,7 @@ int TempsCompose(int t, bool que) {
 }
 
 // A word as Lit writes it into TexteLu::mots.
-constexpr std::size_t kEnTete = 3 + sizeof(CIndexFormes::Cle::hache);
+constexpr std::size_t kEnTete = 3 + sizeof(CIndexFormes::Cle);
 
 } // namespace
 
@@ -511,7 +530,8 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
     auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n) {
-        const CIndexFormes::Cle cle = index && n ? index->Prepare(mot, n) : CIndexFormes::Cle{};
+        const CIndexFormes::Cle cle =
+            index && n ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0) : CIndexFormes::Cle{};
         dernier = lu.mots.size();
         if (!(genre == Negation && n == 0 && detail == 0 && mot[0] == 'p'))
             lu.dernierMot = nbMots; // not the "pas" of a negation
@@ -521,7 +541,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         p[0] = static_cast<char>(genre);
         p[1] = static_cast<char>(detail);
         p[2] = static_cast<char>(n);
-        std::memcpy(p + 3, &cle.hache, sizeof cle.hache);
+        std::memcpy(p + 3, &cle, sizeof cle);
         std::memcpy(p + kEnTete, mot, n);
         p[kEnTete + n] = '\0';
     };
@@ -609,7 +629,7 @@ template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f)
     while (p < fin) {
         const std::size_t n = static_cast<unsigned char>(p[2]);
         CIndexFormes::Cle cleIndex;
-        std::memcpy(&cleIndex.hache, p + 3, sizeof cleIndex.hache);
+        std::memcpy(&cleIndex, p + 3, sizeof cleIndex);
         f(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]), p + kEnTete, n,
           cleIndex);
         p += kEnTete + n + 1;

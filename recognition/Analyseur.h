@@ -142,7 +142,7 @@ public:
         // (-1 for none): a verb word before it has words after it.
         int dernierMot = -1;
         // The words, in the order typed: a kind byte, a detail byte, a length
-        // byte, the index's key (4 bytes, see CIndexFormes::Prepare; zero for
+        // byte, the index's key (CIndexFormes::Cle, see CIndexFormes::Prepare; zero for
         // a word that cannot be a verb), the word in lower case (only the
         // verb part of a word with a hyphen), a zero byte.
         std::string mots;

@@ -1,6 +1,7 @@
 #include "recognition/IndexFormes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -62,6 +63,32 @@ std::uint32_t CaseSelonPilote(std::uint64_t h, std::uint16_t pilote, std::uint32
 // The bucket of a text of hash h, among n.
 std::uint32_t SeauDe(std::uint64_t h, std::uint32_t n) {
     return Reduit(static_cast<std::uint32_t>(h >> 32), n);
+}
+
+// The sum of the first n bytes of a line of cases (n < kCasesParLigne),
+// eight at a time: within a word, the bytes are added in pairs, then the
+// four sums of a pair in one multiplication (at most 2040, 16 bits).
+std::uint32_t SommeOctets(const unsigned char* ligne, std::uint32_t n) {
+    constexpr std::uint64_t kPaires = 0x00FF00FF00FF00FFull, kUns16 = 0x0001000100010001ull;
+    auto somme8 = [](std::uint64_t x) {
+        const std::uint64_t paires = (x & kPaires) + (x >> 8 & kPaires);
+        return static_cast<std::uint32_t>((paires * kUns16) >> 48);
+    };
+    std::uint32_t somme = 0, i = 0;
+    std::uint64_t mot;
+    for (; i + 8 <= n; i += 8) {
+        std::memcpy(&mot, ligne + i, 8);
+        somme += somme8(mot);
+    }
+    if (i < n) {
+        // The whole word lies in the line; only its first n - i bytes count.
+        std::memcpy(&mot, ligne + i, 8);
+        const unsigned bits = 8 * (n - i);
+        mot &= std::endian::native == std::endian::little ? (std::uint64_t{1} << bits) - 1
+                                                          : ~std::uint64_t{0} << (64 - bits);
+        somme += somme8(mot);
+    }
+    return somme;
 }
 
 // The place of each searched tense in kTempsRecherche (-1: never searched).
@@ -603,8 +630,8 @@ std::uint32_t CIndexFormes::CaseDe(std::uint64_t h) const {
     return CaseSelonPilote(h, pilotes_[SeauDe(h, nbSeaux_)], nbCases_);
 }
 
-const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
-                                         int& nb) const {
+const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
+                                         bool present) const {
     nb = 0; // bytes
     if (nbCases_ == 0)
         return nullptr;
@@ -614,13 +641,15 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     const int octets = ligne[rang];
     if (octets == 0)
         return nullptr;
-    std::uint32_t position = positions_[c / kCasesParLigne];
-    for (std::uint32_t k = 0; k < rang; ++k)
-        position += ligne[k];
+    const std::uint32_t position = positions_[c / kCasesParLigne] + SommeOctets(ligne, rang);
     if (position > nbOctetsLectures_ ||
         static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
         return nullptr;
     const unsigned char* l = lectures_ + position;
+    if (present) {
+        nb = octets;
+        return l;
+    }
     // Every text lands on some case: the form of the first reading, built
     // again, tells whether it is this word's.
     Deballee d{};
@@ -694,8 +723,12 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // An accented word: every reading of its folded text, its exact ones
     // and its additions, in the folded scan's order (first pass for the
     // verbs whose present "je" form, folded, begins as the word does).
+    // When the word is a form, its folded text is one of the folded walk's
+    // texts, which the perfect hash gives a case of its own: no need to
+    // check it.
     int octetsPli = 0;
-    const unsigned char* p = Fiche(pli, n, Hache(pli, n, graine_), octetsPli);
+    const unsigned char* p = Fiche(pli, n, cle.hachePli ? cle.hachePli : Hache(pli, n, graine_),
+                                   octetsPli, e != nullptr);
     CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli),
                         debuts_[static_cast<unsigned char>(pli[0])]);
     std::uint64_t ordre[256];
@@ -722,10 +755,19 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     return nb;
 }
 
-CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n) const {
-    const Cle cle{Hache(mot, n, graine_)};
-    if (nbCases_ != 0)
-        __builtin_prefetch(&pilotes_[SeauDe(cle.hache, nbSeaux_)]);
+CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int accents) const {
+    Cle cle{Hache(mot, n, graine_)};
+    if (nbCases_ == 0)
+        return cle;
+    __builtin_prefetch(&pilotes_[SeauDe(cle.hache, nbSeaux_)]);
+    // With accents folded, an accented word is searched a second time,
+    // folded (Lectures).
+    char pli[kTailleForme];
+    if (accents == 0 && n < static_cast<std::size_t>(kTailleForme) &&
+        TablePliage().Plie(mot, n, pli)) {
+        cle.hachePli = Hache(pli, n, graine_);
+        __builtin_prefetch(&pilotes_[SeauDe(cle.hachePli, nbSeaux_)]);
+    }
     return cle;
 }
 
@@ -734,11 +776,15 @@ void CIndexFormes::PrepareFiche(Cle cle) const {
         return;
     // The line of cases, and the records of the whole line: where they
     // start is in a small array that stays in the cache.
-    const std::uint32_t ligne = CaseDe(cle.hache) / kCasesParLigne;
-    __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
-    const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
-    for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
-        __builtin_prefetch(lectures_ + p);
+    for (const std::uint64_t h : {cle.hache, cle.hachePli}) {
+        if (h == 0)
+            continue;
+        const std::uint32_t ligne = CaseDe(h) / kCasesParLigne;
+        __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
+        const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
+        for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
+            __builtin_prefetch(lectures_ + p);
+    }
 }
 
 int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne,

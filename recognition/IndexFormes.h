@@ -115,19 +115,22 @@ public:
     // The same for a word whose length is known.
     int Lectures(std::string_view mot, int accents, LectureTrouvee* lectures, int max) const;
 
-    // What Prepare computes of a word, that Lectures would compute again.
+    // What Prepare computes of a word, that Lectures would compute again:
+    // the hash of the word and, for a word with accents searched with
+    // accents folded, that of its folded text (0: not computed).
     struct Cle {
         std::uint64_t hache = 0;
+        std::uint64_t hachePli = 0;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
     int Lectures(std::string_view mot, Cle cle, int accents, LectureTrouvee* lectures,
                  int max) const;
 
-    // Asks the memory for the pilot that Lectures(mot, ...) will read first
-    // (`mot` of `n` bytes, lower case), without waiting for it.
-    Cle Prepare(const char* mot, std::size_t n) const;
-    // Then, once the pilot has had time to arrive, asks the memory for the
-    // line of cases it points to.
+    // Asks the memory for the pilots that Lectures(mot, ..., accents, ...)
+    // will read (`mot` of `n` bytes, lower case), without waiting for them.
+    Cle Prepare(const char* mot, std::size_t n, int accents) const;
+    // Then, once the pilots have had time to arrive, asks the memory for the
+    // lines of cases and the records they point to.
     void PrepareFiche(Cle cle) const;
 
     // Same arguments and results as ChercheForme: the first
@@ -162,8 +165,11 @@ private:
     // The case of the text whose hash is `h`.
     std::uint32_t CaseDe(std::uint64_t h) const;
     // The readings of the text `mot` (n bytes, hash `h`): where they start
-    // and how many bytes they take (0 when the text has none).
-    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb) const;
+    // and how many bytes they take (0 when the text has none). With
+    // `present`, the caller knows that the text is in the index, and its
+    // case is not checked.
+    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
+                               bool present = false) const;
 
     // Points the arrays below at the vectors that Construit filled.
     void PointeSurLesVecteurs();
