@@ -26,54 +26,69 @@ bool Egal(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
-// Appends `texte` (UTF-8) with the bytes that would break the line or its
-// fields escaped: tab, line feed, carriage return, backslash and zero.
-void AjouteEchappe(std::string& sortie, std::string_view texte) {
-    // Most texts have none of them: eight bytes at a time first.
+// Writes `texte` (UTF-8) at `cible`, which has room for twice its size,
+// with the bytes that would break the line or its fields escaped: tab, line
+// feed, carriage return, backslash and zero. Returns the end of what it
+// wrote.
+char* EcritEchappe(std::string_view texte, char* cible) {
     constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
-    std::size_t i = 0;
-    for (; i + 8 <= texte.size(); i += 8) {
-        std::uint64_t k;
-        std::memcpy(&k, texte.data() + i, 8);
-        const std::uint64_t barre = k ^ (kUns * '\\'); // zero where a backslash is
-        // A byte below 0x20 (its top three bits zero), or a backslash.
-        if (((k & ~(kUns * 0x1F)) - kUns) & ~k & kHauts || (barre - kUns) & ~barre & kHauts)
-            break;
-    }
-    std::size_t debut = 0;
-    for (; i < texte.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(texte[i]);
-        if (c >= 0x20 && c != '\\')
-            continue; // letters, and everything else that needs no escape
-        const char* echappe;
-        switch (texte[i]) {
+    const char* p = texte.data();
+    const char* const fin = p + texte.size();
+    while (p < fin) {
+        // Most texts have none of them: eight bytes at a time.
+        if (fin - p >= 8) {
+            std::uint64_t k;
+            std::memcpy(&k, p, 8);
+            const std::uint64_t barre = k ^ (kUns * '\\'); // zero where a backslash is
+            // No byte below 0x20 (its top three bits zero), no backslash.
+            if (!(((k & ~(kUns * 0x1F)) - kUns) & ~k & kHauts) &&
+                !((barre - kUns) & ~barre & kHauts)) {
+                std::memcpy(cible, p, 8);
+                p += 8;
+                cible += 8;
+                continue;
+            }
+        }
+        const char c = *p++;
+        char echappe;
+        switch (c) {
         case '\t':
-            echappe = "\\t";
+            echappe = 't';
             break;
         case '\n':
-            echappe = "\\n";
+            echappe = 'n';
             break;
         case '\r':
-            echappe = "\\r";
+            echappe = 'r';
             break;
         case '\\':
-            echappe = "\\\\";
+            echappe = '\\';
             break;
         case '\0':
-            echappe = "\\0";
+            echappe = '0';
             break;
         default:
+            *cible++ = c; // letters, and everything else that needs no escape
             continue;
         }
-        sortie.append(texte.data() + debut, i - debut);
-        sortie.append(echappe, 2);
-        debut = i + 1;
+        *cible++ = '\\';
+        *cible++ = echappe;
     }
-    sortie.append(texte.data() + debut, texte.size() - debut);
+    return cible;
 }
 
-// Analyses texts one at a time and writes their lines. The tense names are
-// converted to UTF-8 once, the infinitives as they are written.
+// Writes `n` in decimal at `p`; returns the end. The fields are mostly -1
+// to 9.
+char* EcritNombre(char* p, int n) {
+    if (n >= 0 && n <= 9) {
+        *p = static_cast<char>('0' + n);
+        return p + 1;
+    }
+    return std::to_chars(p, p + 12, n).ptr;
+}
+
+// Analyses texts one at a time and writes their lines. The tenses' fields
+// are converted to UTF-8 once, the infinitives as they are written.
 class CAnalyseTextes {
 public:
     CAnalyseTextes(const CBaseVerbes& base, CAnalyseur& analyseur)
@@ -81,7 +96,7 @@ public:
         char nom[kTailleNomTemps];
         for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
             base.NomTemps(t, nom, sizeof nom);
-            nomsTemps_[t] = Cp1252VersUtf8(nom);
+            temps_[t] = std::to_string(t) + '\t' + Cp1252VersUtf8(nom);
         }
     }
 
@@ -137,54 +152,47 @@ public:
     }
 
 private:
-    // The line of one reading of a text.
+    // The line of one reading of a text, assembled in `ligne_` and appended
+    // at once.
     void EcritLigne(const Texte& lu, const CLecture& r, std::string& sortie) {
-        const std::string_view texte = lu.PourAnalyse();
         // The echo shows what the analyser saw (the unknown-character mark
         // for a character that cp1252 cannot hold).
-        if (lu.ascii || (!lu.refuse && lu.fidele)) {
-            AjouteEchappe(sortie, lu.utf8);
-        } else if (lu.refuse) {
-            AjouteEchappe(sortie, echo_ = Cp1252VersUtf8(
-                                      Utf8VersCp1252(lu.utf8, nullptr, kCaractereInconnu)));
-        } else {
+        std::string_view echo = lu.utf8;
+        if (lu.refuse) {
+            echo = echo_ = Cp1252VersUtf8(Utf8VersCp1252(lu.utf8, nullptr, kCaractereInconnu));
+        } else if (!lu.ascii && !lu.fidele) {
+            const std::string_view texte = lu.PourAnalyse();
             if (echo_.size() < texte.size() * 3)
                 echo_.resize(texte.size() * 3);
-            AjouteEchappe(sortie, std::string_view(
-                                      echo_.data(),
-                                      static_cast<std::size_t>(
-                                          EcritCp1252EnUtf8(texte, echo_.data()) - echo_.data())));
+            echo = std::string_view(
+                echo_.data(),
+                static_cast<std::size_t>(EcritCp1252EnUtf8(texte, echo_.data()) - echo_.data()));
         }
-        // The ten other fields, assembled in a local buffer.
-        const std::string& nomTemps = NomTemps(r.temps);
-        char champs[128 + kTailleInfinitif * 3 + kTailleNomTemps * 3];
-        char* p = champs;
-        auto ajoute = [&p](std::string_view texte) {
-            std::memcpy(p, texte.data(), texte.size());
-            p += texte.size();
-        };
-        auto nombre = [&p](int n) { p = std::to_chars(p, p + 12, n).ptr; };
-        ajoute(r.Trouvee() ? "\t1\t" : "\t0\t");
-        nombre(r.verbe);
+        // The ten other fields: the verb's number and infinitive, the
+        // tense's number and name, five numbers.
+        constexpr std::size_t kChamps = 128 + kTailleInfinitif * 3 + kTailleNomTemps * 3;
+        if (ligne_.size() < echo.size() * 2 + kChamps)
+            ligne_.resize(echo.size() * 2 + kChamps);
+        char* const debut = ligne_.data();
+        char* p = EcritEchappe(echo, debut);
+        std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
+        p = EcritNombre(p + 3, r.verbe);
         *p++ = '\t';
         p = EcritCp1252EnUtf8(Infinitif(r.verbe), p);
         *p++ = '\t';
-        nombre(r.temps);
-        *p++ = '\t';
-        ajoute(nomTemps);
+        if (r.temps >= 0 && r.temps < base_.NbTemps && r.temps < kMaxTemps) {
+            std::memcpy(p, temps_[r.temps].data(), temps_[r.temps].size());
+            p += temps_[r.temps].size();
+        } else {
+            p = EcritNombre(p, r.temps); // no tense: an empty name
+            *p++ = '\t';
+        }
         for (int champ : {r.personne, r.negation, r.pronominale, r.interrogative, r.passive}) {
             *p++ = '\t';
-            nombre(champ);
+            p = EcritNombre(p, champ);
         }
         *p++ = '\n';
-        sortie.append(champs, static_cast<std::size_t>(p - champs));
-    }
-
-    const std::string& NomTemps(int temps) const {
-        static const std::string kAucun;
-        if (temps < 0 || temps >= base_.NbTemps || temps >= kMaxTemps)
-            return kAucun;
-        return nomsTemps_[temps];
+        sortie.append(debut, static_cast<std::size_t>(p - debut));
     }
 
     // The infinitive in cp1252, as CBaseVerbes::Infinitif gives it, read in
@@ -198,7 +206,8 @@ private:
 
     const CBaseVerbes& base_;
     CAnalyseur& analyseur_;
-    std::string nomsTemps_[kMaxTemps];
+    std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
+    std::string ligne_;            // EcritLigne's
     Texte courant_;
     std::string echo_;
 };
