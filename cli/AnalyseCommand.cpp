@@ -103,7 +103,8 @@ public:
     // A text read (UTF-8), what the analyser is given of it, and what it
     // has read of that.
     struct Texte {
-        std::string utf8, cp1252;
+        std::string_view utf8; // the caller's bytes, or `copie`
+        std::string copie, cp1252;
         bool ascii = true;
         bool refuse = false;
         bool fidele = true; // the cp1252 text gives utf8 back
@@ -112,9 +113,15 @@ public:
     };
 
     // Converts `texteUtf8` into `lu` and has the analyser read it; `lu`
-    // keeps its memory from one text to the next.
-    void Lit(std::string_view texteUtf8, Texte& lu) const {
-        lu.utf8.assign(texteUtf8);
+    // keeps its memory from one text to the next. The bytes of `texteUtf8`
+    // are read again when the line is written, unless `copie`: then `lu`
+    // keeps a copy of them.
+    void Lit(std::string_view texteUtf8, Texte& lu, bool copie = false) const {
+        if (copie) {
+            lu.copie.assign(texteUtf8);
+            texteUtf8 = lu.copie;
+        }
+        lu.utf8 = texteUtf8;
         // An ASCII text is the same in cp1252; any other goes through the
         // codec, composed first; a character that cp1252 cannot hold spoils
         // its word. A text that is not UTF-8 is refused: nothing is
@@ -212,17 +219,19 @@ private:
     std::string echo_;
 };
 
-// Calls `f(ligne)` for each line of standard input, read in large blocks (a
-// final "\r" is dropped). A text is a few words: the first
+// Calls `f(ligne, durable)` for each line of standard input, read in large
+// blocks (a final "\r" is dropped). A durable line lies in the block, which
+// stays as it is until `avantBloc()` is called before the next block is
+// read; one that is not must be copied by `f` to be kept. A text is a few words: the first
 // kLongueurMaxTexte bytes of a longer line are given and the rest of the
 // line is skipped with a note on stderr, so that a line that never ends
 // (/dev/zero) costs no memory.
-template <typename F> void LignesEntree(F&& f) {
+template <typename F, typename G> void LignesEntree(F&& f, G&& avantBloc) {
     constexpr std::size_t kLongueurMaxTexte = 4096;
-    auto lit = [&f](std::string_view ligne) {
+    auto lit = [&f](std::string_view ligne, bool durable) {
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.remove_suffix(1);
-        f(ligne);
+        f(ligne, durable);
     };
     // A line cut by the end of a block waits in `reste` for the next one.
     std::vector<char> bloc(std::size_t{1} << 16);
@@ -245,17 +254,21 @@ template <typename F> void LignesEntree(F&& f) {
                      "e\n",
                      numero, kLongueurMaxTexte);
     };
-    std::size_t n;
-    while ((n = std::fread(bloc.data(), 1, bloc.size(), stdin)) > 0) {
+    for (bool premier = true;; premier = false) {
+        if (!premier)
+            avantBloc();
+        const std::size_t n = std::fread(bloc.data(), 1, bloc.size(), stdin);
+        if (n == 0)
+            break;
         const char* p = bloc.data();
         const char* const fin = p + n;
         while (const char* saut = static_cast<const char*>(std::memchr(p, '\n', fin - p))) {
             if (reste.empty() && !coupee &&
                 static_cast<std::size_t>(saut - p) <= kLongueurMaxTexte) {
-                lit(std::string_view(p, saut - p));
+                lit(std::string_view(p, saut - p), true);
             } else {
                 ajoute(p, saut);
-                lit(reste);
+                lit(reste, false);
                 reste.clear();
                 coupee = false;
             }
@@ -265,7 +278,7 @@ template <typename F> void LignesEntree(F&& f) {
         ajoute(p, fin);
     }
     if (!reste.empty() || coupee)
-        lit(reste);
+        lit(reste, false);
 }
 
 // One text per line of standard input. The texts are read a few lines ahead
@@ -280,17 +293,22 @@ void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
         textes.Analyse(attente[analyses++ % kAvance], sortie.Tampon());
         sortie.VideSiPlein();
     };
-    LignesEntree([&](std::string_view ligne) {
-        if (lus - analyses == kAvance)
+    auto analyseTout = [&] {
+        while (analyses < lus)
             analyseSuivant();
-        textes.Lit(ligne, attente[lus % kAvance]);
-        // Halfway: the record of a text read kAvance / 2 texts ago.
-        if (lus >= kAvance / 2)
-            textes.PrepareFiches(attente[(lus - kAvance / 2) % kAvance]);
-        ++lus;
-    });
-    while (analyses < lus)
-        analyseSuivant();
+    };
+    LignesEntree(
+        [&](std::string_view ligne, bool durable) {
+            if (lus - analyses == kAvance)
+                analyseSuivant();
+            textes.Lit(ligne, attente[lus % kAvance], !durable);
+            // Halfway: the record of a text read kAvance / 2 texts ago.
+            if (lus >= kAvance / 2)
+                textes.PrepareFiches(attente[(lus - kAvance / 2) % kAvance]);
+            ++lus;
+        },
+        analyseTout); // the texts waiting lie in the block about to be read over
+    analyseTout();
 }
 
 } // namespace
@@ -343,10 +361,12 @@ int CommandeAnalyse(int argc, char** argv) {
     if (entree && !toutes) {
         AnalyseEntree(textes, sortie);
     } else if (entree) {
-        LignesEntree([&](std::string_view ligne) {
-            textes.AnalyseToutes(ligne, sortie.Tampon());
-            sortie.VideSiPlein();
-        });
+        LignesEntree(
+            [&](std::string_view ligne, bool) {
+                textes.AnalyseToutes(ligne, sortie.Tampon());
+                sortie.VideSiPlein();
+            },
+            [] {});
     } else {
         for (; i < argc; ++i) {
             if (toutes)
