@@ -248,6 +248,34 @@ std::string Utf8Affichable(std::string_view utf8) {
 bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele) {
     // Never longer than the UTF-8 text: written in place, then cut.
     cp1252.resize(utf8.size());
+    // Most typed French is ASCII and the two-byte letters of Latin-1
+    // (U+00A0 to U+00FF, the same code in cp1252), with no combining mark
+    // to compose: converted as it is read. Anything else starts again below.
+    {
+        char* sortie = cp1252.data();
+        std::size_t i = 0;
+        for (; i < utf8.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(utf8[i]);
+            if (c < 0x80) {
+                *sortie++ = static_cast<char>(c);
+                continue;
+            }
+            if (i + 1 == utf8.size())
+                break;
+            const unsigned char suite = static_cast<unsigned char>(utf8[i + 1]);
+            if (!((c == 0xC2 && suite >= 0xA0 && suite <= 0xBF) ||
+                  (c == 0xC3 && suite >= 0x80 && suite <= 0xBF)))
+                break;
+            *sortie++ = static_cast<char>((c & 0x03) << 6 | (suite & 0x3F));
+            ++i;
+        }
+        if (i == utf8.size()) {
+            cp1252.resize(static_cast<std::size_t>(sortie - cp1252.data()));
+            if (fidele)
+                *fidele = true;
+            return true;
+        }
+    }
     char* sortie = cp1252.data();
     bool tel = true; // every character kept as it was
     // One pass: each character waits until the next one is known, since a

@@ -65,6 +65,10 @@ TEST(Codec, TypedText) {
     } cas[] = {
         {"composed already", "mang\xC3\xA9", true, "mang\xE9"},
         {"letter and combining acute", "mange\xCC\x81", true, "mang\xE9"},
+        {"no-break space and y diaeresis, as they are", "a\xC2\xA0\xC3\xBF", true, "a\xA0\xFF"},
+        {"composed letter then a mark", "\xC3\xA9\xCC\x88", true,
+         std::string("\xE9") + kCaractereInconnu},
+        {"C1 control, which cp1252 lacks", "a\xC2\x9F", true, std::string("a") + kCaractereInconnu},
         {"capital, cedilla, diaeresis, caron",
          "E\xCC\x80"
          "c\xCC\xA7"
