@@ -714,7 +714,7 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // Then those that match once folded, less the ones already given. A
     // word without accents is its own folded text: its record holds them.
     char pli[kTailleForme];
-    if (!TablePliage().Plie(mot, n, pli)) {
+    if (cle.pliage == Cle::SansAccent || !TablePliage().Plie(mot, n, pli)) {
         for (; suite && nb < max; suite = lecteur.Suivante(d))
             if (d.verbe < nbVerbes_)
                 lectures[nb++] = lecture(d, false);
@@ -727,8 +727,9 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // texts, which the perfect hash gives a case of its own: no need to
     // check it.
     int octetsPli = 0;
-    const unsigned char* p = Fiche(pli, n, cle.hachePli ? cle.hachePli : Hache(pli, n, graine_),
-                                   octetsPli, e != nullptr);
+    const unsigned char* p =
+        Fiche(pli, n, cle.pliage == Cle::Accentue ? cle.hachePli : Hache(pli, n, graine_),
+              octetsPli, e != nullptr);
     CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli),
                         debuts_[static_cast<unsigned char>(pli[0])]);
     std::uint64_t ordre[256];
@@ -763,11 +764,15 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
     // With accents folded, an accented word is searched a second time,
     // folded (Lectures).
     char pli[kTailleForme];
-    if (accents == 0 && n < static_cast<std::size_t>(kTailleForme) &&
-        TablePliage().Plie(mot, n, pli)) {
-        cle.hachePli = Hache(pli, n, graine_);
-        __builtin_prefetch(&pilotes_[SeauDe(cle.hachePli, nbSeaux_)]);
+    if (accents != 0 || n >= static_cast<std::size_t>(kTailleForme))
+        return cle;
+    if (!TablePliage().Plie(mot, n, pli)) {
+        cle.pliage = Cle::SansAccent;
+        return cle;
     }
+    cle.pliage = Cle::Accentue;
+    cle.hachePli = Hache(pli, n, graine_);
+    __builtin_prefetch(&pilotes_[SeauDe(cle.hachePli, nbSeaux_)]);
     return cle;
 }
 
@@ -776,15 +781,16 @@ void CIndexFormes::PrepareFiche(Cle cle) const {
         return;
     // The line of cases, and the records of the whole line: where they
     // start is in a small array that stays in the cache.
-    for (const std::uint64_t h : {cle.hache, cle.hachePli}) {
-        if (h == 0)
-            continue;
+    auto prepare = [this](std::uint64_t h) {
         const std::uint32_t ligne = CaseDe(h) / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
         const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
         for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
             __builtin_prefetch(lectures_ + p);
-    }
+    };
+    prepare(cle.hache);
+    if (cle.pliage == Cle::Accentue)
+        prepare(cle.hachePli);
 }
 
 int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne,

@@ -116,11 +116,13 @@ public:
     int Lectures(std::string_view mot, int accents, LectureTrouvee* lectures, int max) const;
 
     // What Prepare computes of a word, that Lectures would compute again:
-    // the hash of the word and, for a word with accents searched with
-    // accents folded, that of its folded text (0: not computed).
+    // the hash of the word and, for a search with accents folded, whether
+    // the word has accents to fold, and the hash of its folded text.
     struct Cle {
+        enum Pliage : std::uint8_t { Inconnu, SansAccent, Accentue };
         std::uint64_t hache = 0;
-        std::uint64_t hachePli = 0;
+        std::uint64_t hachePli = 0; // when Accentue
+        Pliage pliage = Inconnu;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
     int Lectures(std::string_view mot, Cle cle, int accents, LectureTrouvee* lectures,
