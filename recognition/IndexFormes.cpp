@@ -36,9 +36,15 @@ std::uint64_t Hache(const char* mot, std::size_t n, std::uint64_t graine) {
         h ^= h >> 29;
     }
     if (i < n) {
+        // The last n - i bytes, the first in the low byte.
         std::uint64_t k = 0;
-        for (std::size_t j = 0; i + j < n; ++j)
-            k |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i + j])) << (8 * j);
+        if (std::endian::native == std::endian::little && n >= 8) {
+            std::memcpy(&k, mot + n - 8, 8); // the eight last bytes
+            k >>= 8 * (8 - (n - i));
+        } else {
+            for (std::size_t j = 0; i + j < n; ++j)
+                k |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i + j])) << (8 * j);
+        }
         h = (h ^ k) * kMul;
         h ^= h >> 29;
     }
