@@ -786,17 +786,17 @@ void CIndexFormes::PrepareFiche(Cle cle) const {
     if (nbCases_ == 0)
         return;
     // The line of cases, and the records of the whole line: where they
-    // start is in a small array that stays in the cache.
-    auto prepare = [this](std::uint64_t h) {
-        const std::uint32_t ligne = CaseDe(h) / kCasesParLigne;
+    // start is in a small array that stays in the cache. (In a loop, not a
+    // function of its own: a function that only prefetches counts for GCC
+    // as one without effects, whose calls it may drop.)
+    const int nbTextes = cle.pliage == Cle::Accentue ? 2 : 1;
+    for (int i = 0; i < nbTextes; ++i) {
+        const std::uint32_t ligne = CaseDe(i == 0 ? cle.hache : cle.hachePli) / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
         const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
         for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
             __builtin_prefetch(lectures_ + p);
-    };
-    prepare(cle.hache);
-    if (cle.pliage == Cle::Accentue)
-        prepare(cle.hachePli);
+    }
 }
 
 int CIndexFormes::Cherche(const char* mot, int* verbe, int* temps, int* personne,
