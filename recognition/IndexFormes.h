@@ -23,7 +23,8 @@
 // first byte of each verb's present "je" form. The texts themselves are not
 // stored: the forms are the engine's, so a hit is checked by building the
 // form of the record's first reading again (folded when the record has no
-// exact reading) and comparing it with the word.
+// exact reading) and comparing it with the word. The folded text of a word
+// found exactly needs no check: it is one of the texts, with its own case.
 //
 // Layout. Flat arrays only: a minimal perfect hash of the texts (a 16-bit
 // pilot per bucket of about five texts picks where each text of the bucket
