@@ -5,6 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${QUORVEL_BUILD_DIR:-build}"
+# A new build folder is made with Ninja when it is there (install-deps.sh
+# installs it); one made before keeps its generator.
+generateur=()
+if [ ! -f "$build_dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  generateur=(-G Ninja)
+fi
+# Debug information: line tables only (-g1), which backtraces and the
+# sanitizers' reports need; full variable information costs a third of the
+# compile time and the package strips it anyway.
 # shellcheck disable=SC2086
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUORVEL_CMAKE_ARGS:-}
+cmake -S . -B "$build_dir" "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" ${QUORVEL_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j"$(nproc)"

@@ -6,10 +6,11 @@
 # pages) serve the Debian package. qt6-tools-dev (CMake's Qt6LinguistTools)
 # and qt6-l10n-tools (lrelease, lconvert) build the English interface;
 # qt6-translations-l10n holds Qt's own French texts.
+# ninja-build builds faster than make (scripts/build.sh uses it when present).
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config python3
+  build-essential cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libgl-dev libcurl4-openssl-dev
