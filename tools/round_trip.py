@@ -24,67 +24,62 @@ Usage: python3 tools/round_trip.py --conjugaison build/cli/conjugaison
            [--minimum 99.9] [--echecs N] [--modes exact,plie]
 """
 import argparse
-import array
 import collections
+import concurrent.futures
 import csv
 import fnmatch
+import gc
 import os
+import re
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPTIONS = ["", "--negative", "--interrogative", "--pronominale", "--passive"]
-PLIE = str.maketrans("âéèêîïûç", "aeeeiiuc")
+BITS = {"--negative": 8, "--pronominale": 4, "--interrogative": 2, "--passive": 1}
+# The letters that folding takes the accents off, in UTF-8.
+PLIE = [(a.encode(), b.encode()) for a, b in zip("âéèêîïûç", "aeeeiiuc")]
+# A reading is (verb, tense, person, flags), as the bytes that
+# `conjugaison --analyse` writes: flags are its last four columns
+# (negation, pronominal, interrogative, passive).
+DRAPEAUX = [b"\t".join(b"1" if d & bit else b"0" for bit in (8, 4, 2, 1)) for d in range(16)]
+LECTURE = re.compile(rb"\t[01]\t(-?\d+)\t[^\t\n]*\t(-?\d+)\t[^\t\n]*\t(-?\d+)\t([01]\t[01]\t[01]\t[01])$",
+                     re.MULTILINE)
+AUCUNE = None
 
 
-def tsv(conjugaison, option):
-    """The lines of the whole database for one option: (verb, tense, person, sentence)."""
-    commande = [conjugaison, "--tsv", "--tout"] + ([option] if option else [])
-    sortie = subprocess.run(commande, check=True, capture_output=True, text=True,
-                            encoding="utf-8").stdout
-    for ligne in sortie.splitlines():
-        v, _inf, t, p, _mot, phrase = ligne.split("\t")
-        yield int(v), int(t), int(p), phrase
+def lance(conjugaison, options, entree=None):
+    """The standard output of one run of conjugaison, as bytes."""
+    return subprocess.run([conjugaison, *options], input=entree, check=True,
+                          capture_output=True).stdout
 
 
-def tape(phrase):
-    """The sentence as a person types it: no leading space, "que" in lower case."""
-    phrase = phrase.strip()
-    if phrase.startswith("Que ") or phrase.startswith("Qu'"):
-        phrase = "q" + phrase[1:]
-    return phrase
+def lignes(sortie):
+    """The lines of a program's output, without the last line break."""
+    liste = sortie.split(b"\n")
+    if liste and not liste[-1]:
+        liste.pop()
+    return liste
 
 
-def paquet(v, t, p, drapeaux):
-    """A reading and its four flags as one integer."""
-    return (((v * 32 + t) * 8 + p) << 4) | drapeaux
-
-
-def analyse(conjugaison, textes, accents):
-    """The packed reading of each text, in order."""
-    options = ["--analyse"] + (["--accents"] if accents else []) + ["-"]
-    entree = "".join(t + "\n" for t in textes)
-    sortie = subprocess.run([conjugaison, *options], input=entree, check=True,
-                            capture_output=True, text=True, encoding="utf-8").stdout
-    lus = []
-    for ligne in sortie.splitlines():
-        c = ligne.split("\t")
-        v, t, p = int(c[2]), int(c[4]), int(c[6])
-        drapeaux = int(c[7]) << 3 | int(c[8]) << 2 | int(c[9]) << 1 | int(c[10])
-        lus.append(paquet(v, t, p, drapeaux) if v >= 0 else -1)
-    if len(lus) != len(textes):
-        sys.exit("--analyse wrote %d lines for %d texts" % (len(lus), len(textes)))
+def lectures(sortie, attendues):
+    """The reading of each line of `conjugaison --analyse -`, in order
+    (AUCUNE when there is none)."""
+    lus = [AUCUNE if r[0] == b"-1" else r for r in LECTURE.findall(sortie)]
+    if len(lus) != attendues or sortie.count(b"\n") != attendues:
+        sys.exit("--analyse wrote %d lines for %d texts" % (sortie.count(b"\n"), attendues))
     return lus
 
 
-def lisible(paquet_):
-    if paquet_ < 0:
+def lisible(lecture):
+    if lecture is AUCUNE:
         return "nothing"
-    d = paquet_ & 15
-    x = paquet_ >> 4
-    return "verb %d tense %d person %d%s%s%s%s" % (
-        x // 256, (x // 8) % 32, x % 8, " neg" if d & 8 else "", " pron" if d & 4 else "",
-        " inter" if d & 2 else "", " passive" if d & 1 else "")
+    v, t, p, d = lecture
+    neg, pron, inter, passive = d.split(b"\t")
+    return "verb %s tense %s person %s%s%s%s%s" % (
+        v.decode(), t.decode(), p.decode(), " neg" if neg == b"1" else "",
+        " pron" if pron == b"1" else "", " inter" if inter == b"1" else "",
+        " passive" if passive == b"1" else "")
 
 
 def raisons():
@@ -115,30 +110,62 @@ def main():
     parser.add_argument("--strict", action="store_true",
                         help="fail when a sentence that is not read back has no listed reason")
     args = parser.parse_args()
+    # Millions of lines make millions of small objects and no cycles: the
+    # cycle collector would walk them again and again for nothing.
+    gc.disable()
     modes = args.modes.split(",")
     liste = raisons()
 
-    # Every line of every option: its typed text, its own reading with the
-    # flags that its sentence says, per option in the order written.
-    simples = list(tsv(args.conjugaison, ""))
+    # The five tables at once: each run is short, and they overlap.
+    with concurrent.futures.ThreadPoolExecutor(len(OPTIONS)) as pool:
+        sorties = list(pool.map(
+            lambda option: lance(args.conjugaison, ["--tsv", "--tout"] + ([option] if option else [])),
+            OPTIONS))
+
+    # Every line of every option: the number of its typed text among the
+    # distinct texts, and its own reading with the flags that its sentence
+    # says, per option in the order written. Texts are typed as a person
+    # would: no leading space, "que" in lower case.
+    simples = [ligne.split(b"\t") for ligne in lignes(sorties[0])]
     # The verbs that have only the pronominal voice write their reflexive
     # pronoun in every sentence but the participle's (il s'abade).
-    pronominaux = {v for v, t, p, phrase in simples
-                   if t == 0 and p == 2 and phrase.startswith(("il se ", "il s'"))}
-    lignes = {}
-    for option in OPTIONS:
-        source = simples if not option else tsv(args.conjugaison, option)
-        bit = {"--negative": 8, "--pronominale": 4, "--interrogative": 2, "--passive": 1}.get(option, 0)
-        textes, propres = [], array.array("q")
-        for i, (v, t, p, phrase) in enumerate(source):
-            if not phrase.strip():
+    pronominaux = {v for v, _i, t, p, _m, phrase in simples
+                   if t == b"0" and p == b"2" and phrase.startswith((b"il se ", b"il s'"))}
+    phrases_simples = [rangee[5] for rangee in simples]
+    del simples
+    numeros = {}
+    tables = {}
+    for option, sortie in zip(OPTIONS, sorties):
+        bit = BITS.get(option, 0)
+        ids, propres = [], []
+        ajoute_id, ajoute_propre = ids.append, propres.append
+        numero = numeros.setdefault
+        for i, ligne in enumerate(lignes(sortie)):
+            v, _inf, t, p, _mot, phrase = ligne.split(b"\t")
+            texte = phrase.strip()
+            if not texte:
                 continue
-            drapeaux = bit if bit and phrase != simples[i][3] else 0
-            if v in pronominaux and t != 20:
+            if texte.startswith((b"Que ", b"Qu'")):
+                texte = b"q" + texte[1:]
+            drapeaux = bit if bit and phrase != phrases_simples[i] else 0
+            if v in pronominaux and t != b"20":
                 drapeaux |= 4
-            textes.append(tape(phrase))
-            propres.append(paquet(v, t, p, drapeaux))
-        lignes[option] = (textes, propres)
+            ajoute_id(numero(texte, len(numeros)))
+            ajoute_propre((v, t, p, DRAPEAUX[drapeaux]))
+        tables[option] = (ids, propres)
+    del sorties, phrases_simples
+    distincts = list(numeros)
+    del numeros
+
+    # Each distinct text is read once per mode; both modes are read at the
+    # same time.
+    entree = b"".join(texte + b"\n" for texte in distincts)
+    with concurrent.futures.ThreadPoolExecutor(len(modes)) as pool:
+        sorties = dict(zip(modes, pool.map(
+            lambda mode: lance(args.conjugaison,
+                               ["--analyse"] + (["--accents"] if mode == "exact" else []) + ["-"],
+                               entree),
+            modes)))
 
     echec = False
     print("%-16s %-6s %9s %9s %9s %8s %9s" % ("option", "mode", "sentences", "read back",
@@ -146,36 +173,52 @@ def main():
     inexpliques = []
     parRaison = collections.Counter()
     for mode in modes:
-        cle = (lambda texte: texte.translate(PLIE)) if mode == "plie" else (lambda texte: texte)
-        # What every distinct sentence may be read as: the reading of any
-        # line, of any option, that writes it.
-        acceptes = collections.defaultdict(set)
+        lus = lectures(sorties.pop(mode), len(distincts))
+        # What a text may be read as: the reading of any line, of any
+        # option, that writes it; with accents folded, that writes the same
+        # folded text (il eut aimé, il eût aimé). A line read as its own
+        # reading needs no more; the texts of the others are gathered, then
+        # every line of the same (folded) text adds its reading.
+        if mode == "plie":
+            plies = entree
+            for accent, lettre in PLIE:
+                plies = plies.replace(accent, lettre)
+            cle = lignes(plies)
+            del plies
+        else:
+            cle = range(len(distincts))
+        autres = {}
         for option in OPTIONS:
-            textes, propres = lignes[option]
-            for texte, propre in zip(textes, propres):
-                acceptes[cle(texte)].add(propre)
-        distincts = sorted({texte for option in OPTIONS for texte in lignes[option][0]})
-        lus = dict(zip(distincts, analyse(args.conjugaison, distincts, mode == "exact")))
+            ids, propres = tables[option]
+            autres[option] = [(i, propre) for i, propre in zip(ids, propres) if lus[i] != propre]
+        acceptes = {cle[i]: set() for option in OPTIONS for i, _propre in autres[option]}
+        for option in OPTIONS:
+            ids, propres = tables[option]
+            for i, propre in zip(ids, propres):
+                ensemble = acceptes.get(cle[i])
+                if ensemble is not None:
+                    ensemble.add(propre)
         total = bons = 0
         for option in OPTIONS:
-            textes, propres = lignes[option]
-            justes = exacts = expliques = 0
-            for texte, propre in zip(textes, propres):
-                lu = lus[texte]
-                if lu in acceptes[cle(texte)]:
+            ids, propres = tables[option]
+            justes = exacts = len(ids) - len(autres[option])
+            expliques = 0
+            for i, propre in autres[option]:
+                lu = lus[i]
+                if lu in acceptes[cle[i]]:
                     justes += 1
-                    exacts += lu == propre
                     continue
+                texte = distincts[i].decode()
                 pourquoi = raison(liste, option, texte)
                 if pourquoi:
                     expliques += 1
                     parRaison[(mode, pourquoi)] += 1
                 else:
                     inexpliques.append((option or "plain", mode, texte, propre, lu))
-            taux = 100.0 * justes / len(textes)
-            print("%-16s %-6s %9d %9d %9d %8d %8.3f%%" % (option or "plain", mode, len(textes),
+            taux = 100.0 * justes / len(ids)
+            print("%-16s %-6s %9d %9d %9d %8d %8.3f%%" % (option or "plain", mode, len(ids),
                                                         justes, exacts, expliques, taux))
-            total += len(textes)
+            total += len(ids)
             bons += justes
             if taux < args.minimum:
                 echec = True
