@@ -131,7 +131,9 @@ def main():
     # pronoun in every sentence but the participle's (il s'abade).
     pronominaux = {v for v, _i, t, p, _m, phrase in simples
                    if t == b"0" and p == b"2" and phrase.startswith((b"il se ", b"il s'"))}
-    phrases_simples = [rangee[5] for rangee in simples]
+    # The plain sentence of each verb, tense and person: an option's line
+    # has the option's flag when it writes another sentence.
+    phrases_simples = {(v, t, p): phrase for v, _i, t, p, _m, phrase in simples}
     del simples
     numeros = {}
     tables = {}
@@ -140,14 +142,14 @@ def main():
         ids, propres = [], []
         ajoute_id, ajoute_propre = ids.append, propres.append
         numero = numeros.setdefault
-        for i, ligne in enumerate(lignes(sortie)):
+        for ligne in lignes(sortie):
             v, _inf, t, p, _mot, phrase = ligne.split(b"\t")
             texte = phrase.strip()
             if not texte:
                 continue
             if texte.startswith((b"Que ", b"Qu'")):
                 texte = b"q" + texte[1:]
-            drapeaux = bit if bit and phrase != phrases_simples[i] else 0
+            drapeaux = bit if bit and phrase != phrases_simples[(v, t, p)] else 0
             if v in pronominaux and t != b"20":
                 drapeaux |= 4
             ajoute_id(numero(texte, len(numeros)))
