@@ -12,8 +12,8 @@ if [ ! -f "$build_dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   generateur=(-G Ninja)
 fi
 # Debug information: line tables only (-g1), which backtraces and the
-# sanitizers' reports need; full variable information costs a third of the
-# compile time and the package strips it anyway.
+# sanitizers' reports need; full variable information (-g) makes the whole
+# build take a third longer, and the package strips it anyway.
 # shellcheck disable=SC2086
 cmake -S . -B "$build_dir" "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" ${QUORVEL_CMAKE_ARGS:-}
