@@ -1,5 +1,6 @@
 #include "desktop/Accessibilite.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
@@ -54,12 +55,14 @@ void SetTemoinAccessible(TemoinAccessible temoin) {
 
 namespace {
 
-class CRadioAccessible : public QAccessibleWidget {
+// A radio button or a check box: named by its caption without the mnemonic
+// mark, checkable, checked as it is; each kind says its own actions.
+class CCochableAccessible : public QAccessibleWidget {
 public:
-    explicit CRadioAccessible(CBoutonRadio* bouton)
-        : QAccessibleWidget(bouton, QAccessible::RadioButton) {}
+    CCochableAccessible(QAbstractButton* bouton, QAccessible::Role role)
+        : QAccessibleWidget(bouton, role) {}
 
-    QRadioButton* Bouton() const { return static_cast<QRadioButton*>(widget()); }
+    QAbstractButton* Bouton() const { return static_cast<QAbstractButton*>(widget()); }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && Bouton()->accessibleName().isEmpty())
             return Bouton()->text().remove(QLatin1Char('&'));
@@ -71,6 +74,13 @@ public:
         etat.checked = Bouton()->isChecked();
         return etat;
     }
+};
+
+class CRadioAccessible : public CCochableAccessible {
+public:
+    explicit CRadioAccessible(CBoutonRadio* bouton)
+        : CCochableAccessible(bouton, QAccessible::RadioButton) {}
+
     QStringList actionNames() const override {
         QStringList noms = QAccessibleWidget::actionNames();
         if (Bouton()->isEnabled())
@@ -92,32 +102,20 @@ QAccessibleInterface* FabriqueRadio(const QString& classe, QObject* objet) {
     return nullptr;
 }
 
-class CCaseAccessible : public QAccessibleWidget {
+class CCaseAccessible : public CCochableAccessible {
 public:
     explicit CCaseAccessible(CCaseACocher* caseACocher)
-        : QAccessibleWidget(caseACocher, QAccessible::CheckBox) {}
+        : CCochableAccessible(caseACocher, QAccessible::CheckBox) {}
 
-    QCheckBox* Case() const { return static_cast<QCheckBox*>(widget()); }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && Case()->accessibleName().isEmpty())
-            return Case()->text().remove(QLatin1Char('&'));
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State etat = QAccessibleWidget::state();
-        etat.checkable = true;
-        etat.checked = Case()->isChecked();
-        return etat;
-    }
     QStringList actionNames() const override {
         QStringList noms = QAccessibleWidget::actionNames();
-        if (Case()->isEnabled())
+        if (Bouton()->isEnabled())
             noms = QStringList{toggleAction(), pressAction()} + noms;
         return noms;
     }
     void doAction(const QString& action) override {
-        if ((action == pressAction() || action == toggleAction()) && Case()->isEnabled())
-            Case()->click();
+        if ((action == pressAction() || action == toggleAction()) && Bouton()->isEnabled())
+            Bouton()->click();
         else
             QAccessibleWidget::doAction(action);
     }

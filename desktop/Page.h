@@ -36,8 +36,8 @@ public:
     double FacteurZoom() const { return zoom_; }
 
     // Where the page tells the user about a failure; none: stderr.
-    void SetMessages(CMessages* messages) { messages_ = messages; }
-    CMessages& Messages() const { return messages_ ? *messages_ : console_; }
+    void SetMessages(CMessages* messages) { messages_.Donne(messages); }
+    CMessages& Messages() const { return messages_.Sink(); }
 
     // The page's search field, which Ctrl+L and Ctrl+F reach; none by
     // default.
@@ -72,8 +72,7 @@ private:
     CControles controles_;
     Ancrages ancrages_;
     double zoom_ = 1.0;
-    CMessages* messages_ = nullptr;
-    mutable CMessagesConsole console_;
+    CMessagesDonnes messages_;
 };
 
 } // namespace quorvel

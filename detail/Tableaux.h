@@ -30,8 +30,8 @@ public:
     ~CTableaux() override;
 
     // Where printing failures are told; none: stderr.
-    void SetMessages(CMessages* messages) { messages_ = messages; }
-    CMessages& Messages() const { return messages_ ? *messages_ : console_; }
+    void SetMessages(CMessages* messages) { messages_.Donne(messages); }
+    CMessages& Messages() const { return messages_.Sink(); }
 
     // The zoom the tables are painted at (1 for 100 %); the dialog sets it.
     void SetZoom(double facteur);
@@ -119,8 +119,7 @@ private:
     SourceImprimante parDefaut_ = &CTableaux::ImprimanteSysteme;
     CContexteDessin* temoin_ = nullptr;
     double zoom_ = 1.0;
-    CMessages* messages_ = nullptr;
-    mutable CMessagesConsole console_;
+    CMessagesDonnes messages_;
 };
 
 } // namespace quorvel

@@ -34,6 +34,17 @@ public:
     void Affiche(const std::string& texteCp1252) override;
 };
 
+// The sink a part of the program was given, or stderr while it has none.
+class CMessagesDonnes {
+public:
+    void Donne(CMessages* messages) { messages_ = messages; }
+    CMessages& Sink() const { return messages_ ? *messages_ : console_; }
+
+private:
+    CMessages* messages_ = nullptr;
+    mutable CMessagesConsole console_;
+};
+
 // Keeps the messages instead of showing them; never blocks.
 class CMessagesEnregistres : public CMessages {
 public:
