@@ -2,10 +2,15 @@
 // the first time: the text form of the keys read back unchanged, and a save
 // through the key (one value changed, every other line kept) reads back as
 // the first reading with that one value changed.
+//
+// The file lives in /dev/shm (else /tmp). When the machine cannot hold it
+// (a full or failing file system), the input is skipped: that says nothing
+// of the store. A broken property is named on stderr before the abort, so
+// that the log of a run says which one.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -38,6 +43,19 @@ bool Lit(const std::string& texte, Contenu& contenu) {
     return true;
 }
 
+bool Ecrit(const std::string& chemin, const std::string& texte) {
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
+    return std::fclose(f) == 0 && ecrit;
+}
+
+[[noreturn]] void Echoue(const char* propriete) {
+    std::fprintf(stderr, "fuzz_reglages: %s\n", propriete);
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -53,19 +71,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     AnalyseTexte(texte, cles);
     Contenu forme;
     if (!Lit(FormeTexte(cles), forme) || forme != premier)
-        std::abort();
+        Echoue("the text form does not read back as the text it was made from");
 
-    { std::ofstream(chemin, std::ios::binary | std::ios::trunc) << texte; }
+    if (!Ecrit(chemin, texte))
+        return 0;
     CCleRegistre cle;
-    if (!cle.Cree(chemin, "Software\\Quorvel"))
-        std::abort();
+    if (!cle.Cree(chemin, "Software\\Quorvel")) {
+        // A file that reads as settings is never refused; a folder that
+        // cannot take the temporary file right now is the machine's state.
+        if (cle.Illisible())
+            Echoue("the store refused a file that reads as settings");
+        return 0;
+    }
     const unsigned char top[4] = {0x78, 0x56, 0x34, 0x12};
     cle.EcritValeur("Top", REG_DWORD, top, sizeof top);
     Contenu apres;
     if (!Lit(cle.Texte(), apres))
-        std::abort();
+        Echoue("the text the key would write is no settings file");
     premier["software\\quorvel"]["top"] = {REG_DWORD, std::string("\x78\x56\x34\x12", 4)};
     if (apres != premier)
-        std::abort();
+        Echoue("the text the key would write lost or changed another value");
     return 0;
 }

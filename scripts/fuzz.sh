@@ -70,5 +70,15 @@ for cible_long in fuzz_bloc_verbes:4096 fuzz_bloc_temps:4096 fuzz_bloc_modeles:8
   execs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$journal" | grep -Eo '[0-9]+$' || true)
   [ -n "$execs" ] || execs=$(grep -Eo '^#[0-9]+' "$journal" | tail -1 | tr -d '#')
   printf '%-22s %12s executions  %s\n' "$cible" "${execs:-?}" "$resultat"
+  if [ "$resultat" != ok ]; then
+    # What broke, for a log that is all one gets of a machine that is gone:
+    # the report's first lines and the input that did it, in hex.
+    grep -m 12 -E '^(fuzz_|==[0-9]+==|SUMMARY|.*runtime error|    #[0-9] )' "$journal" | sed 's/^/    /' || true
+    for trouvaille in "$build_dir/trouvailles/$cible"/*; do
+      [ -f "$trouvaille" ] || continue
+      echo "    $trouvaille:"
+      head -c 2048 "$trouvaille" | od -A d -t x1z | sed 's/^/      /'
+    done
+  fi
 done
 exit $status
