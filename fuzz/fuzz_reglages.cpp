@@ -3,17 +3,21 @@
 // through the key (one value changed, every other line kept) reads back as
 // the first reading with that one value changed.
 //
-// The file lives in /dev/shm (else /tmp). When the machine cannot hold it
-// (a full or failing file system), the input is skipped: that says nothing
-// of the store. A broken property is named on stderr before the abort, so
-// that the log of a run says which one.
+// The file lives in a folder of this run's own, made in /dev/shm (else
+// /tmp) under a random name: a process id is no unique name where
+// containers share /dev/shm, and another run writing the same file would
+// change it under this one. When the machine cannot hold the file (a full
+// or failing file system), the input is skipped: that says nothing of the
+// store. A broken property is named on stderr before the abort, so that
+// the log of a run says which one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 #include "settings/Registre.h"
 
@@ -51,6 +55,26 @@ bool Ecrit(const std::string& chemin, const std::string& texte) {
     return std::fclose(f) == 0 && ecrit;
 }
 
+std::string dossierDuPassage;
+
+void EffaceDossierDuPassage() {
+    std::filesystem::remove_all(dossierDuPassage);
+}
+
+// The settings file of this run, in its own folder, removed at exit; empty
+// when no folder could be made.
+std::string FichierDuPassage() {
+    for (const char* racine : {"/dev/shm", "/tmp"}) {
+        std::string modele = std::string(racine) + "/quorvel-fuzz-XXXXXX";
+        if (mkdtemp(modele.data())) {
+            dossierDuPassage = modele;
+            std::atexit(EffaceDossierDuPassage);
+            return modele + "/quorvel.reg";
+        }
+    }
+    return {};
+}
+
 [[noreturn]] void Echoue(const char* propriete) {
     std::fprintf(stderr, "fuzz_reglages: %s\n", propriete);
     std::abort();
@@ -59,9 +83,9 @@ bool Ecrit(const std::string& chemin, const std::string& texte) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static const std::string chemin =
-        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-        "/quorvel-fuzz-" + std::to_string(getpid()) + ".reg";
+    static const std::string chemin = FichierDuPassage();
+    if (chemin.empty())
+        return 0;
     const std::string texte(reinterpret_cast<const char*>(donnees), taille);
 
     Contenu premier;
