@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSessionManager>
-#include <initializer_list>
 
 #include "app/DlgSheet.h"
 #include "database/BaseVerbes.h"
@@ -130,24 +129,17 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     auto courant = std::make_unique<CVerbeCourant>();
 
     // The sheet owns its pages (their Qt parent); they go with it, before
-    // the settings are saved.
+    // the settings are saved. The window opens on the search page; the
+    // others are made right after its first paint (`AddPageDifferee`), so
+    // that the window shows sooner.
     Etape("pages");
-    auto* prop2 = new CProp2;
-    auto* jeux = new CPropJeux;
     auto* recherche = new CPropRecherche;
-    auto* config = new CConfig;
-
     recherche->SetBase(base.get());
     recherche->SetParametres(parametres.get());
     recherche->SetAnalyseur(analyseur.get());
     recherche->SetVerbeCourant(courant.get());
     recherche->SetZoom(zoom.get());
-    prop2->SetBlocs(env_.blocs);
-    for (CPage* page : std::initializer_list<CPage*>{recherche, config, prop2, jeux})
-        page->SetMessages(&env_.messages);
-    jeux->SetBase(base.get());
-    config->SetParametres(parametres.get());
-    config->NbVerbes = CConfig::NbInfinitifs(*base);
+    recherche->SetMessages(&env_.messages);
 
     const QString titre = QStringLiteral("Quorvel - ") + VersQString(Chaine(IDS_VERSION));
     Etape("CDlgSheet");
@@ -155,9 +147,25 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     feuille->SetParametres(parametres.get());
     feuille->SetZoom(zoom.get());
     feuille->AddPage(recherche);
-    feuille->AddPage(config);
-    feuille->AddPage(prop2);
-    feuille->AddPage(jeux);
+    feuille->AddPageDifferee(CConfig::kModele, [this, &base, &parametres] {
+        auto* config = new CConfig;
+        config->SetMessages(&env_.messages);
+        config->SetParametres(parametres.get());
+        config->NbVerbes = CConfig::NbInfinitifs(*base);
+        return config;
+    });
+    feuille->AddPageDifferee(CProp2::kModele, [this] {
+        auto* prop2 = new CProp2;
+        prop2->SetBlocs(env_.blocs);
+        prop2->SetMessages(&env_.messages);
+        return prop2;
+    });
+    feuille->AddPageDifferee(CPropJeux::kModele, [this, &base] {
+        auto* jeux = new CPropJeux;
+        jeux->SetMessages(&env_.messages);
+        jeux->SetBase(base.get());
+        return jeux;
+    });
     feuille->SetIconeNotification(CreeIconeNotification());
     feuille->ChargeGeometrie(reglages);
 

@@ -11,9 +11,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 #include "desktop/Clavier.h"
 #include "desktop/IconeNotification.h"
@@ -63,6 +66,14 @@ CDlgSheet::CDlgSheet(const QString& titre, QWidget* parent, int pageInitiale)
     disposition_->addWidget(defilement_);
     AppliqueZoom();
     InstalleRaccourcis();
+    // A page still to come is made before the user sees its tab.
+    connect(onglets_, &QTabWidget::currentChanged, this, [this](int index) {
+        for (const PageDifferee& differee : differees_)
+            if (differee.attente && differee.attente == onglets_->widget(index)) {
+                ConstruitPages();
+                return;
+            }
+    });
 }
 
 void CDlgSheet::SetZoom(CZoom* zoom) {
@@ -145,20 +156,58 @@ void CDlgSheet::SetIconeNotification(std::unique_ptr<CIconeNotification> icone) 
     connect(icone_.get(), &CIconeNotification::quitteDemande, this, [this] { Termine(); });
 }
 
-void CDlgSheet::AddPage(CPage* page) {
+void CDlgSheet::PreparePage(CPage* page) {
     // The pages share the area of the largest template.
     page->setMinimumSize(page->sizeHint());
-    onglets_->addTab(page, page->Legende());
     connect(page, &CPage::demandePremierPlan, this, &CDlgSheet::MetAuPremierPlan,
             Qt::UniqueConnection);
     connect(page, &CPage::demandeIconeNotification, this, &CDlgSheet::MontreIcone,
             Qt::UniqueConnection);
     // Alt+letters for the page's controls.
     AttribueMnemoniques(page->ControlesDansLOrdre());
+}
+
+void CDlgSheet::AddPage(CPage* page) {
+    PreparePage(page);
+    onglets_->addTab(page, page->Legende());
     // The tabs take the first page's font; a page made at another zoom is
     // laid out at the sheet's.
     if (onglets_->count() == 1 || page->FacteurZoom() != FacteurDe(zoom_))
         AppliqueZoom();
+}
+
+void CDlgSheet::AddPageDifferee(int idModele, std::function<CPage*()> fabrique) {
+    // Building every page's controls would delay the first paint by half
+    // of its time; the template alone is enough for the tab and the size.
+    auto* attente = new CPage(idModele);
+    AddPage(attente);
+    differees_.push_back({attente, std::move(fabrique)});
+}
+
+void CDlgSheet::ConstruitPages() {
+    const std::vector<PageDifferee> differees = std::exchange(differees_, {});
+    // The tab widget's own signals stay quiet: for its listeners the tab
+    // that holds a page now holds it still.
+    const QSignalBlocker silence(onglets_);
+    for (const PageDifferee& differee : differees) {
+        const int index = differee.attente ? onglets_->indexOf(differee.attente) : -1;
+        if (index < 0)
+            continue;
+        CPage* page = differee.fabrique();
+        PreparePage(page);
+        if (page->FacteurZoom() != FacteurDe(zoom_)) {
+            page->AppliqueZoom(FacteurDe(zoom_));
+            page->setMinimumSize(page->sizeHint());
+        }
+        // The page goes in before the one that held its place, and is shown
+        // in its stead when that one was: no other page is shown meanwhile.
+        const bool courante = onglets_->currentIndex() == index;
+        onglets_->insertTab(index, page, page->Legende());
+        if (courante)
+            onglets_->setCurrentIndex(index);
+        onglets_->removeTab(index + 1);
+        delete differee.attente;
+    }
 }
 
 void CDlgSheet::AppliqueZoom() {
@@ -382,6 +431,15 @@ void CDlgSheet::showEvent(QShowEvent* evenement) {
     // The option may have changed while the window was hidden.
     if (EnCours())
         MontreIcone();
+}
+
+void CDlgSheet::paintEvent(QPaintEvent* evenement) {
+    QWidget::paintEvent(evenement);
+    // The pages still to come are made as soon as the window is on the
+    // screen, before the user can reach them.
+    if (!peint_ && !differees_.empty())
+        QTimer::singleShot(0, this, &CDlgSheet::ConstruitPages);
+    peint_ = true;
 }
 
 void CDlgSheet::closeEvent(QCloseEvent* evenement) {

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QEventLoop;
 class QScrollArea;
@@ -55,6 +58,14 @@ public:
     // Adds a page; its tab reads the page's caption. The sheet owns the page
     // from then on (its Qt parent) and deletes it with itself.
     void AddPage(CPage* page);
+    // Adds a tab whose page `fabrique` makes only when it is needed: right
+    // after the sheet's first paint, or when its tab is selected first,
+    // whichever comes sooner. Until then the tab holds a page of template
+    // `idModele` without controls, which gives the tab its caption and its
+    // accessible name and the sheet its size, as the page itself will.
+    void AddPageDifferee(int idModele, std::function<CPage*()> fabrique);
+    // Makes the pages still to come at once, in their tabs.
+    void ConstruitPages();
     QTabWidget* Onglets() const { return onglets_; }
 
     // Shows the sheet and runs until the run ends; returns the run's result.
@@ -102,8 +113,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
 private:
+    // What the sheet does for each page it holds: its signals, its
+    // mnemonics, its size at the sheet's zoom.
+    void PreparePage(CPage* page);
     void InitDialog();
     bool IconePresente() const;
     // Whether the close command hides the sheet: the option is on and the
@@ -122,6 +137,12 @@ private:
     std::unique_ptr<CIconeNotification> icone_;
     CParametres* parametres_ = nullptr;
     CZoom* zoom_ = nullptr;
+    struct PageDifferee {
+        QPointer<CPage> attente; // the page without controls in its tab
+        std::function<CPage*()> fabrique;
+    };
+    std::vector<PageDifferee> differees_;
+    bool peint_ = false;
     QEventLoop* boucle_ = nullptr;
     bool fini_ = false;
     int resultat_ = 0;

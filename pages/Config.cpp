@@ -55,7 +55,7 @@ void CacheCouleursPersonnalisees(QColorDialog& dialogue) {
 
 } // namespace
 
-CConfig::CConfig(QWidget* parent) : CPage(179, parent) {
+CConfig::CConfig(QWidget* parent) : CPage(kModele, parent) {
     CConstructeurDialogue constructeur;
     for (int id : {IDC_COULEUR_VARNOK, IDC_COULEUR_TEXTE})
         constructeur.Remplace(

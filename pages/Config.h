@@ -22,6 +22,7 @@ class CCouleur;
 class CConfig : public CPage {
     Q_OBJECT
 public:
+    static constexpr int kModele = 179; // the page's dialog template
     explicit CConfig(QWidget* parent = nullptr);
 
     int SetParametres(CParametres* parametres) {

@@ -42,7 +42,8 @@ std::string MessageMiseAJour(const std::string& version) {
             .arg(VersQString(montree), VersQString(Chaine(IDS_VERSION))));
 }
 
-CProp2::CProp2(QWidget* parent) : CPage(161, parent), telechargement_(new CTelechargement(this)) {
+CProp2::CProp2(QWidget* parent)
+    : CPage(kModele, parent), telechargement_(new CTelechargement(this)) {
     ConstruitControles();
     // A larger window gives its room to the information text.
     SetAncrages({{8, kAncreDroite | kAncreBas}});

@@ -27,6 +27,7 @@ std::string MessageMiseAJour(const std::string& version);
 class CProp2 : public CPage {
     Q_OBJECT
 public:
+    static constexpr int kModele = 161; // the page's dialog template
     explicit CProp2(QWidget* parent = nullptr);
 
     // Where the information text comes from: the program's own blocks

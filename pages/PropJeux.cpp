@@ -90,7 +90,7 @@ bool MemesMots(QStringList tapes, QStringList attendus) {
 
 } // namespace
 
-CPropJeux::CPropJeux(QWidget* parent) : CPage(172, parent) {
+CPropJeux::CPropJeux(QWidget* parent) : CPage(kModele, parent) {
     // Seeded once, from the time in seconds.
     generateur_ = [moteur = std::minstd_rand(static_cast<unsigned>(std::time(nullptr)))]() mutable {
         return std::uniform_int_distribution<int>(0, kTirageMax)(moteur);

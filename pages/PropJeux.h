@@ -31,6 +31,7 @@ public:
 
     // Seeds the page's own generator once, from the current time.
     explicit CPropJeux(QWidget* parent = nullptr);
+    static constexpr int kModele = 172; // the page's dialog template
 
     void SetBase(const CBaseVerbes* base);
     // Replaces the generator (tests draw known verbs); call before the page

@@ -13,6 +13,7 @@
 
 #include "app/DlgSheet.h"
 #include "desktop/Clavier.h"
+#include "desktop/Page.h"
 #include "desktop/VerbeCourant.h"
 #include "detail/DlgDetail.h"
 #include "detail/Tableaux.h"
@@ -160,6 +161,83 @@ TEST_F(Fenetre, PlaceeAgrandieEtRetenue) {
         feuille.Onglets()->removeTab(0);
         r.page.setParent(nullptr);
     }
+}
+
+// A page of a template that counts the times it is shown.
+class CPageSuivie : public CPage {
+public:
+    explicit CPageSuivie(int idModele) : CPage(idModele) {}
+    int montree = 0;
+
+protected:
+    void showEvent(QShowEvent* evenement) override {
+        CPage::showEvent(evenement);
+        ++montree;
+    }
+};
+
+// The pages made after the window's first paint: until then their tabs read
+// the same and the window takes the same size as with every page made at
+// once; the first selection of one of their tabs makes them, without
+// showing any page but the one selected.
+TEST(PagesDifferees, MemesOngletsMemeTailleFaitesAuPremierChoix) {
+    const int modeles[] = {102, 179, 161, 172};
+    CDlgSheet toutes("Quorvel - 4.0.0");
+    for (int id : modeles)
+        toutes.AddPage(new CPageSuivie(id));
+
+    CDlgSheet feuille("Quorvel - 4.0.0");
+    feuille.AddPage(new CPageSuivie(modeles[0]));
+    std::vector<CPageSuivie*> faites;
+    for (int id : {modeles[1], modeles[2], modeles[3]})
+        feuille.AddPageDifferee(id, [&faites, id] {
+            faites.push_back(new CPageSuivie(id));
+            return faites.back();
+        });
+    auto pareilles = [&] {
+        ASSERT_EQ(feuille.Onglets()->count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(feuille.Onglets()->tabText(i), toutes.Onglets()->tabText(i));
+            EXPECT_EQ(feuille.Onglets()->widget(i)->accessibleName(),
+                      toutes.Onglets()->widget(i)->accessibleName());
+        }
+        EXPECT_EQ(feuille.TailleVoulue(), toutes.TailleVoulue());
+    };
+    pareilles();
+    EXPECT_TRUE(faites.empty());
+
+    std::vector<int> changements;
+    QObject::connect(feuille.Onglets(), &QTabWidget::currentChanged,
+                     [&changements](int index) { changements.push_back(index); });
+    feuille.show();
+    // The last: the page next to it is made first.
+    feuille.Onglets()->setCurrentIndex(3);
+    ASSERT_EQ(faites.size(), 3u);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(feuille.Onglets()->widget(i), faites[i - 1]);
+    EXPECT_EQ(feuille.Onglets()->currentIndex(), 3);
+    EXPECT_TRUE(faites[2]->isVisible());
+    EXPECT_EQ(changements, std::vector<int>{3});
+    EXPECT_EQ(faites[0]->montree + faites[1]->montree + faites[2]->montree, 1);
+    pareilles();
+}
+
+// Without a selection they are made once the window has been painted, and
+// the window stays on its first page.
+TEST(PagesDifferees, FaitesApresLePremierAffichage) {
+    CDlgSheet feuille("Quorvel - 4.0.0");
+    feuille.AddPage(new CPageSuivie(102));
+    int faites = 0;
+    for (int id : {179, 161})
+        feuille.AddPageDifferee(id, [&faites, id] {
+            ++faites;
+            return new CPageSuivie(id);
+        });
+    feuille.show();
+    EXPECT_EQ(faites, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return faites == 2; }));
+    EXPECT_EQ(feuille.Onglets()->currentIndex(), 0);
+    EXPECT_EQ(feuille.Onglets()->count(), 3);
 }
 
 // Ctrl+Tab and Ctrl+PgDown go through the tabs from anywhere in the dialog;
