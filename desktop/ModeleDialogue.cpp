@@ -222,10 +222,18 @@ QFont PoliceDialogue(const std::string& face, int points, double zoom) {
 }
 
 UnitesDialogue BaseUnites(const QFont& police) {
+    // Measured once per font: every layout asks for the pages' sizes, and
+    // measuring the text is the slow part of them.
+    static QHash<QString, UnitesDialogue> mesurees;
+    const QString cle = police.key();
+    if (const auto trouvee = mesurees.constFind(cle); trouvee != mesurees.cend())
+        return *trouvee;
     QFontMetrics fm(police);
     int largeur = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(largeur / 26 + 1) / 2, fm.height()};
+    const UnitesDialogue base{(largeur / 26 + 1) / 2, fm.height()};
+    mesurees.insert(cle, base);
+    return base;
 }
 
 UnitesDialogue BaseUnites(const ModeleDialogue& modele, double zoom) {
