@@ -1,5 +1,7 @@
 #include "resources/Icones.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,9 +56,20 @@ QImage DessineIcone(int id, int taille) {
 }
 
 QIcon IconeProgramme(int id) {
-    QIcon icone;
-    for (int taille : {16, 22, 24, 32, 48, 64, 128})
-        icone.addPixmap(QPixmap::fromImage(DessineIcone(id, taille)));
+    // Drawn once per run: the application and its window both ask for it
+    // before the window shows. The pixmaps go with the application object.
+    static QHash<int, QIcon>* dessinees = nullptr;
+    if (!dessinees) {
+        dessinees = new QHash<int, QIcon>;
+        qAddPostRoutine([] {
+            delete dessinees;
+            dessinees = nullptr;
+        });
+    }
+    QIcon& icone = (*dessinees)[id];
+    if (icone.isNull())
+        for (int taille : {16, 22, 24, 32, 48, 64, 128})
+            icone.addPixmap(QPixmap::fromImage(DessineIcone(id, taille)));
     return icone;
 }
 
