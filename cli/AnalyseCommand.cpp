@@ -183,15 +183,10 @@ private:
         char* const debut = ligne_.data();
         char* p = EcritEchappe(echo, debut);
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
-        p += 3;
-        if (const std::string_view verbe = ChampsVerbe(r.verbe); !verbe.empty()) {
-            std::memcpy(p, verbe.data(), verbe.size());
-            p += verbe.size();
-        } else {
-            p = EcritNombre(p, r.verbe);
-            *p++ = '\t';
-            *p++ = '\t';
-        }
+        p = EcritNombre(p + 3, r.verbe);
+        *p++ = '\t';
+        p = EcritCp1252EnUtf8(Infinitif(r.verbe), p);
+        *p++ = '\t';
         if (r.temps >= 0 && r.temps < base_.NbTemps && r.temps < kMaxTemps) {
             std::memcpy(p, temps_[r.temps].data(), temps_[r.temps].size());
             p += temps_[r.temps].size();
@@ -207,30 +202,19 @@ private:
         sortie.append(debut, static_cast<std::size_t>(p - debut));
     }
 
-    // The verb's number and its infinitive (UTF-8), each followed by a tab,
-    // written once per verb and kept: a long list meets the same verbs
-    // again and again. Empty for no verb of the list.
-    std::string_view ChampsVerbe(int verbe) {
+    // The infinitive in cp1252, as CBaseVerbes::Infinitif gives it, read in
+    // place: the entry is near in memory, as the search has just read it.
+    std::string_view Infinitif(int verbe) const {
         if (!(base_.Charge & kChargeVerbes) || verbe < 0 || verbe >= base_.NbVerbes)
             return {};
-        if (champsVerbes_.empty())
-            champsVerbes_.resize(static_cast<std::size_t>(base_.NbVerbes));
-        std::string& champs = champsVerbes_[static_cast<std::size_t>(verbe)];
-        if (champs.empty()) {
-            const char* infinitif = base_.Verbes[verbe].Infinitif;
-            champs =
-                std::to_string(verbe) + '\t' +
-                Cp1252VersUtf8(std::string(infinitif, ::strnlen(infinitif, kTailleInfinitif - 1))) +
-                '\t';
-        }
-        return champs;
+        const char* infinitif = base_.Verbes[verbe].Infinitif;
+        return {infinitif, ::strnlen(infinitif, kTailleInfinitif - 1)};
     }
 
     const CBaseVerbes& base_;
     CAnalyseur& analyseur_;
-    std::string temps_[kMaxTemps];          // a tense's number, a tab and its name
-    std::vector<std::string> champsVerbes_; // ChampsVerbe's, per verb
-    std::string ligne_;                     // EcritLigne's
+    std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
+    std::string ligne_;            // EcritLigne's
     Texte courant_;
     std::string echo_;
 };
