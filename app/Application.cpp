@@ -147,11 +147,11 @@ void CApplication::ExecuteInteractif(const QString& texte) {
     feuille->SetParametres(parametres.get());
     feuille->SetZoom(zoom.get());
     feuille->AddPage(recherche);
-    feuille->AddPageDifferee(CConfig::kModele, [this, &base, &parametres] {
+    feuille->AddPageDifferee(CConfig::kModele, [this, b = base.get(), p = parametres.get()] {
         auto* config = new CConfig;
         config->SetMessages(&env_.messages);
-        config->SetParametres(parametres.get());
-        config->NbVerbes = CConfig::NbInfinitifs(*base);
+        config->SetParametres(p);
+        config->NbVerbes = CConfig::NbInfinitifs(*b);
         return config;
     });
     feuille->AddPageDifferee(CProp2::kModele, [this] {
@@ -160,10 +160,10 @@ void CApplication::ExecuteInteractif(const QString& texte) {
         prop2->SetMessages(&env_.messages);
         return prop2;
     });
-    feuille->AddPageDifferee(CPropJeux::kModele, [this, &base] {
+    feuille->AddPageDifferee(CPropJeux::kModele, [this, b = base.get()] {
         auto* jeux = new CPropJeux;
         jeux->SetMessages(&env_.messages);
-        jeux->SetBase(base.get());
+        jeux->SetBase(b);
         return jeux;
     });
     feuille->SetIconeNotification(CreeIconeNotification());

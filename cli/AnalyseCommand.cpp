@@ -222,10 +222,10 @@ private:
 // Calls `f(ligne, durable)` for each line of standard input, read in large
 // blocks (a final "\r" is dropped). A durable line lies in the block, which
 // stays as it is until `avantBloc()` is called before the next block is
-// read; one that is not must be copied by `f` to be kept. A text is a few words: the first
-// kLongueurMaxTexte bytes of a longer line are given and the rest of the
-// line is skipped with a note on stderr, so that a line that never ends
-// (/dev/zero) costs no memory.
+// read; one that is not must be copied by `f` to be kept. A text is a few
+// words: the first kLongueurMaxTexte bytes of a longer line are given and
+// the rest of the line is skipped with a note on stderr, so that a line
+// that never ends (/dev/zero) costs no memory.
 template <typename F, typename G> void LignesEntree(F&& f, G&& avantBloc) {
     constexpr std::size_t kLongueurMaxTexte = 4096;
     auto lit = [&f](std::string_view ligne, bool durable) {

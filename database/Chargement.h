@@ -10,10 +10,10 @@ namespace quorvel {
 class CBaseVerbes;
 
 // Loads the tense table, the verb list and the model table, in that order,
-// from `blocs` (the program's own: BlocsEmbarques()). Stops at the first failure and returns its
-// reason, for the caller to show. The index of forms
-// that recognition searches is not opened here: the recogniser opens it
-// (recognition/Reconnaisseur.h).
+// from `blocs` (the program's own: BlocsEmbarques()). Stops at the first
+// failure and returns its reason, for the caller to show. The index of
+// forms that recognition searches is not opened here: the recogniser opens
+// it (recognition/Reconnaisseur.h).
 CCompteRendu ChargeBase(CBaseVerbes& base, const CSourceBlocs& blocs);
 
 } // namespace quorvel

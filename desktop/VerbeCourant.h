@@ -1,7 +1,8 @@
 // CVerbeCourant: the conjugation the program shows — verb, tense, person and
-// the voice and form choices, the auxiliary and the gender. One object, owned by the application:
-// the search page sets it after a recognition or a choice of the user's; the result view, the copy
-// commands, the "Tableaux des conjugaisons" button and the detail dialog read it, and hear of every
+// the voice and form choices, the auxiliary and the gender. One object,
+// owned by the application: the search page sets it after a recognition or
+// a choice of the user's; the result view, the copy commands, the "Tableaux
+// des conjugaisons" button and the detail dialog read it, and hear of every
 // change through `change()`. The quiz never touches it.
 #pragma once
 

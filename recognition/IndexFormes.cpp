@@ -190,8 +190,6 @@ const Pliage& TablePliage() {
 
 } // namespace
 
-// Fills an index: the texts and their entries as the walk meets them, then
-// the records, with the readings grouped by entry and mode.
 // Fills an index: the texts and their readings as the walk meets them, then
 // the records, their cases and the perfect hash.
 class CConstructeurIndex {
