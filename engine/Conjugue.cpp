@@ -268,7 +268,7 @@ int Conjugue(const CBaseVerbes& base, int verbe, int temps, int personne, char* 
         return 0;
     out[0] = '\0';
     if (!CaseValide(base, verbe, temps, personne))
-        return 1;
+        return 0;
     const EntreeVerbe& entree = base.Verbes[verbe];
     const bool pronominale = VoixDe(entree, formes).pronominale;
     const bool negative = formes & FORME_NEGATIVE;

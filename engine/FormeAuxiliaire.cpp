@@ -30,13 +30,13 @@ int FormeAuxiliaire(const CBaseVerbes& base, int verbe, int temps, int personne,
                     std::size_t taille, std::int32_t formes) {
     if (out && taille > 0)
         out[0] = '\0';
-    if (!VerbeValide(base, verbe) || temps < 0 || temps >= kNbTemps)
-        return 1;
-    int tempsAuxiliaire = kTempsAuxiliaire[temps];
+    if (!CaseValide(base, verbe, temps, personne))
+        return 0;
+    const int tempsAuxiliaire = kTempsAuxiliaire[temps];
     if (tempsAuxiliaire < 0)
-        return 1;
-    FormeSimple(base, AuxiliaireDe(base, verbe, formes), tempsAuxiliaire, personne, out, taille, 0);
-    return 1;
+        return 1; // a simple tense: no auxiliary
+    return FormeSimple(base, AuxiliaireDe(base, verbe, formes), tempsAuxiliaire, personne, out,
+                       taille, 0);
 }
 
 bool Impersonnel(const CBaseVerbes& base, int verbe, std::int32_t formes) {

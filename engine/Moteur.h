@@ -11,12 +11,12 @@
 namespace quorvel::moteur {
 
 // `out` holds `taille` bytes; the word operations need at least 80,
-// sentences at least kTaillePhrase.
+// sentences at least kTaillePhrase. Each returns 0 with an empty text for a
+// request outside the tables (or a text longer than `out`), and 1 otherwise,
+// with an empty text for a form that does not exist.
 
 // The one word that the verb's model gives for a tense and a person row:
 // the whole verb of a simple tense, the participle of a compound tense.
-// 0 with an empty word for a request outside the tables; 1 with an empty
-// word for a form that does not exist.
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
                 std::size_t taille, int marques);
 

@@ -372,17 +372,17 @@ TEST(EngineConjugue, FormeVerbeAgreesAsTheSentence) {
 TEST(EngineConjugue, RefusedArgumentsGiveTheEmptyText) {
     const CBaseVerbes& base = FixtureStandard().Base();
     char out[kTaillePhrase] = "garbage";
-    EXPECT_EQ(moteur::Conjugue(base, -1, 0, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, -1, 0, 0, out, sizeof out, 0, 0), 0);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(moteur::Conjugue(base, base.NbVerbes, 0, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, base.NbVerbes, 0, 0, out, sizeof out, 0, 0), 0);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(moteur::Conjugue(base, 2, 21, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, 2, 21, 0, out, sizeof out, 0, 0), 0);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(moteur::Conjugue(base, 2, 0, 6, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(base, 2, 0, 6, out, sizeof out, 0, 0), 0);
     EXPECT_STREQ(out, "");
     CBaseVerbes vide;
     std::strcpy(out, "garbage");
-    EXPECT_EQ(moteur::Conjugue(vide, 0, 0, 0, out, sizeof out, 0, 0), 1);
+    EXPECT_EQ(moteur::Conjugue(vide, 0, 0, 0, out, sizeof out, 0, 0), 0);
     EXPECT_STREQ(out, "");
 }
 

@@ -252,13 +252,15 @@ TEST(EngineFormeAuxiliaire, EdgeCasesAndVoiceOnlyWhenAdmitted) {
     }
 }
 
-TEST(EngineFormeAuxiliaire, AlwaysReturnsOne) {
+TEST(EngineFormeAuxiliaire, RefusesRequestsOutsideTheTables) {
     const CBaseVerbes& base = FixtureStandard().Base();
-    char out[80] = "garbage";
-    EXPECT_EQ(moteur::FormeAuxiliaire(base, -1, 1, 0, out, sizeof out, 0), 1);
-    EXPECT_STREQ(out, "");
-    EXPECT_EQ(moteur::FormeAuxiliaire(base, 2, 1, 6, out, sizeof out, 0), 1);
-    EXPECT_STREQ(out, "");
-    EXPECT_EQ(moteur::FormeAuxiliaire(base, 2, 22, 0, out, sizeof out, 0), 1);
-    EXPECT_STREQ(out, "");
+    struct {
+        int verbe, temps, personne;
+    } const refusees[] = {{-1, 1, 0}, {base.NbVerbes, 1, 0}, {2, 1, 6}, {2, 0, -1}, {2, 22, 0}};
+    for (const auto& r : refusees) {
+        char out[80] = "garbage";
+        EXPECT_EQ(moteur::FormeAuxiliaire(base, r.verbe, r.temps, r.personne, out, sizeof out, 0), 0)
+            << r.verbe << " " << r.temps << " " << r.personne;
+        EXPECT_STREQ(out, "");
+    }
 }
