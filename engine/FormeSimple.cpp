@@ -162,6 +162,11 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
                 std::size_t taille, int marques) {
     std::size_t longueur;
+    return FormeSimple(base, verbe, temps, personne, out, taille, marques, longueur);
+}
+
+int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                std::size_t taille, int marques, std::size_t& longueur) {
     return ConstruitMot(base, verbe, temps, personne, out, taille, marques == 1,
                         Accord::SelonAuxiliaire, false, longueur);
 }

@@ -19,6 +19,9 @@ namespace quorvel::moteur {
 // the whole verb of a simple tense, the participle of a compound tense.
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
                 std::size_t taille, int marques);
+// The same, with the length of the word written in `longueur`.
+int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                std::size_t taille, int marques, std::size_t& longueur);
 
 // The auxiliary word (a form of "avoir" or "être") before the participle of
 // a compound tense; empty for a simple tense.

@@ -206,9 +206,12 @@ struct Pliage {
     }
 };
 
+// Built when the program starts (a few thousand instructions): every
+// searched word reads it, and a function-local static would test its guard
+// each time.
+const Pliage kTablePliage;
 const Pliage& TablePliage() {
-    static const Pliage pliage;
-    return pliage;
+    return kTablePliage;
 }
 
 } // namespace
@@ -686,11 +689,14 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
     char forme[kTailleForme];
+    std::size_t longueur = 0;
     moteur::FormeSimple(*base_, static_cast<int>(d.verbe), kTempsRecherche[d.place],
-                        static_cast<int>(d.personne), forme, sizeof forme, 0);
+                        static_cast<int>(d.personne), forme, sizeof forme, 0, longueur);
+    if (longueur != n)
+        return nullptr;
     if (!d.exacte)
         CBaseVerbes::OteAccents(forme);
-    if (::strnlen(forme, kTailleForme) != n || std::memcmp(forme, mot, n) != 0)
+    if (std::memcmp(forme, mot, n) != 0)
         return nullptr;
     nb = octets;
     return l;
@@ -742,7 +748,11 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // Then those that match once folded, less the ones already given. A
     // word without accents is its own folded text: its record holds them.
     char pli[kTailleForme];
-    if (cle.pliage == Cle::SansAccent || !TablePliage().Plie(mot, n, pli)) {
+    // Prepare has told whether the word has accents to fold; when it has
+    // and is a form, only its first byte folded is needed (below).
+    const bool accentue = cle.pliage == Cle::Accentue ||
+                          (cle.pliage == Cle::Inconnu && TablePliage().Plie(mot, n, pli));
+    if (!accentue) {
         for (; suite && nb < max; suite = lecteur.Suivante(d))
             if (d.verbe < nbVerbes_)
                 lectures[nb++] = lecture(d, false);
@@ -753,20 +763,23 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // verbs whose present "je" form, folded, begins as the word does).
     // When the word is a form, its folded text is one of the folded walk's
     // texts, which the perfect hash gives a case of its own: no need to
-    // check it.
+    // check it, nor to fold more than its first byte.
     int octetsPli = 0;
-    const unsigned char* p =
-        Fiche(pli, n, cle.pliage == Cle::Accentue ? cle.hachePli : Hache(pli, n, graine_),
-              octetsPli, e != nullptr);
-    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli),
-                        debuts_[static_cast<unsigned char>(pli[0])]);
+    const unsigned char* p = nullptr;
+    if (cle.pliage == Cle::Inconnu)
+        p = Fiche(pli, n, Hache(pli, n, graine_), octetsPli, e != nullptr);
+    else if (e)
+        p = Fiche(nullptr, n, cle.hachePli, octetsPli, true);
+    else if (TablePliage().Plie(mot, n, pli))
+        p = Fiche(pli, n, cle.hachePli, octetsPli);
+    const unsigned char premier = TablePliage().octet[static_cast<unsigned char>(mot[0])];
+    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli), debuts_[premier]);
     std::uint64_t ordre[256];
     int nbOrdre = 0;
     while (nbOrdre < 256 && lecteurPli.Suivante(d)) {
         if (d.verbe >= nbVerbes_)
             continue;
-        const bool seconde =
-            premieres_[d.verbe] == 0 || premieres_[d.verbe] != static_cast<unsigned char>(pli[0]);
+        const bool seconde = premieres_[d.verbe] == 0 || premieres_[d.verbe] != premier;
         ordre[nbOrdre++] = std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
     }
     std::sort(ordre, ordre + nbOrdre);

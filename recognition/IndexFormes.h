@@ -170,7 +170,7 @@ private:
     // The readings of the text `mot` (n bytes, hash `h`): where they start
     // and how many bytes they take (0 when the text has none). With
     // `present`, the caller knows that the text is in the index, and its
-    // case is not checked.
+    // case is not checked (`mot` is not read then, and may be null).
     const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
                                bool present = false) const;
 
