@@ -100,9 +100,35 @@ char* EcritEchappe(std::string_view texte, char* cible) {
 }
 
 // Writes `n` in decimal at `p`; returns the end. The fields are mostly 0
-// to 9: those in line, the others by to_chars.
+// to 9 (in line, below); the verb's number, below 10,000, two digits at a
+// time from a table; any other by to_chars.
 char* EcritNombreLong(char* p, int n) {
-    return std::to_chars(p, p + 12, n).ptr;
+    static constexpr struct Paires {
+        char chiffres[200];
+        constexpr Paires() : chiffres() {
+            for (int i = 0; i < 100; ++i) {
+                chiffres[2 * i] = static_cast<char>('0' + i / 10);
+                chiffres[2 * i + 1] = static_cast<char>('0' + i % 10);
+            }
+        }
+    } kPaires;
+    const unsigned u = static_cast<unsigned>(n);
+    if (n < 10 || u >= 10000)
+        return std::to_chars(p, p + 12, n).ptr;
+    const char* const hautes = kPaires.chiffres + 2 * (u / 100);
+    const char* const basses = kPaires.chiffres + 2 * (u % 100);
+    if (u < 100) {
+        std::memcpy(p, basses, 2);
+        return p + 2;
+    }
+    if (u < 1000) {
+        p[0] = hautes[1];
+        std::memcpy(p + 1, basses, 2);
+        return p + 3;
+    }
+    std::memcpy(p, hautes, 2);
+    std::memcpy(p + 2, basses, 2);
+    return p + 4;
 }
 inline char* EcritNombre(char* p, int n) {
     if (static_cast<unsigned>(n) <= 9) {
