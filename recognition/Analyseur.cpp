@@ -244,13 +244,13 @@ struct TableOutils {
 };
 constexpr TableOutils kTableOutils;
 
-// The word that `mot` (n bytes) is in lower case, or null.
+// The word that `mot` (n bytes, in lower case) is, or null.
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
     std::uint64_t p = 0;
     for (std::size_t i = 0; i < n; ++i)
-        p |= static_cast<std::uint64_t>(static_cast<unsigned char>(Minuscule(mot[i]))) << (8 * i);
+        p |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i])) << (8 * i);
     for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
          c = (c + 1) % TableOutils::kCases)
         if (kTableOutils.paquet[c] == p)
@@ -351,13 +351,15 @@ struct ClassesOctets {
 };
 constexpr ClassesOctets kClasses;
 
-// Calls `f(mot, n, lv)` for each word of the text, `lv` the length of its
-// verb part (LongueurVerbe, asked only of a word with a hyphen): a word ends
-// at a separator
-// or at the end of the text and keeps a final apostrophe (the typographic
-// one becomes a plain one), but no other separator; two separators in a row
-// make an empty word. A word of kTailleForme characters or more cannot be a
-// pronoun, a negation word or a form, so it is skipped.
+// Calls `f(mot, n, lv, ascii)` for each word of the text, in lower case
+// (Minuscule) and zero-terminated in a buffer of kTailleForme + 1 bytes that
+// `f` may change, `lv` the length of its verb part (LongueurVerbe, asked only
+// of a word with a hyphen) and `ascii` true when no byte of it is 0x80 or
+// above: a word ends at a separator or at the end of the text and keeps a
+// final apostrophe (the typographic one becomes a plain one), but no other
+// separator; two separators in a row make an empty word. A word of
+// kTailleForme characters or more cannot be a pronoun, a negation word or a
+// form, so it is skipped.
 template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
     char mot[kTailleForme + 1];
     const char* p = texte.data();
@@ -377,11 +379,15 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
         }
         const std::size_t longueur = lettres + (apostrophe ? 1 : 0);
         if (longueur < static_cast<std::size_t>(kTailleForme)) {
-            std::memcpy(mot, debut, lettres);
+            unsigned char hauts = 0;
+            for (std::size_t i = 0; i < lettres; ++i) {
+                hauts |= static_cast<unsigned char>(debut[i]);
+                mot[i] = Minuscule(debut[i]);
+            }
             if (apostrophe)
                 mot[lettres] = '\'';
             mot[longueur] = '\0';
-            f(mot, longueur, tiret ? LongueurVerbe(mot, longueur) : longueur);
+            f(mot, longueur, tiret ? LongueurVerbe(mot, longueur) : longueur, hauts < 0x80);
         }
     }
 }
@@ -529,35 +535,36 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     const CIndexFormes* index = index_;
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
-    auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n) {
-        const CIndexFormes::Cle cle =
-            index && n ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0) : CIndexFormes::Cle{};
+    auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n, bool ascii) {
+        const CIndexFormes::Cle cle = index && n ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0, ascii)
+                                                 : CIndexFormes::Cle{};
         dernier = lu.mots.size();
         if (!(genre == Negation && n == 0 && detail == 0 && mot[0] == 'p'))
             lu.dernierMot = nbMots; // not the "pas" of a negation
         ++nbMots;
-        lu.mots.resize(dernier + kEnTete + n + 1);
-        char* p = lu.mots.data() + dernier;
-        p[0] = static_cast<char>(genre);
-        p[1] = static_cast<char>(detail);
-        p[2] = static_cast<char>(n);
-        std::memcpy(p + 3, &cle, sizeof cle);
-        std::memcpy(p + kEnTete, mot, n);
-        p[kEnTete + n] = '\0';
+        // Assembled here and appended at once (resize would fill it first).
+        char entree[kEnTete + kTailleForme + 1];
+        entree[0] = static_cast<char>(genre);
+        entree[1] = static_cast<char>(detail);
+        entree[2] = static_cast<char>(n);
+        std::memcpy(entree + 3, &cle, sizeof cle);
+        std::memcpy(entree + kEnTete, mot, n);
+        entree[kEnTete + n] = '\0';
+        lu.mots.append(entree, kEnTete + n + 1);
     };
     bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
-    PourChaqueMot(texte, [&](const char* mot, std::size_t n, std::size_t lv) {
+    PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
         if (n == 0)
             return;
-        char minuscules[kTailleForme + 1];
+        char* minuscules = mot;
+        char avecEntr[kTailleForme + 1];
         std::size_t debut = 0;
         if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
-            std::memcpy(minuscules, "entr'", 5);
+            std::memcpy(avecEntr, "entr'", 5);
+            std::memcpy(avecEntr + 5, mot, n + 1);
+            minuscules = avecEntr;
             debut = 5;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            minuscules[debut + i] = Minuscule(mot[i]);
-        minuscules[debut + n] = '\0';
         if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
             entr = true;
             return;
@@ -565,7 +572,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         entr = false;
         if (lv == n && debut == 0) {
             if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0) {
-                ecrit(EstCe, 0, minuscules, 0);
+                ecrit(EstCe, 0, minuscules, 0, true);
                 return;
             }
             if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
@@ -587,7 +594,8 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
                 else if (outil->genre != Negation && outil->genre != Clitique &&
                          outil->genre != NousVous && outil->genre != Objet)
                     apresJe = false;
-                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0);
+                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0,
+                      ascii);
                 return;
             }
         }
@@ -617,7 +625,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
             std::memcpy(minuscules, "peux", 4);
         apresJe = false;
         minuscules[lv] = '\0';
-        ecrit(Verbe, code, minuscules, lv);
+        ecrit(Verbe, code, minuscules, lv, ascii);
     });
 }
 

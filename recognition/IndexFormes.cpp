@@ -797,7 +797,8 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     return nb;
 }
 
-CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int accents) const {
+CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int accents,
+                                        bool ascii) const {
     Cle cle{Hache(mot, n, graine_)};
     if (nbCases_ == 0)
         return cle;
@@ -807,7 +808,7 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
     char pli[kTailleForme];
     if (accents != 0 || n >= static_cast<std::size_t>(kTailleForme))
         return cle;
-    if (!TablePliage().Plie(mot, n, pli)) {
+    if ((ascii && TablePliage().asciiIntact) || !TablePliage().Plie(mot, n, pli)) {
         cle.pliage = Cle::SansAccent;
         return cle;
     }

@@ -131,7 +131,8 @@ public:
 
     // Asks the memory for the pilots that Lectures(mot, ..., accents, ...)
     // will read (`mot` of `n` bytes, lower case), without waiting for them.
-    Cle Prepare(const char* mot, std::size_t n, int accents) const;
+    // `ascii`: the caller knows that no byte of `mot` is 0x80 or above.
+    Cle Prepare(const char* mot, std::size_t n, int accents, bool ascii = false) const;
     // Then, once the pilots have had time to arrive, asks the memory for the
     // lines of cases and the records they point to.
     void PrepareFiche(Cle cle) const;
