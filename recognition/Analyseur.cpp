@@ -342,12 +342,19 @@ constexpr bool SeparateurCalcule(unsigned char c) {
         return c >= '1' && c <= '9';
     }
 }
+// What the cutting of words needs of a byte, in one table: its lower case
+// (the low byte, kMinuscules) and these bits.
 struct ClassesOctets {
-    bool separateur[256];
-    constexpr ClassesOctets() : separateur() {
+    static constexpr unsigned kSeparateur = 0x100, kTiret = 0x200, kHaut = 0x400; // 0x80 or above
+    std::uint16_t classe[256];
+    constexpr ClassesOctets() : classe() {
         for (int c = 0; c < 256; ++c)
-            separateur[c] = SeparateurCalcule(static_cast<unsigned char>(c));
+            classe[c] = static_cast<std::uint16_t>(
+                kMinuscules.octet[c] |
+                (SeparateurCalcule(static_cast<unsigned char>(c)) ? kSeparateur : 0) |
+                (c == '-' ? kTiret : 0) | (c >= 0x80 ? kHaut : 0));
     }
+    bool Separateur(char c) const { return classe[static_cast<unsigned char>(c)] & kSeparateur; }
 };
 constexpr ClassesOctets kClasses;
 
@@ -365,13 +372,19 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
     const char* p = texte.data();
     const char* const fin = p + texte.size();
     while (p < fin) {
-        const char* debut = p;
-        bool tiret = false;
-        while (p < fin && !kClasses.separateur[static_cast<unsigned char>(*p)]) {
-            tiret |= *p == '-';
-            ++p;
+        // One pass over the letters: where the word ends, its lower case,
+        // and what kind of bytes it has.
+        unsigned drapeaux = 0;
+        std::size_t lettres = 0;
+        for (; p < fin; ++p, ++lettres) {
+            const unsigned c = kClasses.classe[static_cast<unsigned char>(*p)];
+            if (c & ClassesOctets::kSeparateur)
+                break;
+            drapeaux |= c;
+            // The letters of a word too long to keep all go to the last byte.
+            mot[lettres < static_cast<std::size_t>(kTailleForme) ? lettres : kTailleForme] =
+                static_cast<char>(c);
         }
-        const std::size_t lettres = static_cast<std::size_t>(p - debut);
         bool apostrophe = false;
         if (p < fin) {
             apostrophe = *p == '\'' || *p == kApostropheTypographique;
@@ -379,15 +392,12 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
         }
         const std::size_t longueur = lettres + (apostrophe ? 1 : 0);
         if (longueur < static_cast<std::size_t>(kTailleForme)) {
-            unsigned char hauts = 0;
-            for (std::size_t i = 0; i < lettres; ++i) {
-                hauts |= static_cast<unsigned char>(debut[i]);
-                mot[i] = Minuscule(debut[i]);
-            }
             if (apostrophe)
                 mot[lettres] = '\'';
             mot[longueur] = '\0';
-            f(mot, longueur, tiret ? LongueurVerbe(mot, longueur) : longueur, hauts < 0x80);
+            f(mot, longueur,
+              (drapeaux & ClassesOctets::kTiret) ? LongueurVerbe(mot, longueur) : longueur,
+              !(drapeaux & ClassesOctets::kHaut));
         }
     }
 }
@@ -437,7 +447,7 @@ constexpr std::size_t kEnTete = 3 + sizeof(CIndexFormes::Cle);
 } // namespace
 
 bool CAnalyseur::EstSeparateur(char c) {
-    return kClasses.separateur[static_cast<unsigned char>(c)];
+    return kClasses.Separateur(c);
 }
 
 void CAnalyseur::Reinitialise() {
