@@ -8,6 +8,7 @@
 // the infinitive, or a "." finds no anchor letter) gives no form rather than
 // a wrong word.
 #include <cstring>
+#include <string_view>
 
 #include "engine/Mot.h"
 
@@ -15,21 +16,12 @@ namespace quorvel::moteur {
 
 namespace {
 
-// The letters of the infinitive that the pattern does not cover (the stem),
-// and the run that its "." captured.
-struct Coupe {
-    int finRadical = 0;   // the stem is infinitif[0, finRadical)
-    int debutCapture = 0; // the captured run is infinitif[debutCapture, finCapture)
-    int finCapture = 0;
-    bool capture = false; // the pattern holds a "."
-};
-
 // Walks the pattern from its end back to its "-" and the
 // infinitive from its end, in step. False when the walk would step back past
 // the start of the infinitive, when a "." has no anchor letter before it in
 // the pattern or in the infinitive, or when the pattern holds two ".".
 bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int longueurMotif,
-                  Coupe& coupe) {
+                  CoupeVerbe& coupe) {
     int i = longueur;
     for (int k = longueurMotif - 1; k >= 0; --k) {
         char c = motif[k];
@@ -59,30 +51,29 @@ bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int lo
     return true;
 }
 
-} // namespace
-
-int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
-                 std::size_t taille, bool marques, Accord accord, bool feminin,
-                 std::size_t& longueur) {
-    longueur = 0;
-    if (!out || taille == 0)
-        return 0;
-    out[0] = '\0';
+// The ending of a word (ConstruitMot's steps before the stem): null with
+// `statut` 0 when the arguments are refused, 1 when the form does not exist.
+const char* TerminaisonDe(const CBaseVerbes& base, int verbe, int temps, int personne,
+                          Accord accord, bool feminin, int& statut) {
+    statut = 0;
     if (!CaseValide(base, verbe, temps, personne))
-        return 0;
+        return nullptr;
     const EntreeVerbe& entree = base.Verbes[verbe];
     int modele = entree.Modele;
     if (modele == kSansModele)
-        return 0;
+        return nullptr;
+    statut = 1;
     if (modele == kVerbeDefectif)
-        return 1;
+        return nullptr;
+    statut = 0;
     if (!(base.Charge & kChargeModeles) || modele > base.NbModeles)
-        return 0; // the loaders refuse such data; never read a record that is not there
+        return nullptr; // the loaders refuse such data; never read a record that is not there
     const ModeleConjugaison& m = base.Modeles[modele - 1];
+    statut = 1;
 
     const char* terminaison = m.Champs[personne + 1][temps];
     if (terminaison[0] == 'x')
-        return 1;
+        return nullptr;
     const bool accorde = accord == Accord::AvecSujet ||
                          (accord == Accord::SelonAuxiliaire && entree.Auxiliaire == 2);
     auto participe = [&m](int rang) { return m.Champs[rang + 1][kTempsParticipePasse]; };
@@ -101,7 +92,7 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
         if (terminaison[0] == 'x')
             terminaison = participe(0);
         if (terminaison[0] == 'x' || (terminaison[0] == 'p' && terminaison[1] == '\0'))
-            return 1;
+            return nullptr;
     } else if (temps == kTempsInfinitifPasse && accorde && feminin) {
         // The Infinitif Passé holds the participle itself (être allé,
         // s'être entraidés): its feminine is the row of tense 20 beside it.
@@ -111,14 +102,42 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
                 break;
             }
     }
+    return terminaison;
+}
 
+} // namespace
+
+bool CoupeDe(const CBaseVerbes& base, int verbe, CoupeVerbe& coupe) {
+    coupe = {};
+    if (!VerbeValide(base, verbe))
+        return false;
+    const EntreeVerbe& entree = base.Verbes[verbe];
+    const int modele = entree.Modele;
+    if (modele == kSansModele || modele == kVerbeDefectif || !(base.Charge & kChargeModeles) ||
+        modele > base.NbModeles)
+        return false;
     const char* infinitif = entree.Infinitif;
-    int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
-    const char* motif = m.Champs[0][1];
-    int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
-    Coupe coupe;
-    if (!CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe))
+    const int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+    const char* motif = base.Modeles[modele - 1].Champs[0][1];
+    const int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+    return CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe);
+}
+
+int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                 std::size_t taille, bool marques, Accord accord, bool feminin,
+                 std::size_t& longueur) {
+    longueur = 0;
+    if (!out || taille == 0)
+        return 0;
+    out[0] = '\0';
+    int statut;
+    const char* terminaison = TerminaisonDe(base, verbe, temps, personne, accord, feminin, statut);
+    if (!terminaison)
+        return statut;
+    CoupeVerbe coupe;
+    if (!CoupeDe(base, verbe, coupe))
         return 1;
+    const char* infinitif = base.Verbes[verbe].Infinitif;
 
     // In a local buffer: stem, then the ending with its "." replaced.
     char mot[kTailleMot];
@@ -159,14 +178,51 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     return 1;
 }
 
-int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
-                std::size_t taille, int marques) {
-    std::size_t longueur;
-    return FormeSimple(base, verbe, temps, personne, out, taille, marques, longueur);
+bool EstFormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne,
+                    std::string_view mot, const unsigned char* table, const CoupeVerbe* coupe) {
+    int statut;
+    const char* terminaison =
+        TerminaisonDe(base, verbe, temps, personne, Accord::SelonAuxiliaire, false, statut);
+    if (!terminaison)
+        return false; // no word, and `mot` is never empty
+    CoupeVerbe calculee;
+    if (!coupe) {
+        if (!CoupeDe(base, verbe, calculee))
+            return false;
+        coupe = &calculee;
+    }
+    // ConstruitMot's word without marks, as it would write it, but no
+    // longer than `mot` and one byte: first the whole infinitive, in one
+    // copy of fixed size, whose bytes past the stem the ending writes over.
+    const char* infinitif = base.Verbes[verbe].Infinitif;
+    char forme[kTailleMot + kTailleInfinitif];
+    std::memcpy(forme, infinitif, kTailleInfinitif);
+    std::size_t n = static_cast<std::size_t>(coupe->finRadical);
+    if (n > mot.size() || mot.size() >= kTailleMot)
+        return false; // ConstruitMot's words are shorter than kTailleMot
+    for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
+        if (*c == '.') {
+            if (!coupe->capture)
+                return false;
+            for (int i = coupe->debutCapture; i < coupe->finCapture && n <= mot.size(); ++i)
+                forme[n++] = infinitif[i];
+        } else {
+            forme[n++] = *c;
+        }
+        if (n > mot.size())
+            return false;
+    }
+    if (n != mot.size())
+        return false;
+    if (table)
+        for (std::size_t i = 0; i < n; ++i)
+            forme[i] = static_cast<char>(table[static_cast<unsigned char>(forme[i])]);
+    return std::memcmp(forme, mot.data(), n) == 0;
 }
 
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
-                std::size_t taille, int marques, std::size_t& longueur) {
+                std::size_t taille, int marques) {
+    std::size_t longueur;
     return ConstruitMot(base, verbe, temps, personne, out, taille, marques == 1,
                         Accord::SelonAuxiliaire, false, longueur);
 }

@@ -606,6 +606,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
                 index->propres_.rangs[v] = trouve->second;
         }
         index->PointeSurLesVecteurs();
+        index->PrepareCoupes();
         return index;
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -688,18 +689,62 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
                      debuts_[static_cast<unsigned char>(mot[0])]);
     if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
-    char forme[kTailleForme];
-    std::size_t longueur = 0;
-    moteur::FormeSimple(*base_, static_cast<int>(d.verbe), kTempsRecherche[d.place],
-                        static_cast<int>(d.personne), forme, sizeof forme, 0, longueur);
-    if (longueur != n)
-        return nullptr;
-    if (!d.exacte)
-        CBaseVerbes::OteAccents(forme);
-    if (std::memcmp(forme, mot, n) != 0)
+    if (!EstForme(d.verbe, kTempsRecherche[d.place], static_cast<int>(d.personne), mot, n,
+                  !d.exacte))
         return nullptr;
     nb = octets;
     return l;
+}
+
+namespace {
+
+// A verb's cut as coupes_ keeps it: finRadical, debutCapture and finCapture
+// a byte each (an infinitive has at most 37 bytes), then these bits.
+constexpr std::uint32_t kCoupeCapture = 1u << 24, kCoupeSansMots = 1u << 30,
+                        kCoupeConnue = 1u << 31;
+
+std::uint32_t CodeCoupe(const moteur::CoupeVerbe& c, bool mots) {
+    if (!mots)
+        return kCoupeConnue | kCoupeSansMots;
+    return kCoupeConnue | (c.capture ? kCoupeCapture : 0) |
+           static_cast<std::uint32_t>(c.finRadical) |
+           static_cast<std::uint32_t>(c.debutCapture) << 8 |
+           static_cast<std::uint32_t>(c.finCapture) << 16;
+}
+
+moteur::CoupeVerbe CoupeDuCode(std::uint32_t code) {
+    moteur::CoupeVerbe c;
+    c.finRadical = static_cast<int>(code & 0xFF);
+    c.debutCapture = static_cast<int>(code >> 8 & 0xFF);
+    c.finCapture = static_cast<int>(code >> 16 & 0xFF);
+    c.capture = (code & kCoupeCapture) != 0;
+    return c;
+}
+
+} // namespace
+
+void CIndexFormes::PrepareCoupes() {
+    static_assert(kTailleInfinitif <= 256); // a cut's bounds fit in a byte
+    coupes_.reset(new (std::nothrow) std::atomic<std::uint32_t>[nbVerbes_]());
+}
+
+bool CIndexFormes::EstForme(std::uint32_t verbe, int temps, int personne, const char* mot,
+                            std::size_t n, bool plier) const {
+    const int v = static_cast<int>(verbe);
+    const unsigned char* table = plier ? TablePliage().octet : nullptr;
+    if (!coupes_)
+        return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table);
+    std::uint32_t code = coupes_[verbe].load(std::memory_order_relaxed);
+    if (code == 0) {
+        moteur::CoupeVerbe c;
+        const bool mots = moteur::CoupeDe(*base_, v, c);
+        code = CodeCoupe(c, mots);
+        coupes_[verbe].store(code, std::memory_order_relaxed);
+    }
+    if (code & kCoupeSansMots)
+        return false;
+    const moteur::CoupeVerbe c = CoupeDuCode(code);
+    return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
 }
 
 int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
@@ -854,7 +899,8 @@ std::size_t CIndexFormes::Octets() const {
     return sizeof(*this) + v.lignes.capacity() + v.positions.capacity() * sizeof(std::uint32_t) +
            v.pilotes.capacity() * sizeof(std::uint16_t) + v.lectures.capacity() +
            v.rangs.capacity() * sizeof(std::uint16_t) + v.premieres.capacity() +
-           v.debuts.capacity() * sizeof(std::uint16_t);
+           v.debuts.capacity() * sizeof(std::uint16_t) +
+           (coupes_ ? nbVerbes_ * sizeof(std::atomic<std::uint32_t>) : 0);
 }
 
 void CIndexFormes::PointeSurLesVecteurs() {
@@ -1000,6 +1046,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
     index->nbFormes_[0] = entete[kNbFormesPliees];
     index->nbFormes_[1] = entete[kNbFormesExactes];
     index->maxLectures_ = static_cast<int>(entete[kMaxLecturesEnTete]);
+    index->PrepareCoupes();
     return index;
 }
 

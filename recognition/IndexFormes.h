@@ -46,6 +46,7 @@
 // the same Construit.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -204,6 +205,19 @@ private:
     } propres_;
     // The mapped file the arrays lie in, if any.
     std::unique_ptr<CFichierProjete> fichier_;
+
+    // Per verb, the cut of its infinitive that every check of a hit by that
+    // verb needs (moteur::CoupeDe), kept once asked: 0 while not known, else
+    // CoupeConnue's code. Atomic, so that searches in several threads may
+    // fill it (each writes the same value). Null when memory ran out.
+    std::unique_ptr<std::atomic<std::uint32_t>[]> coupes_;
+    // Makes room for coupes_ (nbVerbes_ must be known); without memory,
+    // checks compute every cut.
+    void PrepareCoupes();
+    // Whether `mot` (n bytes) is the form of `verbe` (< nbVerbes_) for
+    // that tense and row, folded first when `plier`.
+    bool EstForme(std::uint32_t verbe, int temps, int personne, const char* mot, std::size_t n,
+                  bool plier) const;
 
     std::size_t nbFormes_[2] = {0, 0};
     int maxLectures_ = 0;
