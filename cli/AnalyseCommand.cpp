@@ -214,7 +214,7 @@ public:
         Analyse(courant_, sortie);
     }
 
-    void PrepareFiches(const Texte& lu) const { analyseur_.PrepareFiches(lu.lu); }
+    void PrepareFiches(Texte& lu) const { analyseur_.PrepareFiches(lu.lu); }
 
     // The same for a text already read.
     void Analyse(const Texte& lu, std::string& sortie) {

@@ -654,14 +654,23 @@ template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f)
     }
 }
 
-void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
+void CAnalyseur::PrepareFiches(TexteLu& lu) const {
     const CIndexFormes* index = index_;
     if (!index)
         return;
-    PourChaqueMotLu(lu, [index](int, int, const char*, std::size_t n, CIndexFormes::Cle cleIndex) {
-        if (n)
-            index->PrepareFiche(cleIndex);
-    });
+    // As PourChaqueMotLu, writing each key back.
+    char* p = lu.mots.data();
+    char* const fin = p + lu.mots.size();
+    while (p < fin) {
+        const std::size_t n = static_cast<unsigned char>(p[2]);
+        if (n) {
+            CIndexFormes::Cle cle;
+            std::memcpy(&cle, p + 3, sizeof cle);
+            index->PrepareFiche(cle);
+            std::memcpy(p + 3, &cle, sizeof cle);
+        }
+        p += kEnTete + n + 1;
+    }
 }
 
 CLecture CAnalyseur::Analyse(const TexteLu& lu) {

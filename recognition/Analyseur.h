@@ -157,8 +157,9 @@ public:
     // state; `lu` keeps its memory from one text to the next.
     void Lit(std::string_view texte, TexteLu& lu) const;
     // Between the two, a few texts later: asks the memory for the index's
-    // records of the words, now that their cases are near.
-    void PrepareFiches(const TexteLu& lu) const;
+    // records of the words, now that their cases are near, and keeps in
+    // `lu` what it computed of them.
+    void PrepareFiches(TexteLu& lu) const;
     CLecture Analyse(const TexteLu& lu);
 
     // The word separators: space ' ! ? . , " the digits 1 to 9, tab, line

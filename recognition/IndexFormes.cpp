@@ -661,12 +661,12 @@ std::uint32_t CIndexFormes::CaseDe(std::uint64_t h) const {
     return CaseSelonPilote(h, pilotes_[SeauDe(h, nbSeaux_)], nbCases_);
 }
 
-const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
-                                         bool present) const {
+const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
+                                         std::uint32_t cas, int& nb, bool present) const {
     nb = 0; // bytes
     if (nbCases_ == 0)
         return nullptr;
-    const std::uint32_t c = CaseDe(h);
+    const std::uint32_t c = cas < nbCases_ ? cas : CaseDe(h);
     const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kCasesParLigne;
     const std::uint32_t rang = c % kCasesParLigne;
     const int octets = ligne[rang];
@@ -775,7 +775,7 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     int nb = 0;
     // The readings spelt exactly as typed, in both modes.
     int octets = 0;
-    const unsigned char* e = Fiche(mot, n, cle.hache, octets);
+    const unsigned char* e = Fiche(mot, n, cle.hache, cle.cas, octets);
     CLecteur lecteur(e, static_cast<std::size_t>(octets),
                      debuts_[static_cast<unsigned char>(mot[0])]);
     Deballee d{};
@@ -812,11 +812,11 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     int octetsPli = 0;
     const unsigned char* p = nullptr;
     if (cle.pliage == Cle::Inconnu)
-        p = Fiche(pli, n, Hache(pli, n, graine_), octetsPli, e != nullptr);
+        p = Fiche(pli, n, Hache(pli, n, graine_), Cle::kCaseInconnue, octetsPli, e != nullptr);
     else if (e)
-        p = Fiche(nullptr, n, cle.hachePli, octetsPli, true);
+        p = Fiche(nullptr, n, cle.hachePli, cle.casPli, octetsPli, true);
     else if (TablePliage().Plie(mot, n, pli))
-        p = Fiche(pli, n, cle.hachePli, octetsPli);
+        p = Fiche(pli, n, cle.hachePli, cle.casPli, octetsPli);
     const unsigned char premier = TablePliage().octet[static_cast<unsigned char>(mot[0])];
     CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli), debuts_[premier]);
     std::uint64_t ordre[256];
@@ -863,7 +863,7 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
     return cle;
 }
 
-void CIndexFormes::PrepareFiche(Cle cle) const {
+void CIndexFormes::PrepareFiche(Cle& cle) const {
     if (nbCases_ == 0)
         return;
     // The line of cases, and the records of the whole line: where they
@@ -872,7 +872,9 @@ void CIndexFormes::PrepareFiche(Cle cle) const {
     // as one without effects, whose calls it may drop.)
     const int nbTextes = cle.pliage == Cle::Accentue ? 2 : 1;
     for (int i = 0; i < nbTextes; ++i) {
-        const std::uint32_t ligne = CaseDe(i == 0 ? cle.hache : cle.hachePli) / kCasesParLigne;
+        std::uint32_t& cas = i == 0 ? cle.cas : cle.casPli;
+        cas = CaseDe(i == 0 ? cle.hache : cle.hachePli);
+        const std::uint32_t ligne = cas / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
         const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
         for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)

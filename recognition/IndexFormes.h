@@ -119,11 +119,14 @@ public:
 
     // What Prepare computes of a word, that Lectures would compute again:
     // the hash of the word and, for a search with accents folded, whether
-    // the word has accents to fold, and the hash of its folded text.
+    // the word has accents to fold, and the hash of its folded text; then
+    // what PrepareFiche computes: the case of each.
     struct Cle {
         enum Pliage : std::uint8_t { Inconnu, SansAccent, Accentue };
+        static constexpr std::uint32_t kCaseInconnue = 0xFFFFFFFFu;
         std::uint64_t hache = 0;
         std::uint64_t hachePli = 0; // when Accentue
+        std::uint32_t cas = kCaseInconnue, casPli = kCaseInconnue;
         Pliage pliage = Inconnu;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
@@ -135,8 +138,9 @@ public:
     // `ascii`: the caller knows that no byte of `mot` is 0x80 or above.
     Cle Prepare(const char* mot, std::size_t n, int accents, bool ascii = false) const;
     // Then, once the pilots have had time to arrive, asks the memory for the
-    // lines of cases and the records they point to.
-    void PrepareFiche(Cle cle) const;
+    // lines of cases and the records they point to, and keeps the cases in
+    // `cle` for Lectures.
+    void PrepareFiche(Cle& cle) const;
 
     // Same arguments and results as ChercheForme: the first
     // reading.
@@ -169,12 +173,13 @@ private:
 
     // The case of the text whose hash is `h`.
     std::uint32_t CaseDe(std::uint64_t h) const;
-    // The readings of the text `mot` (n bytes, hash `h`): where they start
-    // and how many bytes they take (0 when the text has none). With
-    // `present`, the caller knows that the text is in the index, and its
-    // case is not checked (`mot` is not read then, and may be null).
-    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
-                               bool present = false) const;
+    // The readings of the text `mot` (n bytes, hash `h`, its case `cas` when
+    // known, else Cle::kCaseInconnue): where they start and how many bytes
+    // they take (0 when the text has none). With `present`, the caller knows
+    // that the text is in the index, and its case is not checked (`mot` is
+    // not read then, and may be null).
+    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, std::uint32_t cas,
+                               int& nb, bool present = false) const;
 
     // Points the arrays below at the vectors that Construit filled.
     void PointeSurLesVecteurs();
