@@ -546,8 +546,9 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
     auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n, bool ascii) {
-        const CIndexFormes::Cle cle = index && n ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0, ascii)
-                                                 : CIndexFormes::Cle{};
+        const CIndexFormes::Cle cle = index && n
+                                          ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0, ascii)
+                                          : CIndexFormes::Cle{};
         dernier = lu.mots.size();
         if (!(genre == Negation && n == 0 && detail == 0 && mot[0] == 'p'))
             lu.dernierMot = nbMots; // not the "pas" of a negation
@@ -604,8 +605,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
                 else if (outil->genre != Negation && outil->genre != Clitique &&
                          outil->genre != NousVous && outil->genre != Objet)
                     apresJe = false;
-                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0,
-                      ascii);
+                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0, ascii);
                 return;
             }
         }

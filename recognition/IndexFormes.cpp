@@ -91,8 +91,8 @@ std::uint32_t SommeOctets(const unsigned char* ligne, std::uint32_t n) {
             _mm_cmplt_epi8(_mm_add_epi8(rangs, _mm_set1_epi8(static_cast<char>(i))),
                            _mm_set1_epi8(static_cast<char>(n)));
         const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + i));
-        somme = _mm_add_epi64(somme, _mm_sad_epu8(_mm_and_si128(octets, garde),
-                                                  _mm_setzero_si128()));
+        somme =
+            _mm_add_epi64(somme, _mm_sad_epu8(_mm_and_si128(octets, garde), _mm_setzero_si128()));
     }
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(somme) +
                                       _mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
