@@ -174,6 +174,11 @@ public:
         for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
             base.NomTemps(t, nom, sizeof nom);
             temps_[t] = std::to_string(t) + '\t' + Cp1252VersUtf8(nom);
+            // Padded to kCopieTemps bytes, so that most are copied by one
+            // copy of fixed size.
+            tailleTemps_[t] = temps_[t].size();
+            if (temps_[t].size() < kCopieTemps)
+                temps_[t].resize(kCopieTemps);
         }
     }
 
@@ -266,8 +271,12 @@ private:
             p = EcritInfinitif(base_.Verbes[r.verbe], p); // near in memory: just searched
         *p++ = '\t';
         if (r.temps >= 0 && r.temps < base_.NbTemps && r.temps < kMaxTemps) {
-            std::memcpy(p, temps_[r.temps].data(), temps_[r.temps].size());
-            p += temps_[r.temps].size();
+            const std::size_t taille = tailleTemps_[r.temps];
+            if (taille <= kCopieTemps)
+                std::memcpy(p, temps_[r.temps].data(), kCopieTemps);
+            else
+                std::memcpy(p, temps_[r.temps].data(), taille);
+            p += taille;
         } else {
             p = EcritNombre(p, r.temps); // no tense: an empty name
             *p++ = '\t';
@@ -283,6 +292,8 @@ private:
     const CBaseVerbes& base_;
     CAnalyseur& analyseur_;
     std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
+    std::size_t tailleTemps_[kMaxTemps] = {};
+    static constexpr std::size_t kCopieTemps = 48;
     std::string ligne_;            // EcritLigne's
     Texte courant_;
     std::string echo_;

@@ -188,13 +188,15 @@ struct Pliage {
             stable = stable && octet[c] != 0 && octet[octet[c]] == octet[c];
     }
     // Copies `source` (n bytes) folded into `cible`, zero-terminated; true
-    // when a byte changed.
-    bool Plie(const char* source, std::size_t n, char* cible) const {
-        std::memcpy(cible, source, n);
-        cible[n] = '\0';
+    // when a byte changed. Without `testeAscii` (the caller has found a byte
+    // beyond ASCII), every byte goes through the table at once.
+    bool Plie(const char* source, std::size_t n, char* cible, bool testeAscii = true) const {
         // Most words are plain ASCII, which folding leaves as it is.
-        if (asciiIntact && EstAscii(std::string_view(source, n)))
+        if (testeAscii && asciiIntact && EstAscii(std::string_view(source, n))) {
+            std::memcpy(cible, source, n);
+            cible[n] = '\0';
             return false;
+        }
         bool change = false;
         for (std::size_t i = 0; i < n; ++i) {
             unsigned char c = octet[static_cast<unsigned char>(source[i])];
@@ -853,7 +855,9 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
     char pli[kTailleForme];
     if (accents != 0 || n >= static_cast<std::size_t>(kTailleForme))
         return cle;
-    if ((ascii && TablePliage().asciiIntact) || !TablePliage().Plie(mot, n, pli)) {
+    // A word not known to be ASCII has most often a byte beyond: folded
+    // without testing it first.
+    if ((ascii && TablePliage().asciiIntact) || !TablePliage().Plie(mot, n, pli, false)) {
         cle.pliage = Cle::SansAccent;
         return cle;
     }
