@@ -531,7 +531,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     lu.negation = 0;
     lu.interrogative = 0;
     lu.dernierMot = -1;
-    lu.mots.clear();
+    lu.octets = 0;
     if (lu.vide)
         return;
 
@@ -545,23 +545,30 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     const CIndexFormes* index = index_;
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
+    // `mot` starts a buffer of kTailleForme + 1 bytes, its first n the word.
     auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n, bool ascii) {
         const CIndexFormes::Cle cle = index && n
                                           ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0, ascii)
                                           : CIndexFormes::Cle{};
-        dernier = lu.mots.size();
+        dernier = lu.octets;
         if (!(genre == Negation && n == 0 && detail == 0 && mot[0] == 'p'))
             lu.dernierMot = nbMots; // not the "pas" of a negation
         ++nbMots;
-        // Assembled here and appended at once (resize would fill it first).
-        char entree[kEnTete + kTailleForme + 1];
-        entree[0] = static_cast<char>(genre);
-        entree[1] = static_cast<char>(detail);
-        entree[2] = static_cast<char>(n);
-        std::memcpy(entree + 3, &cle, sizeof cle);
-        std::memcpy(entree + kEnTete, mot, n);
-        entree[kEnTete + n] = '\0';
-        lu.mots.append(entree, kEnTete + n + 1);
+        // Written in place with copies of fixed size: the whole key, and the
+        // whole buffer of kTailleForme + 1 bytes that `mot` starts (the
+        // next word writes over what lies past its zero byte). `mots` only
+        // grows, and always has room for one more word.
+        constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
+        if (lu.mots.size() < dernier + kPlace)
+            lu.mots.resize(2 * (dernier + kPlace));
+        char* p = lu.mots.data() + dernier;
+        p[0] = static_cast<char>(genre);
+        p[1] = static_cast<char>(detail);
+        p[2] = static_cast<char>(n);
+        std::memcpy(p + 3, &cle, sizeof cle);
+        std::memcpy(p + kEnTete, mot, kTailleForme + 1);
+        p[kEnTete + n] = '\0';
+        lu.octets = dernier + kEnTete + n + 1;
     };
     bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
     PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
@@ -643,7 +650,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
 // `lu.mots`, in order.
 template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f) {
     const char* p = lu.mots.data();
-    const char* const fin = p + lu.mots.size();
+    const char* const fin = p + lu.octets;
     while (p < fin) {
         const std::size_t n = static_cast<unsigned char>(p[2]);
         CIndexFormes::Cle cleIndex;
@@ -660,7 +667,7 @@ void CAnalyseur::PrepareFiches(TexteLu& lu) const {
         return;
     // As PourChaqueMotLu, writing each key back.
     char* p = lu.mots.data();
-    char* const fin = p + lu.mots.size();
+    char* const fin = p + lu.octets;
     while (p < fin) {
         const std::size_t n = static_cast<unsigned char>(p[2]);
         if (n) {

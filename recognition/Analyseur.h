@@ -144,8 +144,10 @@ public:
         // The words, in the order typed: a kind byte, a detail byte, a length
         // byte, the index's key (CIndexFormes::Cle, see CIndexFormes::Prepare; zero for
         // a word that cannot be a verb), the word in lower case (only the
-        // verb part of a word with a hyphen), a zero byte.
+        // verb part of a word with a hyphen), a zero byte: the first
+        // `octets` bytes of `mots`, which keeps room after them (Lit).
         std::string mots;
+        std::size_t octets = 0;
     };
 
     // Analyse in two steps, for a caller that analyses many texts: Lit
