@@ -1,5 +1,6 @@
 #include "recognition/Analyseur.h"
 
+#include <bit>
 #include <cstring>
 
 #include "database/BaseVerbes.h"
@@ -244,13 +245,22 @@ struct TableOutils {
 };
 constexpr TableOutils kTableOutils;
 
-// The word that `mot` (n bytes, in lower case) is, or null.
+// The word that `mot` (n bytes, in lower case, in a buffer of at least 8
+// bytes) is, or null.
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
     std::uint64_t p = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        p |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i])) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Paquet's order: the eight bytes at once, those past n cleared.
+        static_assert(kLongueurMotOutil == 8);
+        std::memcpy(&p, mot, 8);
+        if (n < 8)
+            p &= (std::uint64_t{1} << (8 * n)) - 1;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            p |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i])) << (8 * i);
+    }
     for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
          c = (c + 1) % TableOutils::kCases)
         if (kTableOutils.paquet[c] == p)
@@ -265,7 +275,7 @@ const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
 // takes (donne-moi, prends-le; vas-y, manges-en with their euphonic s).
 enum class Suite { Aucune, T, Sujet, NousVous, Toi, Objet, ObjetEuphonique };
 Suite SuiteDe(const char* partie, std::size_t n, int& personne) {
-    char m[6];
+    char m[8] = {}; // MotOutilDe reads eight bytes
     if (n == 0 || n > 5)
         return Suite::Aucune;
     for (std::size_t i = 0; i < n; ++i)
