@@ -729,7 +729,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
     int numero = 0;
     bool nom = false; // the word before was the noun of a determiner
     PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
-                            CIndexFormes::Cle cle) {
+                            const CIndexFormes::Cle& cle) {
         mot_ = numero++;
         motsApres_ = mot_ < lu.dernierMot;
         const bool avant = verbe == -1 && verbeAux == -1; // no verb word read yet
@@ -893,8 +893,8 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         negation = negationDuVerbe && (secondePartie || !que_) ? 1 : 0;
 }
 
-bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int code,
-                             bool seulParticipe) {
+bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes::Cle& cleIndex,
+                             int code, bool seulParticipe) {
     if (n == 0 || verbeFini_ || !base_)
         return false;
     const int accents = accentsExacts_ ? 1 : 0;

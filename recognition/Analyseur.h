@@ -181,7 +181,7 @@ private:
     // chooses its reading by the rules above and applies it. False when the
     // word has no reading (or, with `seulParticipe`, no participle after the
     // auxiliary), and nothing changed.
-    bool TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int suite,
+    bool TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes::Cle& cleIndex, int suite,
                      bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();

@@ -760,8 +760,8 @@ int CIndexFormes::Lectures(std::string_view texte, int accents, LectureTrouvee* 
     return Lectures(texte, Cle{Hache(texte.data(), texte.size(), graine_)}, accents, lectures, max);
 }
 
-int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, LectureTrouvee* lectures,
-                           int max) const {
+int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
+                           LectureTrouvee* lectures, int max) const {
     const char* mot = texte.data();
     const std::size_t n = texte.size();
     if (n == 0 || max <= 0)

@@ -130,7 +130,7 @@ public:
         Pliage pliage = Inconnu;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
-    int Lectures(std::string_view mot, Cle cle, int accents, LectureTrouvee* lectures,
+    int Lectures(std::string_view mot, const Cle& cle, int accents, LectureTrouvee* lectures,
                  int max) const;
 
     // Asks the memory for the pilots that Lectures(mot, ..., accents, ...)
