@@ -383,18 +383,21 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
     const char* const fin = p + texte.size();
     while (p < fin) {
         // One pass over the letters: where the word ends, its lower case,
-        // and what kind of bytes it has.
+        // and what kind of bytes it has; past kTailleForme letters, only
+        // where it ends (it is skipped).
+        const char* const debut = p;
+        const char* const finCopie = fin - p > kTailleForme ? p + kTailleForme : fin;
         unsigned drapeaux = 0;
-        std::size_t lettres = 0;
-        for (; p < fin; ++p, ++lettres) {
+        for (; p < finCopie; ++p) {
             const unsigned c = kClasses.classe[static_cast<unsigned char>(*p)];
             if (c & ClassesOctets::kSeparateur)
                 break;
             drapeaux |= c;
-            // The letters of a word too long to keep all go to the last byte.
-            mot[lettres < static_cast<std::size_t>(kTailleForme) ? lettres : kTailleForme] =
-                static_cast<char>(c);
+            mot[p - debut] = static_cast<char>(c);
         }
+        while (p < fin && !kClasses.Separateur(*p))
+            ++p;
+        const std::size_t lettres = static_cast<std::size_t>(p - debut);
         bool apostrophe = false;
         if (p < fin) {
             apostrophe = *p == '\'' || *p == kApostropheTypographique;
