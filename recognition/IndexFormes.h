@@ -23,8 +23,10 @@
 // first byte of each verb's present "je" form. The texts themselves are not
 // stored: the forms are the engine's, so a hit is checked by building the
 // form of the record's first reading again (folded when the record has no
-// exact reading) and comparing it with the word. The folded text of a word
-// found exactly needs no check: it is one of the texts, with its own case.
+// exact reading) and comparing it with the word (moteur::EstFormeSimple,
+// from the cut of the verb's infinitive, which the index keeps per verb
+// once computed). The folded text of a word found exactly needs no check:
+// it is one of the texts, with its own case.
 //
 // Layout. Flat arrays only: a minimal perfect hash of the texts (a 16-bit
 // pilot per bucket of about five texts picks where each text of the bucket
@@ -34,7 +36,8 @@
 // the verb in 2 bytes more when it is not the previous reading's, counted
 // from the first verb of the text's first letter.
 // A search hashes the word, reads a pilot, a line of cases and the
-// readings, and builds one form: no allocation, no scan.
+// readings, and builds one form: no allocation (the cuts are allocated
+// with the index), no scan.
 //
 // Where it comes from. The build runs Construit on the embedded blocks and
 // writes the result (Serialise) to one file, which the programs that
