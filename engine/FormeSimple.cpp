@@ -20,8 +20,13 @@ namespace {
 // infinitive from its end, in step. False when the walk would step back past
 // the start of the infinitive, when a "." has no anchor letter before it in
 // the pattern or in the infinitive, or when the pattern holds two ".".
-bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int longueurMotif,
-                  CoupeVerbe& coupe) {
+// (This function and the two after it are shared by ConstruitMot, which
+// every table and sentence calls for each word, and the checks of
+// recognition: always in line, so that sharing them costs ConstruitMot no
+// call.)
+[[gnu::always_inline]] inline bool CoupeRadical(const char* infinitif, int longueur,
+                                                const char* motif, int longueurMotif,
+                                                CoupeVerbe& coupe) {
     int i = longueur;
     for (int k = longueurMotif - 1; k >= 0; --k) {
         char c = motif[k];
@@ -53,8 +58,9 @@ bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int lo
 
 // The ending of a word (ConstruitMot's steps before the stem): null with
 // `statut` 0 when the arguments are refused, 1 when the form does not exist.
-const char* TerminaisonDe(const CBaseVerbes& base, int verbe, int temps, int personne,
-                          Accord accord, bool feminin, int& statut) {
+[[gnu::always_inline]] inline const char* TerminaisonDe(const CBaseVerbes& base, int verbe,
+                                                        int temps, int personne, Accord accord,
+                                                        bool feminin, int& statut) {
     statut = 0;
     if (!CaseValide(base, verbe, temps, personne))
         return nullptr;
@@ -105,6 +111,16 @@ const char* TerminaisonDe(const CBaseVerbes& base, int verbe, int temps, int per
     return terminaison;
 }
 
+// The cut of a verb whose model (1-based) the caller has checked.
+[[gnu::always_inline]] inline bool CoupeSelonModele(const CBaseVerbes& base,
+                                                    const EntreeVerbe& entree, CoupeVerbe& coupe) {
+    const char* infinitif = entree.Infinitif;
+    const int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+    const char* motif = base.Modeles[entree.Modele - 1].Champs[0][1];
+    const int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+    return CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe);
+}
+
 } // namespace
 
 bool CoupeDe(const CBaseVerbes& base, int verbe, CoupeVerbe& coupe) {
@@ -116,11 +132,7 @@ bool CoupeDe(const CBaseVerbes& base, int verbe, CoupeVerbe& coupe) {
     if (modele == kSansModele || modele == kVerbeDefectif || !(base.Charge & kChargeModeles) ||
         modele > base.NbModeles)
         return false;
-    const char* infinitif = entree.Infinitif;
-    const int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
-    const char* motif = base.Modeles[modele - 1].Champs[0][1];
-    const int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
-    return CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe);
+    return CoupeSelonModele(base, entree, coupe);
 }
 
 int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
@@ -134,8 +146,9 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     const char* terminaison = TerminaisonDe(base, verbe, temps, personne, accord, feminin, statut);
     if (!terminaison)
         return statut;
+    // TerminaisonDe has checked the verb and its model.
     CoupeVerbe coupe;
-    if (!CoupeDe(base, verbe, coupe))
+    if (!CoupeSelonModele(base, base.Verbes[verbe], coupe))
         return 1;
     const char* infinitif = base.Verbes[verbe].Infinitif;
 
@@ -187,7 +200,7 @@ bool EstFormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne,
         return false; // no word, and `mot` is never empty
     CoupeVerbe calculee;
     if (!coupe) {
-        if (!CoupeDe(base, verbe, calculee))
+        if (!CoupeSelonModele(base, base.Verbes[verbe], calculee))
             return false;
         coupe = &calculee;
     }
