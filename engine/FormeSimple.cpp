@@ -20,10 +20,8 @@ namespace {
 // infinitive from its end, in step. False when the walk would step back past
 // the start of the infinitive, when a "." has no anchor letter before it in
 // the pattern or in the infinitive, or when the pattern holds two ".".
-// (This function and the two after it are shared by ConstruitMot, which
-// every table and sentence calls for each word, and the checks of
-// recognition: always in line, so that sharing them costs ConstruitMot no
-// call.)
+// Always in line: ConstruitMot, which every table and sentence calls for
+// each word, should pay no call for it.
 [[gnu::always_inline]] inline bool CoupeRadical(const char* infinitif, int longueur,
                                                 const char* motif, int longueurMotif,
                                                 CoupeVerbe& coupe) {
@@ -56,30 +54,32 @@ namespace {
     return true;
 }
 
-// The ending of a word (ConstruitMot's steps before the stem): null with
-// `statut` 0 when the arguments are refused, 1 when the form does not exist.
-[[gnu::always_inline]] inline const char* TerminaisonDe(const CBaseVerbes& base, int verbe,
-                                                        int temps, int personne, Accord accord,
-                                                        bool feminin, int& statut) {
-    statut = 0;
+// The steps that every word of a verb takes before it is written: checks,
+// the ending (with the participle of a compound tense), the cut of the
+// infinitive (`connue` when the caller has it, CoupeDe's answer); then
+// `suite(terminaison, infinitif, coupe)` makes of them what the caller wants
+// and its answer is returned. 0 when the arguments are refused, 1 when the
+// form does not exist. ConstruitMot writes the word, EstFormeSimple compares
+// it: one instance for each, always in line in its caller.
+template <typename Suite>
+[[gnu::always_inline]] inline int AvecMorceaux(const CBaseVerbes& base, int verbe, int temps,
+                                               int personne, Accord accord, bool feminin,
+                                               const CoupeVerbe* connue, Suite&& suite) {
     if (!CaseValide(base, verbe, temps, personne))
-        return nullptr;
+        return 0;
     const EntreeVerbe& entree = base.Verbes[verbe];
     int modele = entree.Modele;
     if (modele == kSansModele)
-        return nullptr;
-    statut = 1;
+        return 0;
     if (modele == kVerbeDefectif)
-        return nullptr;
-    statut = 0;
+        return 1;
     if (!(base.Charge & kChargeModeles) || modele > base.NbModeles)
-        return nullptr; // the loaders refuse such data; never read a record that is not there
+        return 0; // the loaders refuse such data; never read a record that is not there
     const ModeleConjugaison& m = base.Modeles[modele - 1];
-    statut = 1;
 
     const char* terminaison = m.Champs[personne + 1][temps];
     if (terminaison[0] == 'x')
-        return nullptr;
+        return 1;
     const bool accorde = accord == Accord::AvecSujet ||
                          (accord == Accord::SelonAuxiliaire && entree.Auxiliaire == 2);
     auto participe = [&m](int rang) { return m.Champs[rang + 1][kTempsParticipePasse]; };
@@ -98,7 +98,7 @@ namespace {
         if (terminaison[0] == 'x')
             terminaison = participe(0);
         if (terminaison[0] == 'x' || (terminaison[0] == 'p' && terminaison[1] == '\0'))
-            return nullptr;
+            return 1;
     } else if (temps == kTempsInfinitifPasse && accorde && feminin) {
         // The Infinitif Passé holds the participle itself (être allé,
         // s'être entraidés): its feminine is the row of tense 20 beside it.
@@ -108,17 +108,19 @@ namespace {
                 break;
             }
     }
-    return terminaison;
-}
 
-// The cut of a verb whose model (1-based) the caller has checked.
-[[gnu::always_inline]] inline bool CoupeSelonModele(const CBaseVerbes& base,
-                                                    const EntreeVerbe& entree, CoupeVerbe& coupe) {
     const char* infinitif = entree.Infinitif;
-    const int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
-    const char* motif = base.Modeles[entree.Modele - 1].Champs[0][1];
-    const int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
-    return CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe);
+    CoupeVerbe coupe;
+    if (connue) {
+        coupe = *connue;
+    } else {
+        int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+        const char* motif = m.Champs[0][1];
+        int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+        if (!CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe))
+            return 1;
+    }
+    return suite(terminaison, infinitif, coupe);
 }
 
 } // namespace
@@ -132,7 +134,11 @@ bool CoupeDe(const CBaseVerbes& base, int verbe, CoupeVerbe& coupe) {
     if (modele == kSansModele || modele == kVerbeDefectif || !(base.Charge & kChargeModeles) ||
         modele > base.NbModeles)
         return false;
-    return CoupeSelonModele(base, entree, coupe);
+    const char* infinitif = entree.Infinitif;
+    const int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+    const char* motif = base.Modeles[modele - 1].Champs[0][1];
+    const int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+    return CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe);
 }
 
 int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
@@ -142,95 +148,87 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     if (!out || taille == 0)
         return 0;
     out[0] = '\0';
-    int statut;
-    const char* terminaison = TerminaisonDe(base, verbe, temps, personne, accord, feminin, statut);
-    if (!terminaison)
-        return statut;
-    // TerminaisonDe has checked the verb and its model.
-    CoupeVerbe coupe;
-    if (!CoupeSelonModele(base, base.Verbes[verbe], coupe))
-        return 1;
-    const char* infinitif = base.Verbes[verbe].Infinitif;
+    return AvecMorceaux(
+        base, verbe, temps, personne, accord, feminin, nullptr,
+        [&](const char* terminaison, const char* infinitif, const CoupeVerbe& coupe) {
+            // In a local buffer: stem, then the ending with its "." replaced.
+            char mot[kTailleMot];
+            std::size_t n = static_cast<std::size_t>(coupe.finRadical);
+            std::memcpy(mot, infinitif, n); // at most 37 bytes
+            const std::size_t capacite = kTailleMot - 1;
+            const std::size_t longueurCapture =
+                static_cast<std::size_t>(coupe.finCapture - coupe.debutCapture);
+            for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
+                if (*c == '.') {
+                    if (!coupe.capture)
+                        return 1; // a "." in an ending of a pattern that captures nothing
+                    if (n + longueurCapture > capacite)
+                        return 1;
+                    std::memcpy(mot + n, infinitif + coupe.debutCapture, longueurCapture);
+                    n += longueurCapture;
+                    continue;
+                }
+                if (n + (marques ? 2 : 1) > capacite)
+                    return 1;
+                if (marques)
+                    mot[n++] = kMarqueTerminaison;
+                mot[n++] = *c;
+            }
 
-    // In a local buffer: stem, then the ending with its "." replaced.
-    char mot[kTailleMot];
-    std::size_t n = static_cast<std::size_t>(coupe.finRadical);
-    std::memcpy(mot, infinitif, n); // at most 37 bytes
-    const std::size_t capacite = kTailleMot - 1;
-    const std::size_t longueurCapture =
-        static_cast<std::size_t>(coupe.finCapture - coupe.debutCapture);
-    for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
-        if (*c == '.') {
-            if (!coupe.capture)
-                return 1; // a "." in an ending of a pattern that captures nothing
-            if (n + longueurCapture > capacite)
-                return 1;
-            std::memcpy(mot + n, infinitif + coupe.debutCapture, longueurCapture);
-            n += longueurCapture;
-            continue;
-        }
-        if (n + (marques ? 2 : 1) > capacite)
+            // A word never begins with a mark (an empty stem with marks on),
+            // so that its first byte is a letter for the elision test of the
+            // sentences.
+            const char* debut = mot;
+            if (n > 0 && mot[0] == kMarqueTerminaison) {
+                ++debut;
+                --n;
+            }
+            if (n + 1 > taille)
+                return 0;
+            std::memcpy(out, debut, n);
+            out[n] = '\0';
+            longueur = n;
             return 1;
-        if (marques)
-            mot[n++] = kMarqueTerminaison;
-        mot[n++] = *c;
-    }
-
-    // A word never begins with a mark (an empty stem with marks on), so that
-    // its first byte is a letter for the elision test of the sentences.
-    const char* debut = mot;
-    if (n > 0 && mot[0] == kMarqueTerminaison) {
-        ++debut;
-        --n;
-    }
-    if (n + 1 > taille)
-        return 0;
-    std::memcpy(out, debut, n);
-    out[n] = '\0';
-    longueur = n;
-    return 1;
+        });
 }
 
 bool EstFormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne,
                     std::string_view mot, const unsigned char* table, const CoupeVerbe* coupe) {
-    int statut;
-    const char* terminaison =
-        TerminaisonDe(base, verbe, temps, personne, Accord::SelonAuxiliaire, false, statut);
-    if (!terminaison)
-        return false; // no word, and `mot` is never empty
-    CoupeVerbe calculee;
-    if (!coupe) {
-        if (!CoupeSelonModele(base, base.Verbes[verbe], calculee))
-            return false;
-        coupe = &calculee;
-    }
-    // ConstruitMot's word without marks, as it would write it, but no
-    // longer than `mot` and one byte: first the whole infinitive, in one
-    // copy of fixed size, whose bytes past the stem the ending writes over.
-    const char* infinitif = base.Verbes[verbe].Infinitif;
-    char forme[kTailleMot + kTailleInfinitif];
-    std::memcpy(forme, infinitif, kTailleInfinitif);
-    std::size_t n = static_cast<std::size_t>(coupe->finRadical);
-    if (n > mot.size() || mot.size() >= kTailleMot)
-        return false; // ConstruitMot's words are shorter than kTailleMot
-    for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
-        if (*c == '.') {
-            if (!coupe->capture)
-                return false;
-            for (int i = coupe->debutCapture; i < coupe->finCapture && n <= mot.size(); ++i)
-                forme[n++] = infinitif[i];
-        } else {
-            forme[n++] = *c;
-        }
-        if (n > mot.size())
-            return false;
-    }
-    if (n != mot.size())
-        return false;
-    if (table)
-        for (std::size_t i = 0; i < n; ++i)
-            forme[i] = static_cast<char>(table[static_cast<unsigned char>(forme[i])]);
-    return std::memcmp(forme, mot.data(), n) == 0;
+    // 2 when the word is `mot`; 0 or 1 when there is no word or another.
+    constexpr int kEgal = 2;
+    return AvecMorceaux(
+               base, verbe, temps, personne, Accord::SelonAuxiliaire, false, coupe,
+               [&](const char* terminaison, const char* infinitif, const CoupeVerbe& c) {
+                   // ConstruitMot's word without marks, as it would write it,
+                   // but no longer than `mot` and one byte: first the whole
+                   // infinitive, in one copy of fixed size, whose bytes past
+                   // the stem the ending writes over.
+                   char forme[kTailleMot + kTailleInfinitif];
+                   std::memcpy(forme, infinitif, kTailleInfinitif);
+                   std::size_t n = static_cast<std::size_t>(c.finRadical);
+                   if (n > mot.size() || mot.size() >= kTailleMot)
+                       return 0; // ConstruitMot's words are shorter than kTailleMot
+                   for (const char* t = terminaison; *t && t < terminaison + (kTailleChamp - 1);
+                        ++t) {
+                       if (*t == '.') {
+                           if (!c.capture)
+                               return 0;
+                           for (int i = c.debutCapture; i < c.finCapture && n <= mot.size(); ++i)
+                               forme[n++] = infinitif[i];
+                       } else {
+                           forme[n++] = *t;
+                       }
+                       if (n > mot.size())
+                           return 0;
+                   }
+                   if (n != mot.size())
+                       return 0;
+                   if (table)
+                       for (std::size_t i = 0; i < n; ++i)
+                           forme[i] =
+                               static_cast<char>(table[static_cast<unsigned char>(forme[i])]);
+                   return std::memcmp(forme, mot.data(), n) == 0 ? kEgal : 0;
+               }) == kEgal;
 }
 
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
