@@ -1,6 +1,7 @@
 #include "cli/AnalyseCommand.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -32,17 +33,38 @@ bool Egal(const char* a, const char* b) {
 // wrote.
 char* EcritEchappe(std::string_view texte, char* cible) {
     constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
+    // No byte below 0x20 (its top three bits zero), no backslash.
+    auto sansEchappe = [](std::uint64_t k) {
+        const std::uint64_t barre = k ^ (kUns * '\\'); // zero where a backslash is
+        return !(((k & ~(kUns * 0x1F)) - kUns) & ~k & kHauts) &&
+               !((barre - kUns) & ~barre & kHauts);
+    };
     const char* p = texte.data();
     const char* const fin = p + texte.size();
+    // Most texts have none of them: eight bytes at a time, and a text of
+    // eight bytes or more ends with its last eight, which may overlap those
+    // already copied.
+    if (fin - p >= 8) {
+        std::uint64_t k;
+        for (; fin - p >= 8; p += 8, cible += 8) {
+            std::memcpy(&k, p, 8);
+            if (!sansEchappe(k))
+                break;
+            std::memcpy(cible, p, 8);
+        }
+        if (p != fin && fin - p < 8) {
+            std::memcpy(&k, fin - 8, 8);
+            if (sansEchappe(k)) {
+                std::memcpy(cible - (8 - (fin - p)), fin - 8, 8);
+                return cible + (fin - p);
+            }
+        }
+    }
     while (p < fin) {
-        // Most texts have none of them: eight bytes at a time.
         if (fin - p >= 8) {
             std::uint64_t k;
             std::memcpy(&k, p, 8);
-            const std::uint64_t barre = k ^ (kUns * '\\'); // zero where a backslash is
-            // No byte below 0x20 (its top three bits zero), no backslash.
-            if (!(((k & ~(kUns * 0x1F)) - kUns) & ~k & kHauts) &&
-                !((barre - kUns) & ~barre & kHauts)) {
+            if (sansEchappe(k)) {
                 std::memcpy(cible, p, 8);
                 p += 8;
                 cible += 8;
@@ -77,14 +99,69 @@ char* EcritEchappe(std::string_view texte, char* cible) {
     return cible;
 }
 
-// Writes `n` in decimal at `p`; returns the end. The fields are mostly -1
-// to 9.
-char* EcritNombre(char* p, int n) {
-    if (n >= 0 && n <= 9) {
+// Writes `n` in decimal at `p`; returns the end. The fields are mostly 0
+// to 9 (in line, below); the verb's number, below 10,000, two digits at a
+// time from a table; any other by to_chars.
+char* EcritNombreLong(char* p, int n) {
+    static constexpr struct Paires {
+        char chiffres[200];
+        constexpr Paires() : chiffres() {
+            for (int i = 0; i < 100; ++i) {
+                chiffres[2 * i] = static_cast<char>('0' + i / 10);
+                chiffres[2 * i + 1] = static_cast<char>('0' + i % 10);
+            }
+        }
+    } kPaires;
+    const unsigned u = static_cast<unsigned>(n);
+    if (n < 10 || u >= 10000)
+        return std::to_chars(p, p + 12, n).ptr;
+    const char* const hautes = kPaires.chiffres + 2 * (u / 100);
+    const char* const basses = kPaires.chiffres + 2 * (u % 100);
+    if (u < 100) {
+        std::memcpy(p, basses, 2);
+        return p + 2;
+    }
+    if (u < 1000) {
+        p[0] = hautes[1];
+        std::memcpy(p + 1, basses, 2);
+        return p + 3;
+    }
+    std::memcpy(p, hautes, 2);
+    std::memcpy(p + 2, basses, 2);
+    return p + 4;
+}
+inline char* EcritNombre(char* p, int n) {
+    if (static_cast<unsigned>(n) <= 9) {
         *p = static_cast<char>('0' + n);
         return p + 1;
     }
-    return std::to_chars(p, p + 12, n).ptr;
+    return EcritNombreLong(p, n);
+}
+
+// Writes the infinitive of `entree` (cp1252, as CBaseVerbes::Infinitif
+// gives it: at most kTailleInfinitif - 1 bytes) at `cible` in UTF-8; returns
+// the end. Most infinitives are ASCII and short: their first 32 bytes are
+// read as four words, whose first zero byte ends the infinitive, and copied
+// whole (`cible` has room; what lies after the end is written over next).
+// Any other goes through the codec.
+char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
+    constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
+    static_assert(sizeof entree.Infinitif >= 32);
+    const char* infinitif = entree.Infinitif;
+    for (int i = 0; std::endian::native == std::endian::little && i < 32; i += 8) {
+        std::uint64_t k;
+        std::memcpy(&k, infinitif + i, 8);
+        const std::uint64_t zeros = (k - kUns) & ~k & kHauts; // the lowest is the first zero
+        // The bytes before the first zero, all of them when there is none.
+        const std::uint64_t avant = zeros ? (zeros & -zeros) - 1 : ~std::uint64_t{0};
+        if (k & avant & kHauts)
+            break; // a letter beyond ASCII
+        std::memcpy(cible + i, &k, 8);
+        if (zeros)
+            return cible + i + std::countr_zero(zeros) / 8;
+    }
+    return EcritCp1252EnUtf8(
+        std::string_view(infinitif, ::strnlen(infinitif, kTailleInfinitif - 1)), cible);
 }
 
 // Analyses texts one at a time and writes their lines. The tenses' fields
@@ -97,6 +174,11 @@ public:
         for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
             base.NomTemps(t, nom, sizeof nom);
             temps_[t] = std::to_string(t) + '\t' + Cp1252VersUtf8(nom);
+            // Padded to kCopieTemps bytes, so that most are copied by one
+            // copy of fixed size.
+            tailleTemps_[t] = temps_[t].size();
+            if (temps_[t].size() < kCopieTemps)
+                temps_[t].resize(kCopieTemps);
         }
     }
 
@@ -137,7 +219,7 @@ public:
         Analyse(courant_, sortie);
     }
 
-    void PrepareFiches(const Texte& lu) const { analyseur_.PrepareFiches(lu.lu); }
+    void PrepareFiches(Texte& lu) const { analyseur_.PrepareFiches(lu.lu); }
 
     // The same for a text already read.
     void Analyse(const Texte& lu, std::string& sortie) {
@@ -185,11 +267,16 @@ private:
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
         p = EcritNombre(p + 3, r.verbe);
         *p++ = '\t';
-        p = EcritCp1252EnUtf8(Infinitif(r.verbe), p);
+        if ((base_.Charge & kChargeVerbes) && r.verbe >= 0 && r.verbe < base_.NbVerbes)
+            p = EcritInfinitif(base_.Verbes[r.verbe], p); // near in memory: just searched
         *p++ = '\t';
         if (r.temps >= 0 && r.temps < base_.NbTemps && r.temps < kMaxTemps) {
-            std::memcpy(p, temps_[r.temps].data(), temps_[r.temps].size());
-            p += temps_[r.temps].size();
+            const std::size_t taille = tailleTemps_[r.temps];
+            if (taille <= kCopieTemps)
+                std::memcpy(p, temps_[r.temps].data(), kCopieTemps);
+            else
+                std::memcpy(p, temps_[r.temps].data(), taille);
+            p += taille;
         } else {
             p = EcritNombre(p, r.temps); // no tense: an empty name
             *p++ = '\t';
@@ -202,18 +289,11 @@ private:
         sortie.append(debut, static_cast<std::size_t>(p - debut));
     }
 
-    // The infinitive in cp1252, as CBaseVerbes::Infinitif gives it, read in
-    // place: the entry is near in memory, as the search has just read it.
-    std::string_view Infinitif(int verbe) const {
-        if (!(base_.Charge & kChargeVerbes) || verbe < 0 || verbe >= base_.NbVerbes)
-            return {};
-        const char* infinitif = base_.Verbes[verbe].Infinitif;
-        return {infinitif, ::strnlen(infinitif, kTailleInfinitif - 1)};
-    }
-
     const CBaseVerbes& base_;
     CAnalyseur& analyseur_;
     std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
+    std::size_t tailleTemps_[kMaxTemps] = {};
+    static constexpr std::size_t kCopieTemps = 48;
     std::string ligne_;            // EcritLigne's
     Texte courant_;
     std::string echo_;

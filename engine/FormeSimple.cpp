@@ -8,6 +8,7 @@
 // the infinitive, or a "." finds no anchor letter) gives no form rather than
 // a wrong word.
 #include <cstring>
+#include <string_view>
 
 #include "engine/Mot.h"
 
@@ -15,21 +16,15 @@ namespace quorvel::moteur {
 
 namespace {
 
-// The letters of the infinitive that the pattern does not cover (the stem),
-// and the run that its "." captured.
-struct Coupe {
-    int finRadical = 0;   // the stem is infinitif[0, finRadical)
-    int debutCapture = 0; // the captured run is infinitif[debutCapture, finCapture)
-    int finCapture = 0;
-    bool capture = false; // the pattern holds a "."
-};
-
 // Walks the pattern from its end back to its "-" and the
 // infinitive from its end, in step. False when the walk would step back past
 // the start of the infinitive, when a "." has no anchor letter before it in
 // the pattern or in the infinitive, or when the pattern holds two ".".
-bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int longueurMotif,
-                  Coupe& coupe) {
+// Always in line: ConstruitMot, which every table and sentence calls for
+// each word, should pay no call for it.
+[[gnu::always_inline]] inline bool CoupeRadical(const char* infinitif, int longueur,
+                                                const char* motif, int longueurMotif,
+                                                CoupeVerbe& coupe) {
     int i = longueur;
     for (int k = longueurMotif - 1; k >= 0; --k) {
         char c = motif[k];
@@ -59,15 +54,17 @@ bool CoupeRadical(const char* infinitif, int longueur, const char* motif, int lo
     return true;
 }
 
-} // namespace
-
-int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
-                 std::size_t taille, bool marques, Accord accord, bool feminin,
-                 std::size_t& longueur) {
-    longueur = 0;
-    if (!out || taille == 0)
-        return 0;
-    out[0] = '\0';
+// The steps that every word of a verb takes before it is written: checks,
+// the ending (with the participle of a compound tense), the cut of the
+// infinitive (`connue` when the caller has it, CoupeDe's answer); then
+// `suite(terminaison, infinitif, coupe)` makes of them what the caller wants
+// and its answer is returned. 0 when the arguments are refused, 1 when the
+// form does not exist. ConstruitMot writes the word, EstFormeSimple compares
+// it: one instance for each, always in line in its caller.
+template <typename Suite>
+[[gnu::always_inline]] inline int AvecMorceaux(const CBaseVerbes& base, int verbe, int temps,
+                                               int personne, Accord accord, bool feminin,
+                                               const CoupeVerbe* connue, Suite&& suite) {
     if (!CaseValide(base, verbe, temps, personne))
         return 0;
     const EntreeVerbe& entree = base.Verbes[verbe];
@@ -113,50 +110,125 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
     }
 
     const char* infinitif = entree.Infinitif;
-    int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
-    const char* motif = m.Champs[0][1];
-    int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
-    Coupe coupe;
-    if (!CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe))
-        return 1;
-
-    // In a local buffer: stem, then the ending with its "." replaced.
-    char mot[kTailleMot];
-    std::size_t n = static_cast<std::size_t>(coupe.finRadical);
-    std::memcpy(mot, infinitif, n); // at most 37 bytes
-    const std::size_t capacite = kTailleMot - 1;
-    const std::size_t longueurCapture =
-        static_cast<std::size_t>(coupe.finCapture - coupe.debutCapture);
-    for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
-        if (*c == '.') {
-            if (!coupe.capture)
-                return 1; // a "." in an ending of a pattern that captures nothing
-            if (n + longueurCapture > capacite)
-                return 1;
-            std::memcpy(mot + n, infinitif + coupe.debutCapture, longueurCapture);
-            n += longueurCapture;
-            continue;
-        }
-        if (n + (marques ? 2 : 1) > capacite)
+    CoupeVerbe coupe;
+    if (connue) {
+        coupe = *connue;
+    } else {
+        int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+        const char* motif = m.Champs[0][1];
+        int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+        if (!CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe))
             return 1;
-        if (marques)
-            mot[n++] = kMarqueTerminaison;
-        mot[n++] = *c;
     }
+    return suite(terminaison, infinitif, coupe);
+}
 
-    // A word never begins with a mark (an empty stem with marks on), so that
-    // its first byte is a letter for the elision test of the sentences.
-    const char* debut = mot;
-    if (n > 0 && mot[0] == kMarqueTerminaison) {
-        ++debut;
-        --n;
-    }
-    if (n + 1 > taille)
+} // namespace
+
+bool CoupeDe(const CBaseVerbes& base, int verbe, CoupeVerbe& coupe) {
+    coupe = {};
+    if (!VerbeValide(base, verbe))
+        return false;
+    const EntreeVerbe& entree = base.Verbes[verbe];
+    const int modele = entree.Modele;
+    if (modele == kSansModele || modele == kVerbeDefectif || !(base.Charge & kChargeModeles) ||
+        modele > base.NbModeles)
+        return false;
+    const char* infinitif = entree.Infinitif;
+    const int longueurInfinitif = static_cast<int>(strnlen(infinitif, kTailleInfinitif - 1));
+    const char* motif = base.Modeles[modele - 1].Champs[0][1];
+    const int longueurMotif = static_cast<int>(strnlen(motif, kTailleChamp - 1));
+    return CoupeRadical(infinitif, longueurInfinitif, motif, longueurMotif, coupe);
+}
+
+int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
+                 std::size_t taille, bool marques, Accord accord, bool feminin,
+                 std::size_t& longueur) {
+    longueur = 0;
+    if (!out || taille == 0)
         return 0;
-    std::memcpy(out, debut, n);
-    out[n] = '\0';
-    longueur = n;
-    return 1;
+    out[0] = '\0';
+    return AvecMorceaux(
+        base, verbe, temps, personne, accord, feminin, nullptr,
+        [&](const char* terminaison, const char* infinitif, const CoupeVerbe& coupe) {
+            // In a local buffer: stem, then the ending with its "." replaced.
+            char mot[kTailleMot];
+            std::size_t n = static_cast<std::size_t>(coupe.finRadical);
+            std::memcpy(mot, infinitif, n); // at most 37 bytes
+            const std::size_t capacite = kTailleMot - 1;
+            const std::size_t longueurCapture =
+                static_cast<std::size_t>(coupe.finCapture - coupe.debutCapture);
+            for (const char* c = terminaison; *c && c < terminaison + (kTailleChamp - 1); ++c) {
+                if (*c == '.') {
+                    if (!coupe.capture)
+                        return 1; // a "." in an ending of a pattern that captures nothing
+                    if (n + longueurCapture > capacite)
+                        return 1;
+                    std::memcpy(mot + n, infinitif + coupe.debutCapture, longueurCapture);
+                    n += longueurCapture;
+                    continue;
+                }
+                if (n + (marques ? 2 : 1) > capacite)
+                    return 1;
+                if (marques)
+                    mot[n++] = kMarqueTerminaison;
+                mot[n++] = *c;
+            }
+
+            // A word never begins with a mark (an empty stem with marks on),
+            // so that its first byte is a letter for the elision test of the
+            // sentences.
+            const char* debut = mot;
+            if (n > 0 && mot[0] == kMarqueTerminaison) {
+                ++debut;
+                --n;
+            }
+            if (n + 1 > taille)
+                return 0;
+            std::memcpy(out, debut, n);
+            out[n] = '\0';
+            longueur = n;
+            return 1;
+        });
+}
+
+bool EstFormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne,
+                    std::string_view mot, const unsigned char* table, const CoupeVerbe* coupe) {
+    // 2 when the word is `mot`; 0 or 1 when there is no word or another.
+    constexpr int kEgal = 2;
+    return AvecMorceaux(
+               base, verbe, temps, personne, Accord::SelonAuxiliaire, false, coupe,
+               [&](const char* terminaison, const char* infinitif, const CoupeVerbe& c) {
+                   // ConstruitMot's word without marks, as it would write it,
+                   // but no longer than `mot` and one byte: first the whole
+                   // infinitive, in one copy of fixed size, whose bytes past
+                   // the stem the ending writes over.
+                   char forme[kTailleMot + kTailleInfinitif];
+                   std::memcpy(forme, infinitif, kTailleInfinitif);
+                   std::size_t n = static_cast<std::size_t>(c.finRadical);
+                   if (n > mot.size() || mot.size() >= kTailleMot)
+                       return 0; // ConstruitMot's words are shorter than kTailleMot
+                   for (const char* t = terminaison; *t && t < terminaison + (kTailleChamp - 1);
+                        ++t) {
+                       if (*t == '.') {
+                           if (!c.capture)
+                               return 0;
+                           for (int i = c.debutCapture; i < c.finCapture && n <= mot.size(); ++i)
+                               forme[n++] = infinitif[i];
+                       } else {
+                           forme[n++] = *t;
+                       }
+                       if (n > mot.size())
+                           return 0;
+                   }
+                   if (n != mot.size())
+                       return 0;
+                   if (table)
+                       for (std::size_t i = 0; i < n; ++i)
+                           forme[i] =
+                               static_cast<char>(table[static_cast<unsigned char>(forme[i])]);
+                   return std::memcmp(forme, mot.data(), n) == 0 ? kEgal : 0;
+               }) == kEgal;
 }
 
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,

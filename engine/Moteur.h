@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "database/BaseVerbes.h"
 
@@ -19,6 +20,26 @@ namespace quorvel::moteur {
 // the whole verb of a simple tense, the participle of a compound tense.
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,
                 std::size_t taille, int marques);
+
+// What every word of a verb shares: its infinitive cut by its model's
+// pattern, the stem and the letters that the pattern's "." captures.
+struct CoupeVerbe {
+    int finRadical = 0;   // the stem is the infinitive's [0, finRadical)
+    int debutCapture = 0; // the captured run is its [debutCapture, finCapture)
+    int finCapture = 0;
+    bool capture = false; // the pattern holds a "."
+};
+// The cut of `verbe`; false when the verb has no words (no model, a
+// defective one, or a pattern that does not fit its infinitive).
+bool CoupeDe(const CBaseVerbes& base, int verbe, CoupeVerbe& coupe);
+
+// Whether `mot` (not empty) is the word that FormeSimple gives without marks,
+// each of that word's bytes through `table` first when there is one (to fold
+// accents), compared in place. `coupe`, when given, is CoupeDe's cut of the
+// verb (true), kept by a caller that checks many words.
+bool EstFormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne,
+                    std::string_view mot, const unsigned char* table = nullptr,
+                    const CoupeVerbe* coupe = nullptr);
 
 // The auxiliary word (a form of "avoir" or "être") before the participle of
 // a compound tense; empty for a simple tense.

@@ -1,5 +1,6 @@
 #include "recognition/Analyseur.h"
 
+#include <bit>
 #include <cstring>
 
 #include "database/BaseVerbes.h"
@@ -244,13 +245,22 @@ struct TableOutils {
 };
 constexpr TableOutils kTableOutils;
 
-// The word that `mot` (n bytes) is in lower case, or null.
+// The word that `mot` (n bytes, in lower case, in a buffer of at least 8
+// bytes) is, or null.
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
     std::uint64_t p = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        p |= static_cast<std::uint64_t>(static_cast<unsigned char>(Minuscule(mot[i]))) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Paquet's order: the eight bytes at once, those past n cleared.
+        static_assert(kLongueurMotOutil == 8);
+        std::memcpy(&p, mot, 8);
+        if (n < 8)
+            p &= (std::uint64_t{1} << (8 * n)) - 1;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            p |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i])) << (8 * i);
+    }
     for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
          c = (c + 1) % TableOutils::kCases)
         if (kTableOutils.paquet[c] == p)
@@ -265,7 +275,7 @@ const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
 // takes (donne-moi, prends-le; vas-y, manges-en with their euphonic s).
 enum class Suite { Aucune, T, Sujet, NousVous, Toi, Objet, ObjetEuphonique };
 Suite SuiteDe(const char* partie, std::size_t n, int& personne) {
-    char m[6];
+    char m[8] = {}; // MotOutilDe reads eight bytes
     if (n == 0 || n > 5)
         return Suite::Aucune;
     for (std::size_t i = 0; i < n; ++i)
@@ -342,33 +352,51 @@ constexpr bool SeparateurCalcule(unsigned char c) {
         return c >= '1' && c <= '9';
     }
 }
+// What the cutting of words needs of a byte, in one table: its lower case
+// (the low byte, kMinuscules) and these bits.
 struct ClassesOctets {
-    bool separateur[256];
-    constexpr ClassesOctets() : separateur() {
+    static constexpr unsigned kSeparateur = 0x100, kTiret = 0x200, kHaut = 0x400; // 0x80 or above
+    std::uint16_t classe[256];
+    constexpr ClassesOctets() : classe() {
         for (int c = 0; c < 256; ++c)
-            separateur[c] = SeparateurCalcule(static_cast<unsigned char>(c));
+            classe[c] = static_cast<std::uint16_t>(
+                kMinuscules.octet[c] |
+                (SeparateurCalcule(static_cast<unsigned char>(c)) ? kSeparateur : 0) |
+                (c == '-' ? kTiret : 0) | (c >= 0x80 ? kHaut : 0));
     }
+    bool Separateur(char c) const { return classe[static_cast<unsigned char>(c)] & kSeparateur; }
 };
 constexpr ClassesOctets kClasses;
 
-// Calls `f(mot, n, lv)` for each word of the text, `lv` the length of its
-// verb part (LongueurVerbe, asked only of a word with a hyphen): a word ends
-// at a separator
-// or at the end of the text and keeps a final apostrophe (the typographic
-// one becomes a plain one), but no other separator; two separators in a row
-// make an empty word. A word of kTailleForme characters or more cannot be a
-// pronoun, a negation word or a form, so it is skipped.
+// Calls `f(mot, n, lv, ascii)` for each word of the text, in lower case
+// (Minuscule) and zero-terminated in a buffer of kTailleForme + 1 bytes that
+// `f` may change, `lv` the length of its verb part (LongueurVerbe, asked only
+// of a word with a hyphen) and `ascii` true when no byte of it is 0x80 or
+// above: a word ends at a separator or at the end of the text and keeps a
+// final apostrophe (the typographic one becomes a plain one), but no other
+// separator; two separators in a row make an empty word. A word of
+// kTailleForme characters or more cannot be a pronoun, a negation word or a
+// form, so it is skipped.
 template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
     char mot[kTailleForme + 1];
     const char* p = texte.data();
     const char* const fin = p + texte.size();
     while (p < fin) {
-        const char* debut = p;
-        bool tiret = false;
-        while (p < fin && !kClasses.separateur[static_cast<unsigned char>(*p)]) {
-            tiret |= *p == '-';
-            ++p;
+        // One pass over the letters: where the word ends, its lower case,
+        // and what kind of bytes it has; past kTailleForme letters, only
+        // where it ends (it is skipped).
+        const char* const debut = p;
+        const char* const finCopie = fin - p > kTailleForme ? p + kTailleForme : fin;
+        unsigned drapeaux = 0;
+        for (; p < finCopie; ++p) {
+            const unsigned c = kClasses.classe[static_cast<unsigned char>(*p)];
+            if (c & ClassesOctets::kSeparateur)
+                break;
+            drapeaux |= c;
+            mot[p - debut] = static_cast<char>(c);
         }
+        while (p < fin && !kClasses.Separateur(*p))
+            ++p;
         const std::size_t lettres = static_cast<std::size_t>(p - debut);
         bool apostrophe = false;
         if (p < fin) {
@@ -377,11 +405,12 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
         }
         const std::size_t longueur = lettres + (apostrophe ? 1 : 0);
         if (longueur < static_cast<std::size_t>(kTailleForme)) {
-            std::memcpy(mot, debut, lettres);
             if (apostrophe)
                 mot[lettres] = '\'';
             mot[longueur] = '\0';
-            f(mot, longueur, tiret ? LongueurVerbe(mot, longueur) : longueur);
+            f(mot, longueur,
+              (drapeaux & ClassesOctets::kTiret) ? LongueurVerbe(mot, longueur) : longueur,
+              !(drapeaux & ClassesOctets::kHaut));
         }
     }
 }
@@ -431,7 +460,7 @@ constexpr std::size_t kEnTete = 3 + sizeof(CIndexFormes::Cle);
 } // namespace
 
 bool CAnalyseur::EstSeparateur(char c) {
-    return kClasses.separateur[static_cast<unsigned char>(c)];
+    return kClasses.Separateur(c);
 }
 
 void CAnalyseur::Reinitialise() {
@@ -515,7 +544,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     lu.negation = 0;
     lu.interrogative = 0;
     lu.dernierMot = -1;
-    lu.mots.clear();
+    lu.octets = 0;
     if (lu.vide)
         return;
 
@@ -529,35 +558,44 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     const CIndexFormes* index = index_;
     std::size_t dernier = std::string::npos; // where the previous word starts
     bool apresJe = false;                    // the previous words were "je" and pronouns
-    auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n) {
-        const CIndexFormes::Cle cle =
-            index && n ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0) : CIndexFormes::Cle{};
-        dernier = lu.mots.size();
+    // `mot` starts a buffer of kTailleForme + 1 bytes, its first n the word.
+    auto ecrit = [&](Genre genre, int detail, const char* mot, std::size_t n, bool ascii) {
+        const CIndexFormes::Cle cle = index && n
+                                          ? index->Prepare(mot, n, accentsExacts_ ? 1 : 0, ascii)
+                                          : CIndexFormes::Cle{};
+        dernier = lu.octets;
         if (!(genre == Negation && n == 0 && detail == 0 && mot[0] == 'p'))
             lu.dernierMot = nbMots; // not the "pas" of a negation
         ++nbMots;
-        lu.mots.resize(dernier + kEnTete + n + 1);
+        // Written in place with copies of fixed size: the whole key, and the
+        // whole buffer of kTailleForme + 1 bytes that `mot` starts (the
+        // next word writes over what lies past its zero byte). `mots` only
+        // grows, and always has room for one more word.
+        constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
+        if (lu.mots.size() < dernier + kPlace)
+            lu.mots.resize(2 * (dernier + kPlace));
         char* p = lu.mots.data() + dernier;
         p[0] = static_cast<char>(genre);
         p[1] = static_cast<char>(detail);
         p[2] = static_cast<char>(n);
         std::memcpy(p + 3, &cle, sizeof cle);
-        std::memcpy(p + kEnTete, mot, n);
+        std::memcpy(p + kEnTete, mot, kTailleForme + 1);
         p[kEnTete + n] = '\0';
+        lu.octets = dernier + kEnTete + n + 1;
     };
     bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
-    PourChaqueMot(texte, [&](const char* mot, std::size_t n, std::size_t lv) {
+    PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
         if (n == 0)
             return;
-        char minuscules[kTailleForme + 1];
+        char* minuscules = mot;
+        char avecEntr[kTailleForme + 1];
         std::size_t debut = 0;
         if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
-            std::memcpy(minuscules, "entr'", 5);
+            std::memcpy(avecEntr, "entr'", 5);
+            std::memcpy(avecEntr + 5, mot, n + 1);
+            minuscules = avecEntr;
             debut = 5;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            minuscules[debut + i] = Minuscule(mot[i]);
-        minuscules[debut + n] = '\0';
         if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
             entr = true;
             return;
@@ -565,7 +603,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         entr = false;
         if (lv == n && debut == 0) {
             if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0) {
-                ecrit(EstCe, 0, minuscules, 0);
+                ecrit(EstCe, 0, minuscules, 0, true);
                 return;
             }
             if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
@@ -587,7 +625,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
                 else if (outil->genre != Negation && outil->genre != Clitique &&
                          outil->genre != NousVous && outil->genre != Objet)
                     apresJe = false;
-                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0);
+                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0, ascii);
                 return;
             }
         }
@@ -617,7 +655,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
             std::memcpy(minuscules, "peux", 4);
         apresJe = false;
         minuscules[lv] = '\0';
-        ecrit(Verbe, code, minuscules, lv);
+        ecrit(Verbe, code, minuscules, lv, ascii);
     });
 }
 
@@ -625,7 +663,7 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
 // `lu.mots`, in order.
 template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f) {
     const char* p = lu.mots.data();
-    const char* const fin = p + lu.mots.size();
+    const char* const fin = p + lu.octets;
     while (p < fin) {
         const std::size_t n = static_cast<unsigned char>(p[2]);
         CIndexFormes::Cle cleIndex;
@@ -636,14 +674,23 @@ template <typename F> void CAnalyseur::PourChaqueMotLu(const TexteLu& lu, F&& f)
     }
 }
 
-void CAnalyseur::PrepareFiches(const TexteLu& lu) const {
+void CAnalyseur::PrepareFiches(TexteLu& lu) const {
     const CIndexFormes* index = index_;
     if (!index)
         return;
-    PourChaqueMotLu(lu, [index](int, int, const char*, std::size_t n, CIndexFormes::Cle cleIndex) {
-        if (n)
-            index->PrepareFiche(cleIndex);
-    });
+    // As PourChaqueMotLu, writing each key back.
+    char* p = lu.mots.data();
+    char* const fin = p + lu.octets;
+    while (p < fin) {
+        const std::size_t n = static_cast<unsigned char>(p[2]);
+        if (n) {
+            CIndexFormes::Cle cle;
+            std::memcpy(&cle, p + 3, sizeof cle);
+            index->PrepareFiche(cle);
+            std::memcpy(p + 3, &cle, sizeof cle);
+        }
+        p += kEnTete + n + 1;
+    }
 }
 
 CLecture CAnalyseur::Analyse(const TexteLu& lu) {
@@ -685,7 +732,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
     int numero = 0;
     bool nom = false; // the word before was the noun of a determiner
     PourChaqueMotLu(lu, [&](int genre, int detail, const char* mot, std::size_t n,
-                            CIndexFormes::Cle cle) {
+                            const CIndexFormes::Cle& cle) {
         mot_ = numero++;
         motsApres_ = mot_ < lu.dernierMot;
         const bool avant = verbe == -1 && verbeAux == -1; // no verb word read yet
@@ -849,8 +896,8 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
         negation = negationDuVerbe && (secondePartie || !que_) ? 1 : 0;
 }
 
-bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int code,
-                             bool seulParticipe) {
+bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes::Cle& cleIndex,
+                             int code, bool seulParticipe) {
     if (n == 0 || verbeFini_ || !base_)
         return false;
     const int accents = accentsExacts_ ? 1 : 0;

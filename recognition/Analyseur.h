@@ -144,8 +144,10 @@ public:
         // The words, in the order typed: a kind byte, a detail byte, a length
         // byte, the index's key (CIndexFormes::Cle, see CIndexFormes::Prepare; zero for
         // a word that cannot be a verb), the word in lower case (only the
-        // verb part of a word with a hyphen), a zero byte.
+        // verb part of a word with a hyphen), a zero byte: the first
+        // `octets` bytes of `mots`, which keeps room after them (Lit).
         std::string mots;
+        std::size_t octets = 0;
     };
 
     // Analyse in two steps, for a caller that analyses many texts: Lit
@@ -157,8 +159,9 @@ public:
     // state; `lu` keeps its memory from one text to the next.
     void Lit(std::string_view texte, TexteLu& lu) const;
     // Between the two, a few texts later: asks the memory for the index's
-    // records of the words, now that their cases are near.
-    void PrepareFiches(const TexteLu& lu) const;
+    // records of the words, now that their cases are near, and keeps in
+    // `lu` what it computed of them.
+    void PrepareFiches(TexteLu& lu) const;
     CLecture Analyse(const TexteLu& lu);
 
     // The word separators: space ' ! ? . , " the digits 1 to 9, tab, line
@@ -178,7 +181,7 @@ private:
     // chooses its reading by the rules above and applies it. False when the
     // word has no reading (or, with `seulParticipe`, no participle after the
     // auxiliary), and nothing changed.
-    bool TraiteVerbe(const char* mot, std::size_t n, CIndexFormes::Cle cleIndex, int suite,
+    bool TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes::Cle& cleIndex, int suite,
                      bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();

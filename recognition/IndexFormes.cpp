@@ -9,6 +9,10 @@
 
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "database/BaseVerbes.h"
 #include "platform/Codec.h"
 #include "platform/DataBlocks.h"
@@ -71,10 +75,28 @@ std::uint32_t SeauDe(std::uint64_t h, std::uint32_t n) {
     return Reduit(static_cast<std::uint32_t>(h >> 32), n);
 }
 
-// The sum of the first n bytes of a line of cases (n < kCasesParLigne),
-// eight at a time: within a word, the bytes are added in pairs, then the
-// four sums of a pair in one multiplication (at most 2040, 16 bits).
+// The sum of the first n bytes of a line of cases (n < kCasesParLigne); the
+// line's kCasesParLigne bytes are all readable. With SSE2 (every x86-64),
+// sixteen bytes at a time: those from n on are masked off, and one psadbw
+// adds each half of the sixteen. Elsewhere, eight at a time: within a word,
+// the bytes are added in pairs, then the four sums of a pair in one
+// multiplication (at most 2040, 16 bits).
 std::uint32_t SommeOctets(const unsigned char* ligne, std::uint32_t n) {
+#if defined(__SSE2__)
+    const __m128i rangs = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m128i somme = _mm_setzero_si128();
+    for (std::uint32_t i = 0; i < n; i += 16) {
+        // 0xFF in the bytes before n (signed compare: every rank is below 64).
+        const __m128i garde =
+            _mm_cmplt_epi8(_mm_add_epi8(rangs, _mm_set1_epi8(static_cast<char>(i))),
+                           _mm_set1_epi8(static_cast<char>(n)));
+        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + i));
+        somme =
+            _mm_add_epi64(somme, _mm_sad_epu8(_mm_and_si128(octets, garde), _mm_setzero_si128()));
+    }
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(somme) +
+                                      _mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
+#else
     constexpr std::uint64_t kPaires = 0x00FF00FF00FF00FFull, kUns16 = 0x0001000100010001ull;
     auto somme8 = [](std::uint64_t x) {
         const std::uint64_t paires = (x & kPaires) + (x >> 8 & kPaires);
@@ -95,6 +117,7 @@ std::uint32_t SommeOctets(const unsigned char* ligne, std::uint32_t n) {
         somme += somme8(mot);
     }
     return somme;
+#endif
 }
 
 // The place of each searched tense in kTempsRecherche (-1: never searched).
@@ -165,13 +188,15 @@ struct Pliage {
             stable = stable && octet[c] != 0 && octet[octet[c]] == octet[c];
     }
     // Copies `source` (n bytes) folded into `cible`, zero-terminated; true
-    // when a byte changed.
-    bool Plie(const char* source, std::size_t n, char* cible) const {
-        std::memcpy(cible, source, n);
-        cible[n] = '\0';
+    // when a byte changed. Without `testeAscii` (the caller has found a byte
+    // beyond ASCII), every byte goes through the table at once.
+    bool Plie(const char* source, std::size_t n, char* cible, bool testeAscii = true) const {
         // Most words are plain ASCII, which folding leaves as it is.
-        if (asciiIntact && EstAscii(std::string_view(source, n)))
+        if (testeAscii && asciiIntact && EstAscii(std::string_view(source, n))) {
+            std::memcpy(cible, source, n);
+            cible[n] = '\0';
             return false;
+        }
         bool change = false;
         for (std::size_t i = 0; i < n; ++i) {
             unsigned char c = octet[static_cast<unsigned char>(source[i])];
@@ -183,9 +208,12 @@ struct Pliage {
     }
 };
 
+// Built when the program starts (a few thousand instructions): every
+// searched word reads it, and a function-local static would test its guard
+// each time.
+const Pliage kTablePliage;
 const Pliage& TablePliage() {
-    static const Pliage pliage;
-    return pliage;
+    return kTablePliage;
 }
 
 } // namespace
@@ -580,6 +608,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Construit(const CBaseVerbes& base) {
                 index->propres_.rangs[v] = trouve->second;
         }
         index->PointeSurLesVecteurs();
+        index->PrepareCoupes();
         return index;
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -634,17 +663,18 @@ std::uint32_t CIndexFormes::CaseDe(std::uint64_t h) const {
     return CaseSelonPilote(h, pilotes_[SeauDe(h, nbSeaux_)], nbCases_);
 }
 
-const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
-                                         bool present) const {
+const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
+                                         std::uint32_t cas, int& nb, bool present) const {
     nb = 0; // bytes
     if (nbCases_ == 0)
         return nullptr;
-    const std::uint32_t c = CaseDe(h);
+    const std::uint32_t c = cas < nbCases_ ? cas : CaseDe(h);
     const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kCasesParLigne;
     const std::uint32_t rang = c % kCasesParLigne;
     const int octets = ligne[rang];
     if (octets == 0)
         return nullptr;
+    static_assert(kCasesParLigne % 16 == 0); // SommeOctets reads whole lines
     const std::uint32_t position = positions_[c / kCasesParLigne] + SommeOctets(ligne, rang);
     if (position > nbOctetsLectures_ ||
         static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
@@ -661,15 +691,62 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
                      debuts_[static_cast<unsigned char>(mot[0])]);
     if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
         return nullptr;
-    char forme[kTailleForme];
-    moteur::FormeSimple(*base_, static_cast<int>(d.verbe), kTempsRecherche[d.place],
-                        static_cast<int>(d.personne), forme, sizeof forme, 0);
-    if (!d.exacte)
-        CBaseVerbes::OteAccents(forme);
-    if (::strnlen(forme, kTailleForme) != n || std::memcmp(forme, mot, n) != 0)
+    if (!EstForme(d.verbe, kTempsRecherche[d.place], static_cast<int>(d.personne), mot, n,
+                  !d.exacte))
         return nullptr;
     nb = octets;
     return l;
+}
+
+namespace {
+
+// A verb's cut as coupes_ keeps it: finRadical, debutCapture and finCapture
+// a byte each (an infinitive has at most 37 bytes), then these bits.
+constexpr std::uint32_t kCoupeCapture = 1u << 24, kCoupeSansMots = 1u << 30,
+                        kCoupeConnue = 1u << 31;
+
+std::uint32_t CodeCoupe(const moteur::CoupeVerbe& c, bool mots) {
+    if (!mots)
+        return kCoupeConnue | kCoupeSansMots;
+    return kCoupeConnue | (c.capture ? kCoupeCapture : 0) |
+           static_cast<std::uint32_t>(c.finRadical) |
+           static_cast<std::uint32_t>(c.debutCapture) << 8 |
+           static_cast<std::uint32_t>(c.finCapture) << 16;
+}
+
+moteur::CoupeVerbe CoupeDuCode(std::uint32_t code) {
+    moteur::CoupeVerbe c;
+    c.finRadical = static_cast<int>(code & 0xFF);
+    c.debutCapture = static_cast<int>(code >> 8 & 0xFF);
+    c.finCapture = static_cast<int>(code >> 16 & 0xFF);
+    c.capture = (code & kCoupeCapture) != 0;
+    return c;
+}
+
+} // namespace
+
+void CIndexFormes::PrepareCoupes() {
+    static_assert(kTailleInfinitif <= 256); // a cut's bounds fit in a byte
+    coupes_.reset(new (std::nothrow) std::atomic<std::uint32_t>[nbVerbes_]());
+}
+
+bool CIndexFormes::EstForme(std::uint32_t verbe, int temps, int personne, const char* mot,
+                            std::size_t n, bool plier) const {
+    const int v = static_cast<int>(verbe);
+    const unsigned char* table = plier ? TablePliage().octet : nullptr;
+    if (!coupes_)
+        return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table);
+    std::uint32_t code = coupes_[verbe].load(std::memory_order_relaxed);
+    if (code == 0) {
+        moteur::CoupeVerbe c;
+        const bool mots = moteur::CoupeDe(*base_, v, c);
+        code = CodeCoupe(c, mots);
+        coupes_[verbe].store(code, std::memory_order_relaxed);
+    }
+    if (code & kCoupeSansMots)
+        return false;
+    const moteur::CoupeVerbe c = CoupeDuCode(code);
+    return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
 }
 
 int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
@@ -683,8 +760,8 @@ int CIndexFormes::Lectures(std::string_view texte, int accents, LectureTrouvee* 
     return Lectures(texte, Cle{Hache(texte.data(), texte.size(), graine_)}, accents, lectures, max);
 }
 
-int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, LectureTrouvee* lectures,
-                           int max) const {
+int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
+                           LectureTrouvee* lectures, int max) const {
     const char* mot = texte.data();
     const std::size_t n = texte.size();
     if (n == 0 || max <= 0)
@@ -700,7 +777,7 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     int nb = 0;
     // The readings spelt exactly as typed, in both modes.
     int octets = 0;
-    const unsigned char* e = Fiche(mot, n, cle.hache, octets);
+    const unsigned char* e = Fiche(mot, n, cle.hache, cle.cas, octets);
     CLecteur lecteur(e, static_cast<std::size_t>(octets),
                      debuts_[static_cast<unsigned char>(mot[0])]);
     Deballee d{};
@@ -718,7 +795,11 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // Then those that match once folded, less the ones already given. A
     // word without accents is its own folded text: its record holds them.
     char pli[kTailleForme];
-    if (cle.pliage == Cle::SansAccent || !TablePliage().Plie(mot, n, pli)) {
+    // Prepare has told whether the word has accents to fold; when it has
+    // and is a form, only its first byte folded is needed (below).
+    const bool accentue = cle.pliage == Cle::Accentue ||
+                          (cle.pliage == Cle::Inconnu && TablePliage().Plie(mot, n, pli));
+    if (!accentue) {
         for (; suite && nb < max; suite = lecteur.Suivante(d))
             if (d.verbe < nbVerbes_)
                 lectures[nb++] = lecture(d, false);
@@ -729,20 +810,23 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     // verbs whose present "je" form, folded, begins as the word does).
     // When the word is a form, its folded text is one of the folded walk's
     // texts, which the perfect hash gives a case of its own: no need to
-    // check it.
+    // check it, nor to fold more than its first byte.
     int octetsPli = 0;
-    const unsigned char* p =
-        Fiche(pli, n, cle.pliage == Cle::Accentue ? cle.hachePli : Hache(pli, n, graine_),
-              octetsPli, e != nullptr);
-    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli),
-                        debuts_[static_cast<unsigned char>(pli[0])]);
+    const unsigned char* p = nullptr;
+    if (cle.pliage == Cle::Inconnu)
+        p = Fiche(pli, n, Hache(pli, n, graine_), Cle::kCaseInconnue, octetsPli, e != nullptr);
+    else if (e)
+        p = Fiche(nullptr, n, cle.hachePli, cle.casPli, octetsPli, true);
+    else if (TablePliage().Plie(mot, n, pli))
+        p = Fiche(pli, n, cle.hachePli, cle.casPli, octetsPli);
+    const unsigned char premier = TablePliage().octet[static_cast<unsigned char>(mot[0])];
+    CLecteur lecteurPli(p, static_cast<std::size_t>(octetsPli), debuts_[premier]);
     std::uint64_t ordre[256];
     int nbOrdre = 0;
     while (nbOrdre < 256 && lecteurPli.Suivante(d)) {
         if (d.verbe >= nbVerbes_)
             continue;
-        const bool seconde =
-            premieres_[d.verbe] == 0 || premieres_[d.verbe] != static_cast<unsigned char>(pli[0]);
+        const bool seconde = premieres_[d.verbe] == 0 || premieres_[d.verbe] != premier;
         ordre[nbOrdre++] = std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
     }
     std::sort(ordre, ordre + nbOrdre);
@@ -760,7 +844,8 @@ int CIndexFormes::Lectures(std::string_view texte, Cle cle, int accents, Lecture
     return nb;
 }
 
-CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int accents) const {
+CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int accents,
+                                        bool ascii) const {
     Cle cle{Hache(mot, n, graine_)};
     if (nbCases_ == 0)
         return cle;
@@ -770,7 +855,9 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
     char pli[kTailleForme];
     if (accents != 0 || n >= static_cast<std::size_t>(kTailleForme))
         return cle;
-    if (!TablePliage().Plie(mot, n, pli)) {
+    // A word not known to be ASCII has most often a byte beyond: folded
+    // without testing it first.
+    if ((ascii && TablePliage().asciiIntact) || !TablePliage().Plie(mot, n, pli, false)) {
         cle.pliage = Cle::SansAccent;
         return cle;
     }
@@ -780,7 +867,7 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
     return cle;
 }
 
-void CIndexFormes::PrepareFiche(Cle cle) const {
+void CIndexFormes::PrepareFiche(Cle& cle) const {
     if (nbCases_ == 0)
         return;
     // The line of cases, and the records of the whole line: where they
@@ -789,7 +876,9 @@ void CIndexFormes::PrepareFiche(Cle cle) const {
     // as one without effects, whose calls it may drop.)
     const int nbTextes = cle.pliage == Cle::Accentue ? 2 : 1;
     for (int i = 0; i < nbTextes; ++i) {
-        const std::uint32_t ligne = CaseDe(i == 0 ? cle.hache : cle.hachePli) / kCasesParLigne;
+        std::uint32_t& cas = i == 0 ? cle.cas : cle.casPli;
+        cas = CaseDe(i == 0 ? cle.hache : cle.hachePli);
+        const std::uint32_t ligne = cas / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
         const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
         for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
@@ -816,7 +905,8 @@ std::size_t CIndexFormes::Octets() const {
     return sizeof(*this) + v.lignes.capacity() + v.positions.capacity() * sizeof(std::uint32_t) +
            v.pilotes.capacity() * sizeof(std::uint16_t) + v.lectures.capacity() +
            v.rangs.capacity() * sizeof(std::uint16_t) + v.premieres.capacity() +
-           v.debuts.capacity() * sizeof(std::uint16_t);
+           v.debuts.capacity() * sizeof(std::uint16_t) +
+           (coupes_ ? nbVerbes_ * sizeof(std::atomic<std::uint32_t>) : 0);
 }
 
 void CIndexFormes::PointeSurLesVecteurs() {
@@ -962,6 +1052,7 @@ std::unique_ptr<CIndexFormes> CIndexFormes::Lit(const unsigned char* octets, std
     index->nbFormes_[0] = entete[kNbFormesPliees];
     index->nbFormes_[1] = entete[kNbFormesExactes];
     index->maxLectures_ = static_cast<int>(entete[kMaxLecturesEnTete]);
+    index->PrepareCoupes();
     return index;
 }
 

@@ -23,8 +23,10 @@
 // first byte of each verb's present "je" form. The texts themselves are not
 // stored: the forms are the engine's, so a hit is checked by building the
 // form of the record's first reading again (folded when the record has no
-// exact reading) and comparing it with the word. The folded text of a word
-// found exactly needs no check: it is one of the texts, with its own case.
+// exact reading) and comparing it with the word (moteur::EstFormeSimple,
+// from the cut of the verb's infinitive, which the index keeps per verb
+// once computed). The folded text of a word found exactly needs no check:
+// it is one of the texts, with its own case.
 //
 // Layout. Flat arrays only: a minimal perfect hash of the texts (a 16-bit
 // pilot per bucket of about five texts picks where each text of the bucket
@@ -34,7 +36,8 @@
 // the verb in 2 bytes more when it is not the previous reading's, counted
 // from the first verb of the text's first letter.
 // A search hashes the word, reads a pilot, a line of cases and the
-// readings, and builds one form: no allocation, no scan.
+// readings, and builds one form: no allocation (the cuts are allocated
+// with the index), no scan.
 //
 // Where it comes from. The build runs Construit on the embedded blocks and
 // writes the result (Serialise) to one file, which the programs that
@@ -46,6 +49,7 @@
 // the same Construit.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -118,23 +122,28 @@ public:
 
     // What Prepare computes of a word, that Lectures would compute again:
     // the hash of the word and, for a search with accents folded, whether
-    // the word has accents to fold, and the hash of its folded text.
+    // the word has accents to fold, and the hash of its folded text; then
+    // what PrepareFiche computes: the case of each.
     struct Cle {
         enum Pliage : std::uint8_t { Inconnu, SansAccent, Accentue };
+        static constexpr std::uint32_t kCaseInconnue = 0xFFFFFFFFu;
         std::uint64_t hache = 0;
         std::uint64_t hachePli = 0; // when Accentue
+        std::uint32_t cas = kCaseInconnue, casPli = kCaseInconnue;
         Pliage pliage = Inconnu;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
-    int Lectures(std::string_view mot, Cle cle, int accents, LectureTrouvee* lectures,
+    int Lectures(std::string_view mot, const Cle& cle, int accents, LectureTrouvee* lectures,
                  int max) const;
 
     // Asks the memory for the pilots that Lectures(mot, ..., accents, ...)
     // will read (`mot` of `n` bytes, lower case), without waiting for them.
-    Cle Prepare(const char* mot, std::size_t n, int accents) const;
+    // `ascii`: the caller knows that no byte of `mot` is 0x80 or above.
+    Cle Prepare(const char* mot, std::size_t n, int accents, bool ascii = false) const;
     // Then, once the pilots have had time to arrive, asks the memory for the
-    // lines of cases and the records they point to.
-    void PrepareFiche(Cle cle) const;
+    // lines of cases and the records they point to, and keeps the cases in
+    // `cle` for Lectures.
+    void PrepareFiche(Cle& cle) const;
 
     // Same arguments and results as ChercheForme: the first
     // reading.
@@ -167,12 +176,13 @@ private:
 
     // The case of the text whose hash is `h`.
     std::uint32_t CaseDe(std::uint64_t h) const;
-    // The readings of the text `mot` (n bytes, hash `h`): where they start
-    // and how many bytes they take (0 when the text has none). With
-    // `present`, the caller knows that the text is in the index, and its
-    // case is not checked.
-    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, int& nb,
-                               bool present = false) const;
+    // The readings of the text `mot` (n bytes, hash `h`, its case `cas` when
+    // known, else Cle::kCaseInconnue): where they start and how many bytes
+    // they take (0 when the text has none). With `present`, the caller knows
+    // that the text is in the index, and its case is not checked (`mot` is
+    // not read then, and may be null).
+    const unsigned char* Fiche(const char* mot, std::size_t n, std::uint64_t h, std::uint32_t cas,
+                               int& nb, bool present = false) const;
 
     // Points the arrays below at the vectors that Construit filled.
     void PointeSurLesVecteurs();
@@ -203,6 +213,19 @@ private:
     } propres_;
     // The mapped file the arrays lie in, if any.
     std::unique_ptr<CFichierProjete> fichier_;
+
+    // Per verb, the cut of its infinitive that every check of a hit by that
+    // verb needs (moteur::CoupeDe), kept once asked: 0 while not known, else
+    // CoupeConnue's code. Atomic, so that searches in several threads may
+    // fill it (each writes the same value). Null when memory ran out.
+    std::unique_ptr<std::atomic<std::uint32_t>[]> coupes_;
+    // Makes room for coupes_ (nbVerbes_ must be known); without memory,
+    // checks compute every cut.
+    void PrepareCoupes();
+    // Whether `mot` (n bytes) is the form of `verbe` (< nbVerbes_) for
+    // that tense and row, folded first when `plier`.
+    bool EstForme(std::uint32_t verbe, int temps, int personne, const char* mot, std::size_t n,
+                  bool plier) const;
 
     std::size_t nbFormes_[2] = {0, 0};
     int maxLectures_ = 0;

@@ -735,8 +735,9 @@ TEST(IndexFormes, TheIndexFileIsTheOneBuiltAtRunTime) {
     const CBaseVerbes& base = BaseEmbarquee();
     const CIndexFormes* index = ReconnaisseurEmbarque().Index();
     ASSERT_TRUE(index);
-    // Read in place from the mapped file: no copy of the arrays on the heap.
-    EXPECT_LT(index->Octets(), 4096u);
+    // Read in place from the mapped file: no copy of the arrays on the heap,
+    // only a word per verb for the cuts that the checks keep.
+    EXPECT_LT(index->Octets(), 4096u + 4u * static_cast<unsigned>(base.NbVerbes));
 
     std::unique_ptr<CIndexFormes> construit = CIndexFormes::Construit(base);
     ASSERT_TRUE(construit);
@@ -832,7 +833,7 @@ TEST(IndexFormes, AFileThatDoesNotFitIsRefusedAndTheIndexBuilt) {
     const std::shared_ptr<const CIndexFormes> index =
         OuvreIndexFormes(base, {autreChemin, QUORVEL_INDEX_FILE});
     ASSERT_TRUE(index);
-    EXPECT_LT(index->Octets(), 4096u);
+    EXPECT_LT(index->Octets(), 4096u + 4u * static_cast<unsigned>(base.NbVerbes));
     std::remove(autreChemin.c_str());
     std::remove(courtChemin.c_str());
 }
