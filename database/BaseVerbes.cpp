@@ -172,9 +172,9 @@ int CBaseVerbes::Groupe(int verbe) const {
     return groupe >= 1 && groupe <= 3 ? groupe : 0;
 }
 
-int CBaseVerbes::OteAccents(char* texte) {
+void CBaseVerbes::OteAccents(char* texte) {
     if (!texte)
-        return 1;
+        return;
     for (char* c = texte; *c; ++c) {
         switch (static_cast<unsigned char>(*c)) {
         case 0xE2: // â
@@ -199,7 +199,6 @@ int CBaseVerbes::OteAccents(char* texte) {
             break;
         }
     }
-    return 1;
 }
 
 } // namespace quorvel

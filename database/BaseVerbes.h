@@ -53,7 +53,9 @@ public:
     int Terminaison(int modele, int temps, int personne, char* out, std::size_t taille) const;
     int Motif(int modele, char* out, std::size_t taille) const;
     int Groupe(int verbe) const;
-    static int OteAccents(char* texte);
+    // Folds the accents that typing may leave out (â è é ê î ï û ç) in
+    // place; it cannot fail.
+    static void OteAccents(char* texte);
 
     std::int32_t NbModeles = 0;
     std::unique_ptr<ModeleConjugaison[]> Modeles;

@@ -221,7 +221,7 @@ TEST(Database, OteAccentsFoldsOnlyItsNineLetters) {
     };
     for (const auto& c : cas) {
         std::string texte = Cp(c.avant);
-        EXPECT_EQ(CBaseVerbes::OteAccents(texte.data()), 1);
+        CBaseVerbes::OteAccents(texte.data());
         EXPECT_EQ(texte, Cp(c.apres)) << c.avant;
     }
 }
