@@ -464,42 +464,7 @@ bool CAnalyseur::EstSeparateur(char c) {
 }
 
 void CAnalyseur::Reinitialise() {
-    personne = -1;
-    temps = -1;
-    verbe = -1;
-    verbeAux = -1;
-    tempsAux = -1;
-    personneAux = -1;
-    negation = 0;
-    personnePronom = -1;
-    pronominale = 0;
-    interrogative = 0;
-    passive = 0;
-    que_ = false;
-    ne_ = false;
-    sujetCe_ = false;
-    sujetNousVous_ = false;
-    estCe_ = false;
-    verbeFini_ = false;
-    passifCompose_ = false;
-    sujetNom_ = false;
-    sujetPluriel_ = false;
-    motsApres_ = false;
-    tutoiement_ = false;
-    mot_ = 0;
-    motVerbe_ = -1;
-    apresNom_ = false;
-    verbeApresNom_ = false;
-    genreApres_ = -1;
-    detailApres_ = 0;
-    verbeDouteux_ = 0;
-    groupeRompu_ = false;
-    clitiques_ = 0;
-    imperatif_ = -1;
-    reflechiApres_ = 0;
-    nbLecturesPremier_ = 0;
-    contextePremier_ = 0;
-    premierVu_ = false;
+    static_cast<EtatAnalyse&>(*this) = EtatAnalyse{};
 }
 
 CLecture CAnalyseur::LectureCourante() const {
