@@ -1,5 +1,6 @@
 #include "recognition/Analyseur.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -353,16 +354,18 @@ constexpr bool SeparateurCalcule(unsigned char c) {
     }
 }
 // What the cutting of words needs of a byte, in one table: its lower case
-// (the low byte, kMinuscules) and these bits.
+// (the low byte, kMinuscules) and these bits. A zero byte ends the text, and
+// so the word.
 struct ClassesOctets {
-    static constexpr unsigned kSeparateur = 0x100, kTiret = 0x200, kHaut = 0x400; // 0x80 or above
+    static constexpr unsigned kSeparateur = 0x100, kTiret = 0x200, kHaut = 0x400, // 0x80 or above
+        kZero = 0x800, kFinMot = kSeparateur | kZero;
     std::uint16_t classe[256];
     constexpr ClassesOctets() : classe() {
         for (int c = 0; c < 256; ++c)
             classe[c] = static_cast<std::uint16_t>(
                 kMinuscules.octet[c] |
                 (SeparateurCalcule(static_cast<unsigned char>(c)) ? kSeparateur : 0) |
-                (c == '-' ? kTiret : 0) | (c >= 0x80 ? kHaut : 0));
+                (c == '-' ? kTiret : 0) | (c >= 0x80 ? kHaut : 0) | (c == 0 ? kZero : 0));
     }
     bool Separateur(char c) const { return classe[static_cast<unsigned char>(c)] & kSeparateur; }
 };
@@ -376,32 +379,41 @@ constexpr ClassesOctets kClasses;
 // final apostrophe (the typographic one becomes a plain one), but no other
 // separator; two separators in a row make an empty word. A word of
 // kTailleForme characters or more cannot be a pronoun, a negation word or a
-// form, so it is skipped.
-template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
+// form, so it is skipped. A zero byte ends the text, as it ends a C string:
+// returns the length of the text up to it.
+template <typename F> std::size_t PourChaqueMot(std::string_view texte, F&& f) {
     char mot[kTailleForme + 1];
     const char* p = texte.data();
-    const char* const fin = p + texte.size();
+    const char* fin = p + texte.size();
     while (p < fin) {
         // One pass over the letters: where the word ends, its lower case,
         // and what kind of bytes it has; past kTailleForme letters, only
         // where it ends (it is skipped).
         const char* const debut = p;
-        const char* const finCopie = fin - p > kTailleForme ? p + kTailleForme : fin;
+        const std::size_t copie = std::min<std::size_t>(static_cast<std::size_t>(fin - p),
+                                                        static_cast<std::size_t>(kTailleForme));
         unsigned drapeaux = 0;
-        for (; p < finCopie; ++p) {
-            const unsigned c = kClasses.classe[static_cast<unsigned char>(*p)];
-            if (c & ClassesOctets::kSeparateur)
+        std::size_t i = 0;
+        for (; i < copie; ++i) {
+            const unsigned c = kClasses.classe[static_cast<unsigned char>(debut[i])];
+            if (c & ClassesOctets::kFinMot)
                 break;
             drapeaux |= c;
-            mot[p - debut] = static_cast<char>(c);
+            mot[i] = static_cast<char>(c);
         }
-        while (p < fin && !kClasses.Separateur(*p))
+        p += i;
+        while (p < fin &&
+               !(kClasses.classe[static_cast<unsigned char>(*p)] & ClassesOctets::kFinMot))
             ++p;
         const std::size_t lettres = static_cast<std::size_t>(p - debut);
         bool apostrophe = false;
         if (p < fin) {
-            apostrophe = *p == '\'' || *p == kApostropheTypographique;
-            ++p;
+            if (*p == '\0')
+                fin = p; // the end of the text, after this word
+            else {
+                apostrophe = *p == '\'' || *p == kApostropheTypographique;
+                ++p;
+            }
         }
         const std::size_t longueur = lettres + (apostrophe ? 1 : 0);
         if (longueur < static_cast<std::size_t>(kTailleForme)) {
@@ -413,6 +425,7 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
               !(drapeaux & ClassesOctets::kHaut));
         }
     }
+    return static_cast<std::size_t>(fin - texte.data());
 }
 
 // The last character of the text other than a space or a line break (a
@@ -498,11 +511,9 @@ CLecture CAnalyseur::Analyse(std::string_view texte) {
 }
 
 void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
-    // A zero byte ends the text, as it ends a C string.
-    std::size_t zero = texte.find('\0');
-    if (zero != std::string_view::npos)
-        texte = texte.substr(0, zero);
-    lu.vide = texte.empty();
+    // A zero byte ends the text, as it ends a C string (PourChaqueMot
+    // finds where).
+    lu.vide = texte.empty() || texte[0] == '\0';
     lu.reprise = false;
     lu.exclamation = false;
     lu.tutoiement = false;
@@ -516,9 +527,6 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     // Every word is written down with what it is; Analyse reads them in
     // order, looking the verb words up. Only what the whole text says
     // whatever the order (a negation word, a final "?") is decided here.
-    const char signe = DernierSigne(texte);
-    lu.interrogative = signe == '?' ? 1 : 0;
-    lu.exclamation = signe == '!';
     int nbMots = 0;
     const CIndexFormes* index = index_;
     std::size_t dernier = std::string::npos; // where the previous word starts
@@ -549,7 +557,8 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         lu.octets = dernier + kEnTete + n + 1;
     };
     bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
-    PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
+    const std::size_t longueur = PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv,
+                                                          bool ascii) {
         if (n == 0)
             return;
         char* minuscules = mot;
@@ -622,6 +631,9 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         minuscules[lv] = '\0';
         ecrit(Verbe, code, minuscules, lv, ascii);
     });
+    const char signe = DernierSigne(texte.substr(0, longueur));
+    lu.interrogative = signe == '?' ? 1 : 0;
+    lu.exclamation = signe == '!';
 }
 
 // Calls `f(genre, detail, mot, n, cle)` for each word that Lit kept in
