@@ -181,6 +181,8 @@ constexpr MotOutil kMotsOutils[] = {
     {"quoi", Conjonction, 0, false},
 };
 constexpr std::size_t kLongueurMotOutil = 8; // "personne", "quelques"
+// est-ce, told from its hyphen's parts before the table is asked.
+constexpr MotOutil kEstCe = {"est-ce", EstCe, 0, false};
 
 // Lower case of one cp1252 byte: A-Z, the accented capitals 0xC0-0xDE
 // (but the multiplication sign 0xD7), and Š Œ Ž Ÿ. As a table: every
@@ -557,80 +559,90 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         lu.octets = dernier + kEnTete + n + 1;
     };
     bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
-    const std::size_t longueur = PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv,
-                                                          bool ascii) {
-        if (n == 0)
-            return;
-        char* minuscules = mot;
-        char avecEntr[kTailleForme + 1];
-        std::size_t debut = 0;
-        if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
-            std::memcpy(avecEntr, "entr'", 5);
-            std::memcpy(avecEntr + 5, mot, n + 1);
-            minuscules = avecEntr;
-            debut = 5;
-        }
-        if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
-            entr = true;
-            return;
-        }
-        entr = false;
-        if (lv == n && debut == 0) {
-            if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0) {
-                ecrit(EstCe, 0, minuscules, 0, true);
+    const std::size_t longueur =
+        PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
+            if (n == 0)
+                return;
+            char* minuscules = mot;
+            char avecEntr[kTailleForme + 1];
+            std::size_t debut = 0;
+            if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
+                std::memcpy(avecEntr, "entr'", 5);
+                std::memcpy(avecEntr + 5, mot, n + 1);
+                minuscules = avecEntr;
+                debut = 5;
+            }
+            if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
+                entr = true;
                 return;
             }
-            if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
-                if (outil->genre == Negation)
-                    lu.negation = 1;
-                if (outil->genre == Determinant && (outil->detail & kTutoiement))
-                    lu.tutoiement = true;
-                if (outil->genre == Determinant || outil->genre == Objet || outil->genre == Ce ||
-                    (outil->verbePossible && outil->genre != Sujet))
-                    lu.reprise = true;
-                // s'il, s'ils: the "si" of a condition, no pronoun.
-                if (outil->genre == Sujet && (outil->detail == 2 || outil->detail == 5) &&
-                    minuscules[0] == 'i' && dernier != std::string::npos &&
-                    lu.mots[dernier] == Clitique && lu.mots[dernier + 1] == 2 &&
-                    lu.mots[dernier + 2] == 0)
-                    lu.mots[dernier] = Rien;
-                if (outil->genre == Sujet)
-                    apresJe = outil->detail == 0;
-                else if (outil->genre != Negation && outil->genre != Clitique &&
-                         outil->genre != NousVous && outil->genre != Objet)
-                    apresJe = false;
-                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0, ascii);
-                return;
+            entr = false;
+            // What the word is, then the one place that writes it down.
+            const MotOutil* outil = nullptr;
+            Genre genre = Verbe;
+            int detail = 0;
+            std::size_t longueurCle = 0; // the bytes of the word that the index looks up
+            if (lv == n && debut == 0) {
+                if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0)
+                    outil = &kEstCe;
+                else if ((outil = MotOutilDe(minuscules, n))) {
+                    if (outil->genre == Negation)
+                        lu.negation = 1;
+                    if (outil->genre == Determinant && (outil->detail & kTutoiement))
+                        lu.tutoiement = true;
+                    if (outil->genre == Determinant || outil->genre == Objet ||
+                        outil->genre == Ce || (outil->verbePossible && outil->genre != Sujet))
+                        lu.reprise = true;
+                    // s'il, s'ils: the "si" of a condition, no pronoun.
+                    if (outil->genre == Sujet && (outil->detail == 2 || outil->detail == 5) &&
+                        minuscules[0] == 'i' && dernier != std::string::npos &&
+                        lu.mots[dernier] == Clitique && lu.mots[dernier + 1] == 2 &&
+                        lu.mots[dernier + 2] == 0)
+                        lu.mots[dernier] = Rien;
+                    if (outil->genre == Sujet)
+                        apresJe = outil->detail == 0;
+                    else if (outil->genre != Negation && outil->genre != Clitique &&
+                             outil->genre != NousVous && outil->genre != Objet)
+                        apresJe = false;
+                }
             }
-        }
-        // A verb word, and what follows its hyphen: the first part that
-        // says something ("-t-il": the "il").
-        int code = 0;
-        for (std::size_t i = lv; i < n;) {
-            std::size_t fin = i + 1;
-            while (fin < n && mot[fin] != '-')
-                ++fin;
-            int p = 0;
-            const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
-            if (suite != Suite::Aucune && suite != Suite::T) {
-                // donnez-nous-en, rends-le-moi: an object after all.
-                code = code == 0 ? CodeSuite(suite, p) : CodeSuite(Suite::Objet, 0);
+            if (outil) {
+                genre = outil->genre;
+                detail = outil->detail;
+                longueurCle = outil->verbePossible ? n : 0;
+            } else {
+                // A verb word, and what follows its hyphen: the first part that
+                // says something ("-t-il": the "il").
+                int code = 0;
+                for (std::size_t i = lv; i < n;) {
+                    std::size_t fin = i + 1;
+                    while (fin < n && mot[fin] != '-')
+                        ++fin;
+                    int p = 0;
+                    const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
+                    if (suite != Suite::Aucune && suite != Suite::T) {
+                        // donnez-nous-en, rends-le-moi: an object after all.
+                        code = code == 0 ? CodeSuite(suite, p) : CodeSuite(Suite::Objet, 0);
+                    }
+                    i = fin;
+                }
+                lv += debut;
+                // The inversion of "je" writes a final "e" as "é": aimé-je.
+                if (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0 &&
+                    minuscules[lv - 1] == '\xE9')
+                    minuscules[lv - 1] = 'e';
+                // The first person of "pouvoir" has a form of its own after "je"
+                // and in the inversion: je puis, puis-je.
+                if (lv == 4 && std::memcmp(minuscules, "puis", 4) == 0 &&
+                    (apresJe || (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0)))
+                    std::memcpy(minuscules, "peux", 4);
+                apresJe = false;
+                minuscules[lv] = '\0';
+                detail = code;
+                longueurCle = lv;
             }
-            i = fin;
-        }
-        lv += debut;
-        // The inversion of "je" writes a final "e" as "é": aimé-je.
-        if (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0 && minuscules[lv - 1] == '\xE9')
-            minuscules[lv - 1] = 'e';
-        // The first person of "pouvoir" has a form of its own after "je"
-        // and in the inversion: je puis, puis-je.
-        if (lv == 4 && std::memcmp(minuscules, "puis", 4) == 0 &&
-            (apresJe || (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0)))
-            std::memcpy(minuscules, "peux", 4);
-        apresJe = false;
-        minuscules[lv] = '\0';
-        ecrit(Verbe, code, minuscules, lv, ascii);
-    });
+            ecrit(genre, detail, minuscules, longueurCle, ascii);
+        });
     const char signe = DernierSigne(texte.substr(0, longueur));
     lu.interrogative = signe == '?' ? 1 : 0;
     lu.exclamation = signe == '!';
