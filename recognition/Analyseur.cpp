@@ -1159,16 +1159,19 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes:
     int meilleure = 0;
     std::uint64_t contexte = 0;
     if (nb > 1 || choix_ > 0) {
+        // The best (Analyse's) as the keys are made, then for Lectures the
+        // choix_-th in rank order.
         std::uint64_t cles[kMaxLectures], contextes[kMaxLectures];
-        for (int i = 0; i < nb; ++i)
+        for (int i = 0; i < nb; ++i) {
             cles[i] = cle(lectures[i], i, &contextes[i]);
-        // The choix_-th in rank order (Lectures); the best for Analyse.
-        std::uint64_t plancher = 0;
-        for (int k = 0; k <= choix_ && k < nb; ++k) {
+            if (cles[i] < cles[meilleure])
+                meilleure = i;
+        }
+        std::uint64_t plancher = cles[meilleure];
+        for (int k = 1; k <= choix_ && k < nb; ++k) {
             meilleure = -1;
             for (int i = 0; i < nb; ++i)
-                if ((k == 0 || cles[i] > plancher) &&
-                    (meilleure == -1 || cles[i] < cles[meilleure]))
+                if (cles[i] > plancher && (meilleure == -1 || cles[i] < cles[meilleure]))
                     meilleure = i;
             plancher = cles[meilleure];
         }
