@@ -1214,8 +1214,6 @@ void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
     if (!verbeDouteux_ || verbe == -1 || verbeAux != -1)
         return;
     const CIndexFormes* index = index_;
-    const int premier = motVerbe_;
-    const bool pluriel = sujetPluriel_;
     // What shows that the word was no verb: "ne" right after it, which
     // always comes before its own verb (Git ne crée, aucune saisie de ligne
     // complète n'est arrivée); être or avoir right after it, since two
@@ -1229,9 +1227,15 @@ void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
     const bool neApres = genreApres_ == Negation && (detailApres_ & 1) != 0;
     const bool verbeApres = verbeDouteux_ == 1 && genreApres_ == Verbe;
     const bool rare = verbeDouteux_ == 1 && index && index->Rang(verbe) == CIndexFormes::kRare;
-    const bool desaccord = verbeDouteux_ == 1 && pluriel && personne == 2;
-    if (!neApres && !verbeApres && !rare && !desaccord)
-        return;
+    const bool desaccord = verbeDouteux_ == 1 && sujetPluriel_ && personne == 2;
+    if (neApres || verbeApres || rare || desaccord)
+        Relit(lu, neApres, verbeApres, rare, desaccord);
+}
+
+void CAnalyseur::Relit(const TexteLu& lu, bool neApres, bool verbeApres, bool rare,
+                       bool desaccord) {
+    const CIndexFormes* index = index_;
+    const int premier = motVerbe_;
     auto lit = [&](int ignore) {
         Reinitialise();
         negation = lu.negation;

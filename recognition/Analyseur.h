@@ -239,6 +239,9 @@ private:
     // programme externe ... échouait), reads the text again with that word
     // in the subject and keeps the new reading when the text says so.
     void RelitSansPremierVerbe(const TexteLu& lu);
+    // Its second reading, for the reasons it found (apart: most texts have
+    // none).
+    void Relit(const TexteLu& lu, bool neApres, bool verbeApres, bool rare, bool desaccord);
     // The verb words of a text read by Lit, each with its length and key.
     template <typename F> static void PourChaqueMotLu(const TexteLu& lu, F&& f);
 
