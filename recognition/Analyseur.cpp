@@ -1292,36 +1292,39 @@ void CAnalyseur::Resout() {
     // 2. An auxiliary and a main verb: the passive in the tense of "être",
     // or the compound tense of the auxiliary's tense; a tense that makes no
     // compound one keeps the one found for the main word.
-    if (verbeAux != -1) {
-        const EntreeVerbe& entree = base_->Verbes[verbe];
-        // être and the participle of a verb whose compound tenses take avoir
-        // are its passive. A verb that takes either auxiliary and usually
-        // être (passer, monter, entrer) moves with être and is done with
-        // avoir: with a noun or a name for subject, a thing, être and its
-        // participle are the passive (un paramètre est passé à xmodmap, la
-        // racine est montée); with a personal pronoun, the compound tense
-        // (il est passé). One that usually takes avoir (échapper, expirer)
-        // writes its compound tenses with it, and être makes its passive.
-        const bool passifPossible =
-            entree.Auxiliaire == 1 ||
-            (entree.Auxiliaire == 3 && ((sujetNom_ && personnePronom == -1) ||
-                                        moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeAvoir));
-        const bool passif = !pronominale && (passifCompose_ ||
-                                             (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
-                                              passifPossible && (entree.Voix & kVoixPassive) != 0));
-        if (passif && !passifCompose_) {
-            temps = tempsAux;
-        } else {
-            const int compose = TempsCompose(tempsAux, que_);
-            if (compose != -1)
-                temps = compose;
-        }
-        passive = passif ? 1 : 0;
-        personne = personneAux;
-    }
+    if (verbeAux != -1)
+        ResoutAuxiliaire();
     // 3. The pronoun decides the person.
     if (personnePronom != -1)
         personne = personnePronom;
+}
+
+void CAnalyseur::ResoutAuxiliaire() {
+    const EntreeVerbe& entree = base_->Verbes[verbe];
+    // être and the participle of a verb whose compound tenses take avoir
+    // are its passive. A verb that takes either auxiliary and usually
+    // être (passer, monter, entrer) moves with être and is done with
+    // avoir: with a noun or a name for subject, a thing, être and its
+    // participle are the passive (un paramètre est passé à xmodmap, la
+    // racine est montée); with a personal pronoun, the compound tense
+    // (il est passé). One that usually takes avoir (échapper, expirer)
+    // writes its compound tenses with it, and être makes its passive.
+    const bool passifPossible =
+        entree.Auxiliaire == 1 ||
+        (entree.Auxiliaire == 3 && ((sujetNom_ && personnePronom == -1) ||
+                                    moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeAvoir));
+    const bool passif =
+        !pronominale && (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
+                                            passifPossible && (entree.Voix & kVoixPassive) != 0));
+    if (passif && !passifCompose_) {
+        temps = tempsAux;
+    } else {
+        const int compose = TempsCompose(tempsAux, que_);
+        if (compose != -1)
+            temps = compose;
+    }
+    passive = passif ? 1 : 0;
+    personne = personneAux;
 }
 
 std::vector<CLecture> CAnalyseur::Lectures(std::string_view texte) {

@@ -235,6 +235,9 @@ private:
                      bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();
+    // Its step for an auxiliary and a main verb (apart: most texts have
+    // one verb word).
+    void ResoutAuxiliaire();
     // After a first reading whose verb word may belong to the subject (le
     // programme externe ... échouait), reads the text again with that word
     // in the subject and keeps the new reading when the text says so.
