@@ -1,5 +1,6 @@
 #include "recognition/Analyseur.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -180,6 +181,8 @@ constexpr MotOutil kMotsOutils[] = {
     {"quoi", Conjonction, 0, false},
 };
 constexpr std::size_t kLongueurMotOutil = 8; // "personne", "quelques"
+// est-ce, told from its hyphen's parts before the table is asked.
+constexpr MotOutil kEstCe = {"est-ce", EstCe, 0, false};
 
 // Lower case of one cp1252 byte: A-Z, the accented capitals 0xC0-0xDE
 // (but the multiplication sign 0xD7), and Š Œ Ž Ÿ. As a table: every
@@ -353,16 +356,18 @@ constexpr bool SeparateurCalcule(unsigned char c) {
     }
 }
 // What the cutting of words needs of a byte, in one table: its lower case
-// (the low byte, kMinuscules) and these bits.
+// (the low byte, kMinuscules) and these bits. A zero byte ends the text, and
+// so the word.
 struct ClassesOctets {
-    static constexpr unsigned kSeparateur = 0x100, kTiret = 0x200, kHaut = 0x400; // 0x80 or above
+    static constexpr unsigned kSeparateur = 0x100, kTiret = 0x200, kHaut = 0x400, // 0x80 or above
+        kZero = 0x800, kFinMot = kSeparateur | kZero;
     std::uint16_t classe[256];
     constexpr ClassesOctets() : classe() {
         for (int c = 0; c < 256; ++c)
             classe[c] = static_cast<std::uint16_t>(
                 kMinuscules.octet[c] |
                 (SeparateurCalcule(static_cast<unsigned char>(c)) ? kSeparateur : 0) |
-                (c == '-' ? kTiret : 0) | (c >= 0x80 ? kHaut : 0));
+                (c == '-' ? kTiret : 0) | (c >= 0x80 ? kHaut : 0) | (c == 0 ? kZero : 0));
     }
     bool Separateur(char c) const { return classe[static_cast<unsigned char>(c)] & kSeparateur; }
 };
@@ -376,32 +381,41 @@ constexpr ClassesOctets kClasses;
 // final apostrophe (the typographic one becomes a plain one), but no other
 // separator; two separators in a row make an empty word. A word of
 // kTailleForme characters or more cannot be a pronoun, a negation word or a
-// form, so it is skipped.
-template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
+// form, so it is skipped. A zero byte ends the text, as it ends a C string:
+// returns the length of the text up to it.
+template <typename F> std::size_t PourChaqueMot(std::string_view texte, F&& f) {
     char mot[kTailleForme + 1];
     const char* p = texte.data();
-    const char* const fin = p + texte.size();
+    const char* fin = p + texte.size();
     while (p < fin) {
         // One pass over the letters: where the word ends, its lower case,
         // and what kind of bytes it has; past kTailleForme letters, only
         // where it ends (it is skipped).
         const char* const debut = p;
-        const char* const finCopie = fin - p > kTailleForme ? p + kTailleForme : fin;
+        const std::size_t copie = std::min<std::size_t>(static_cast<std::size_t>(fin - p),
+                                                        static_cast<std::size_t>(kTailleForme));
         unsigned drapeaux = 0;
-        for (; p < finCopie; ++p) {
-            const unsigned c = kClasses.classe[static_cast<unsigned char>(*p)];
-            if (c & ClassesOctets::kSeparateur)
+        std::size_t i = 0;
+        for (; i < copie; ++i) {
+            const unsigned c = kClasses.classe[static_cast<unsigned char>(debut[i])];
+            if (c & ClassesOctets::kFinMot)
                 break;
             drapeaux |= c;
-            mot[p - debut] = static_cast<char>(c);
+            mot[i] = static_cast<char>(c);
         }
-        while (p < fin && !kClasses.Separateur(*p))
+        p += i;
+        while (p < fin &&
+               !(kClasses.classe[static_cast<unsigned char>(*p)] & ClassesOctets::kFinMot))
             ++p;
         const std::size_t lettres = static_cast<std::size_t>(p - debut);
         bool apostrophe = false;
         if (p < fin) {
-            apostrophe = *p == '\'' || *p == kApostropheTypographique;
-            ++p;
+            if (*p == '\0')
+                fin = p; // the end of the text, after this word
+            else {
+                apostrophe = *p == '\'' || *p == kApostropheTypographique;
+                ++p;
+            }
         }
         const std::size_t longueur = lettres + (apostrophe ? 1 : 0);
         if (longueur < static_cast<std::size_t>(kTailleForme)) {
@@ -413,6 +427,7 @@ template <typename F> void PourChaqueMot(std::string_view texte, F&& f) {
               !(drapeaux & ClassesOctets::kHaut));
         }
     }
+    return static_cast<std::size_t>(fin - texte.data());
 }
 
 // The last character of the text other than a space or a line break (a
@@ -464,42 +479,7 @@ bool CAnalyseur::EstSeparateur(char c) {
 }
 
 void CAnalyseur::Reinitialise() {
-    personne = -1;
-    temps = -1;
-    verbe = -1;
-    verbeAux = -1;
-    tempsAux = -1;
-    personneAux = -1;
-    negation = 0;
-    personnePronom = -1;
-    pronominale = 0;
-    interrogative = 0;
-    passive = 0;
-    que_ = false;
-    ne_ = false;
-    sujetCe_ = false;
-    sujetNousVous_ = false;
-    estCe_ = false;
-    verbeFini_ = false;
-    passifCompose_ = false;
-    sujetNom_ = false;
-    sujetPluriel_ = false;
-    motsApres_ = false;
-    tutoiement_ = false;
-    mot_ = 0;
-    motVerbe_ = -1;
-    apresNom_ = false;
-    verbeApresNom_ = false;
-    genreApres_ = -1;
-    detailApres_ = 0;
-    verbeDouteux_ = 0;
-    groupeRompu_ = false;
-    clitiques_ = 0;
-    imperatif_ = -1;
-    reflechiApres_ = 0;
-    nbLecturesPremier_ = 0;
-    contextePremier_ = 0;
-    premierVu_ = false;
+    static_cast<EtatAnalyse&>(*this) = EtatAnalyse{};
 }
 
 CLecture CAnalyseur::LectureCourante() const {
@@ -533,11 +513,9 @@ CLecture CAnalyseur::Analyse(std::string_view texte) {
 }
 
 void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
-    // A zero byte ends the text, as it ends a C string.
-    std::size_t zero = texte.find('\0');
-    if (zero != std::string_view::npos)
-        texte = texte.substr(0, zero);
-    lu.vide = texte.empty();
+    // A zero byte ends the text, as it ends a C string (PourChaqueMot
+    // finds where).
+    lu.vide = texte.empty() || texte[0] == '\0';
     lu.reprise = false;
     lu.exclamation = false;
     lu.tutoiement = false;
@@ -551,9 +529,6 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     // Every word is written down with what it is; Analyse reads them in
     // order, looking the verb words up. Only what the whole text says
     // whatever the order (a negation word, a final "?") is decided here.
-    const char signe = DernierSigne(texte);
-    lu.interrogative = signe == '?' ? 1 : 0;
-    lu.exclamation = signe == '!';
     int nbMots = 0;
     const CIndexFormes* index = index_;
     std::size_t dernier = std::string::npos; // where the previous word starts
@@ -584,79 +559,93 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         lu.octets = dernier + kEnTete + n + 1;
     };
     bool entr = false; // "entr'" begins the next word: entr'ouvrir, s'entr'aimer
-    PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
-        if (n == 0)
-            return;
-        char* minuscules = mot;
-        char avecEntr[kTailleForme + 1];
-        std::size_t debut = 0;
-        if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
-            std::memcpy(avecEntr, "entr'", 5);
-            std::memcpy(avecEntr + 5, mot, n + 1);
-            minuscules = avecEntr;
-            debut = 5;
-        }
-        if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
-            entr = true;
-            return;
-        }
-        entr = false;
-        if (lv == n && debut == 0) {
-            if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0) {
-                ecrit(EstCe, 0, minuscules, 0, true);
+    const std::size_t longueur =
+        PourChaqueMot(texte, [&](char* mot, std::size_t n, std::size_t lv, bool ascii) {
+            if (n == 0)
+                return;
+            char* minuscules = mot;
+            char avecEntr[kTailleForme + 1];
+            std::size_t debut = 0;
+            if (entr && n + 5 < static_cast<std::size_t>(kTailleForme)) {
+                std::memcpy(avecEntr, "entr'", 5);
+                std::memcpy(avecEntr + 5, mot, n + 1);
+                minuscules = avecEntr;
+                debut = 5;
+            }
+            if (!entr && n == 5 && std::memcmp(minuscules, "entr'", 5) == 0) {
+                entr = true;
                 return;
             }
-            if (const MotOutil* outil = MotOutilDe(minuscules, n)) {
-                if (outil->genre == Negation)
-                    lu.negation = 1;
-                if (outil->genre == Determinant && (outil->detail & kTutoiement))
-                    lu.tutoiement = true;
-                if (outil->genre == Determinant || outil->genre == Objet || outil->genre == Ce ||
-                    (outil->verbePossible && outil->genre != Sujet))
-                    lu.reprise = true;
-                // s'il, s'ils: the "si" of a condition, no pronoun.
-                if (outil->genre == Sujet && (outil->detail == 2 || outil->detail == 5) &&
-                    minuscules[0] == 'i' && dernier != std::string::npos &&
-                    lu.mots[dernier] == Clitique && lu.mots[dernier + 1] == 2 &&
-                    lu.mots[dernier + 2] == 0)
-                    lu.mots[dernier] = Rien;
-                if (outil->genre == Sujet)
-                    apresJe = outil->detail == 0;
-                else if (outil->genre != Negation && outil->genre != Clitique &&
-                         outil->genre != NousVous && outil->genre != Objet)
-                    apresJe = false;
-                ecrit(outil->genre, outil->detail, minuscules, outil->verbePossible ? n : 0, ascii);
-                return;
+            entr = false;
+            // What the word is, then the one place that writes it down.
+            const MotOutil* outil = nullptr;
+            Genre genre = Verbe;
+            int detail = 0;
+            std::size_t longueurCle = 0; // the bytes of the word that the index looks up
+            if (lv == n && debut == 0) {
+                if (n == 6 && std::memcmp(minuscules, "est-ce", 6) == 0)
+                    outil = &kEstCe;
+                else if ((outil = MotOutilDe(minuscules, n))) {
+                    if (outil->genre == Negation)
+                        lu.negation = 1;
+                    if (outil->genre == Determinant && (outil->detail & kTutoiement))
+                        lu.tutoiement = true;
+                    if (outil->genre == Determinant || outil->genre == Objet ||
+                        outil->genre == Ce || (outil->verbePossible && outil->genre != Sujet))
+                        lu.reprise = true;
+                    // s'il, s'ils: the "si" of a condition, no pronoun.
+                    if (outil->genre == Sujet && (outil->detail == 2 || outil->detail == 5) &&
+                        minuscules[0] == 'i' && dernier != std::string::npos &&
+                        lu.mots[dernier] == Clitique && lu.mots[dernier + 1] == 2 &&
+                        lu.mots[dernier + 2] == 0)
+                        lu.mots[dernier] = Rien;
+                    if (outil->genre == Sujet)
+                        apresJe = outil->detail == 0;
+                    else if (outil->genre != Negation && outil->genre != Clitique &&
+                             outil->genre != NousVous && outil->genre != Objet)
+                        apresJe = false;
+                }
             }
-        }
-        // A verb word, and what follows its hyphen: the first part that
-        // says something ("-t-il": the "il").
-        int code = 0;
-        for (std::size_t i = lv; i < n;) {
-            std::size_t fin = i + 1;
-            while (fin < n && mot[fin] != '-')
-                ++fin;
-            int p = 0;
-            const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
-            if (suite != Suite::Aucune && suite != Suite::T) {
-                // donnez-nous-en, rends-le-moi: an object after all.
-                code = code == 0 ? CodeSuite(suite, p) : CodeSuite(Suite::Objet, 0);
+            if (outil) {
+                genre = outil->genre;
+                detail = outil->detail;
+                longueurCle = outil->verbePossible ? n : 0;
+            } else {
+                // A verb word, and what follows its hyphen: the first part that
+                // says something ("-t-il": the "il").
+                int code = 0;
+                for (std::size_t i = lv; i < n;) {
+                    std::size_t fin = i + 1;
+                    while (fin < n && mot[fin] != '-')
+                        ++fin;
+                    int p = 0;
+                    const Suite suite = SuiteDe(mot + i + 1, fin - i - 1, p);
+                    if (suite != Suite::Aucune && suite != Suite::T) {
+                        // donnez-nous-en, rends-le-moi: an object after all.
+                        code = code == 0 ? CodeSuite(suite, p) : CodeSuite(Suite::Objet, 0);
+                    }
+                    i = fin;
+                }
+                lv += debut;
+                // The inversion of "je" writes a final "e" as "é": aimé-je.
+                if (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0 &&
+                    minuscules[lv - 1] == '\xE9')
+                    minuscules[lv - 1] = 'e';
+                // The first person of "pouvoir" has a form of its own after "je"
+                // and in the inversion: je puis, puis-je.
+                if (lv == 4 && std::memcmp(minuscules, "puis", 4) == 0 &&
+                    (apresJe || (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0)))
+                    std::memcpy(minuscules, "peux", 4);
+                apresJe = false;
+                minuscules[lv] = '\0';
+                detail = code;
+                longueurCle = lv;
             }
-            i = fin;
-        }
-        lv += debut;
-        // The inversion of "je" writes a final "e" as "é": aimé-je.
-        if (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0 && minuscules[lv - 1] == '\xE9')
-            minuscules[lv - 1] = 'e';
-        // The first person of "pouvoir" has a form of its own after "je"
-        // and in the inversion: je puis, puis-je.
-        if (lv == 4 && std::memcmp(minuscules, "puis", 4) == 0 &&
-            (apresJe || (SuiteDuCode(code) == Suite::Sujet && (code & 7) == 0)))
-            std::memcpy(minuscules, "peux", 4);
-        apresJe = false;
-        minuscules[lv] = '\0';
-        ecrit(Verbe, code, minuscules, lv, ascii);
-    });
+            ecrit(genre, detail, minuscules, longueurCle, ascii);
+        });
+    const char signe = DernierSigne(texte.substr(0, longueur));
+    lu.interrogative = signe == '?' ? 1 : 0;
+    lu.exclamation = signe == '!';
 }
 
 // Calls `f(genre, detail, mot, n, cle)` for each word that Lit kept in
@@ -1170,16 +1159,19 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes:
     int meilleure = 0;
     std::uint64_t contexte = 0;
     if (nb > 1 || choix_ > 0) {
+        // The best (Analyse's) as the keys are made, then for Lectures the
+        // choix_-th in rank order.
         std::uint64_t cles[kMaxLectures], contextes[kMaxLectures];
-        for (int i = 0; i < nb; ++i)
+        for (int i = 0; i < nb; ++i) {
             cles[i] = cle(lectures[i], i, &contextes[i]);
-        // The choix_-th in rank order (Lectures); the best for Analyse.
-        std::uint64_t plancher = 0;
-        for (int k = 0; k <= choix_ && k < nb; ++k) {
+            if (cles[i] < cles[meilleure])
+                meilleure = i;
+        }
+        std::uint64_t plancher = cles[meilleure];
+        for (int k = 1; k <= choix_ && k < nb; ++k) {
             meilleure = -1;
             for (int i = 0; i < nb; ++i)
-                if ((k == 0 || cles[i] > plancher) &&
-                    (meilleure == -1 || cles[i] < cles[meilleure]))
+                if (cles[i] > plancher && (meilleure == -1 || cles[i] < cles[meilleure]))
                     meilleure = i;
             plancher = cles[meilleure];
         }
@@ -1222,8 +1214,6 @@ void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
     if (!verbeDouteux_ || verbe == -1 || verbeAux != -1)
         return;
     const CIndexFormes* index = index_;
-    const int premier = motVerbe_;
-    const bool pluriel = sujetPluriel_;
     // What shows that the word was no verb: "ne" right after it, which
     // always comes before its own verb (Git ne crée, aucune saisie de ligne
     // complète n'est arrivée); être or avoir right after it, since two
@@ -1237,9 +1227,15 @@ void CAnalyseur::RelitSansPremierVerbe(const TexteLu& lu) {
     const bool neApres = genreApres_ == Negation && (detailApres_ & 1) != 0;
     const bool verbeApres = verbeDouteux_ == 1 && genreApres_ == Verbe;
     const bool rare = verbeDouteux_ == 1 && index && index->Rang(verbe) == CIndexFormes::kRare;
-    const bool desaccord = verbeDouteux_ == 1 && pluriel && personne == 2;
-    if (!neApres && !verbeApres && !rare && !desaccord)
-        return;
+    const bool desaccord = verbeDouteux_ == 1 && sujetPluriel_ && personne == 2;
+    if (neApres || verbeApres || rare || desaccord)
+        Relit(lu, neApres, verbeApres, rare, desaccord);
+}
+
+void CAnalyseur::Relit(const TexteLu& lu, bool neApres, bool verbeApres, bool rare,
+                       bool desaccord) {
+    const CIndexFormes* index = index_;
+    const int premier = motVerbe_;
     auto lit = [&](int ignore) {
         Reinitialise();
         negation = lu.negation;
@@ -1296,36 +1292,39 @@ void CAnalyseur::Resout() {
     // 2. An auxiliary and a main verb: the passive in the tense of "être",
     // or the compound tense of the auxiliary's tense; a tense that makes no
     // compound one keeps the one found for the main word.
-    if (verbeAux != -1) {
-        const EntreeVerbe& entree = base_->Verbes[verbe];
-        // être and the participle of a verb whose compound tenses take avoir
-        // are its passive. A verb that takes either auxiliary and usually
-        // être (passer, monter, entrer) moves with être and is done with
-        // avoir: with a noun or a name for subject, a thing, être and its
-        // participle are the passive (un paramètre est passé à xmodmap, la
-        // racine est montée); with a personal pronoun, the compound tense
-        // (il est passé). One that usually takes avoir (échapper, expirer)
-        // writes its compound tenses with it, and être makes its passive.
-        const bool passifPossible =
-            entree.Auxiliaire == 1 ||
-            (entree.Auxiliaire == 3 && ((sujetNom_ && personnePronom == -1) ||
-                                        moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeAvoir));
-        const bool passif = !pronominale && (passifCompose_ ||
-                                             (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
-                                              passifPossible && (entree.Voix & kVoixPassive) != 0));
-        if (passif && !passifCompose_) {
-            temps = tempsAux;
-        } else {
-            const int compose = TempsCompose(tempsAux, que_);
-            if (compose != -1)
-                temps = compose;
-        }
-        passive = passif ? 1 : 0;
-        personne = personneAux;
-    }
+    if (verbeAux != -1)
+        ResoutAuxiliaire();
     // 3. The pronoun decides the person.
     if (personnePronom != -1)
         personne = personnePronom;
+}
+
+void CAnalyseur::ResoutAuxiliaire() {
+    const EntreeVerbe& entree = base_->Verbes[verbe];
+    // être and the participle of a verb whose compound tenses take avoir
+    // are its passive. A verb that takes either auxiliary and usually
+    // être (passer, monter, entrer) moves with être and is done with
+    // avoir: with a noun or a name for subject, a thing, être and its
+    // participle are the passive (un paramètre est passé à xmodmap, la
+    // racine est montée); with a personal pronoun, the compound tense
+    // (il est passé). One that usually takes avoir (échapper, expirer)
+    // writes its compound tenses with it, and être makes its passive.
+    const bool passifPossible =
+        entree.Auxiliaire == 1 ||
+        (entree.Auxiliaire == 3 && ((sujetNom_ && personnePronom == -1) ||
+                                    moteur::AuxiliaireDe(*base_, verbe, 0) == kVerbeAvoir));
+    const bool passif =
+        !pronominale && (passifCompose_ || (verbeAux == kVerbeEtre && verbe > kVerbeEtre &&
+                                            passifPossible && (entree.Voix & kVoixPassive) != 0));
+    if (passif && !passifCompose_) {
+        temps = tempsAux;
+    } else {
+        const int compose = TempsCompose(tempsAux, que_);
+        if (compose != -1)
+            temps = compose;
+    }
+    passive = passif ? 1 : 0;
+    personne = personneAux;
 }
 
 std::vector<CLecture> CAnalyseur::Lectures(std::string_view texte) {

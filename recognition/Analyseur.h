@@ -90,7 +90,57 @@ namespace quorvel {
 class CBaseVerbes;
 class CReconnaisseur;
 
-class CAnalyseur {
+// The working state of one analysis (CAnalyseur's): Analyse returns what it
+// holds at the end as a CLecture. A struct of its own, so that setting it
+// back to its values before the first word is one assignment.
+struct EtatAnalyse {
+    // First the fields of a CLecture, in its order.
+    std::int32_t verbe = -1;          // verb index
+    std::int32_t temps = -1;          // tense index
+    std::int32_t personne = -1;       // person row
+    std::int32_t personnePronom = -1; // person of the typed subject pronoun
+    std::int32_t negation = 0;        // 1 when a negation word was typed
+    std::int32_t pronominale = 0;     // 1 when a reflexive pronoun was typed
+    std::int32_t interrogative = 0;   // 1 when inverted (mange-t-il) or ending with "?"
+    std::int32_t passive = 0;         // 1 for "être" and the participle of a passive verb
+    std::int32_t verbeAux = -1;       // pending auxiliary: 0 avoir, 1 être, -1 none
+    std::int32_t tempsAux = -1;       // tense of the pending auxiliary word
+    std::int32_t personneAux = -1;    // row of the pending auxiliary word
+    // Beyond what a reading tells.
+    bool que_ = false;           // "que" before the verb
+    bool ne_ = false;            // "ne" or "n'" seen so far
+    bool sujetCe_ = false;       // subject ce, c' or a noun group: the verb's own 3rd person
+    bool sujetNousVous_ = false; // the subject is a leading nous or vous (or its reflexive:
+                                 // nous lavons-nous ?)
+    bool estCe_ = false;         // est-ce typed
+    bool verbeFini_ = false;     // the verb is read: later verb words are not
+    bool passifCompose_ = false; // avoir, été, then a participle
+    bool sujetNom_ = false;      // the subject is a noun group or a name (not ce, ça, a pronoun)
+    bool sujetPluriel_ = false;  // ... that starts with a plural determiner (les, des, ces)
+    bool motsApres_ = false;     // the verb word being read has words after it (not "pas")
+    bool tutoiement_ = false;    // ton, ta or tes in the text
+    bool exclamation_ = false;   // the text ends with "!"
+    // Which word is the verb: the index of the word being read, of the first
+    // verb word read (auxiliary or not), what follows that word, and whether
+    // it could as well be an adjective or a noun of the subject.
+    int mot_ = 0;
+    int motVerbe_ = -1;
+    int genreApres_ = -1, detailApres_ = 0;
+    bool apresNom_ = false;      // the word being read follows the noun of a determiner
+    bool verbeApresNom_ = false; // ... and so did the first verb word
+    int verbeDouteux_ = 0;       // 1 after a noun group, 2 as the first word of the text
+    int ignore_ = -1;            // the word read as part of the subject on a second reading
+    bool groupeRompu_ = false;   // ... and a word after it that no noun group has
+    int clitiques_ = 0;          // pronouns before the verb: bit 0 me ... bit 4 vous
+    int imperatif_ = -1;         // row of the imperative a hyphen asks for, 6 any row
+    int reflechiApres_ = 0;      // 1 when -toi, -t', -nous or -vous is a reflexive
+    // What the first verb word had, for Lectures.
+    int nbLecturesPremier_ = 0;
+    std::uint64_t contextePremier_ = 0;
+    bool premierVu_ = false;
+};
+
+class CAnalyseur : private EtatAnalyse {
 public:
     // Without a recogniser no word is found. `accentsExacts` is the mode of
     // the `Accent` setting: false (its default) folds accents, so that *a*
@@ -185,10 +235,16 @@ private:
                      bool seulParticipe = false);
     // Resolution after the last word.
     void Resout();
+    // Its step for an auxiliary and a main verb (apart: most texts have
+    // one verb word).
+    void ResoutAuxiliaire();
     // After a first reading whose verb word may belong to the subject (le
     // programme externe ... échouait), reads the text again with that word
     // in the subject and keeps the new reading when the text says so.
     void RelitSansPremierVerbe(const TexteLu& lu);
+    // Its second reading, for the reasons it found (apart: most texts have
+    // none).
+    void Relit(const TexteLu& lu, bool neApres, bool verbeApres, bool rare, bool desaccord);
     // The verb words of a text read by Lit, each with its length and key.
     template <typename F> static void PourChaqueMotLu(const TexteLu& lu, F&& f);
 
@@ -197,53 +253,9 @@ private:
     const CIndexFormes* index_ = nullptr; // and their index, if any
     bool accentsExacts_ = false;
 
-    // The working state of one analysis; Analyse returns what it holds at
-    // the end as a CLecture.
-    std::int32_t personne = -1;       // person row
-    std::int32_t temps = -1;          // tense index
-    std::int32_t verbe = -1;          // verb index
-    std::int32_t verbeAux = -1;       // pending auxiliary: 0 avoir, 1 être, -1 none
-    std::int32_t tempsAux = -1;       // tense of the pending auxiliary word
-    std::int32_t personneAux = -1;    // row of the pending auxiliary word
-    std::int32_t negation = 0;        // 1 when a negation word was typed
-    std::int32_t personnePronom = -1; // person of the typed subject pronoun
-    std::int32_t pronominale = 0;     // 1 when a reflexive pronoun was typed
-    std::int32_t interrogative = 0;   // 1 when inverted (mange-t-il) or ending with "?"
-    std::int32_t passive = 0;         // 1 for "être" and the participle of a passive verb
-    // Beyond what a reading tells.
-    bool que_ = false;           // "que" before the verb
-    bool ne_ = false;            // "ne" or "n'" seen so far
-    bool sujetCe_ = false;       // subject ce, c' or a noun group: the verb's own 3rd person
-    bool sujetNousVous_ = false; // the subject is a leading nous or vous (or its reflexive:
-                                 // nous lavons-nous ?)
-    bool estCe_ = false;         // est-ce typed
-    bool verbeFini_ = false;     // the verb is read: later verb words are not
-    bool passifCompose_ = false; // avoir, été, then a participle
-    bool sujetNom_ = false;      // the subject is a noun group or a name (not ce, ça, a pronoun)
-    bool sujetPluriel_ = false;  // ... that starts with a plural determiner (les, des, ces)
-    bool motsApres_ = false;     // the verb word being read has words after it (not "pas")
-    bool tutoiement_ = false;    // ton, ta or tes in the text
-    bool exclamation_ = false;   // the text ends with "!"
-    // Which word is the verb: the index of the word being read, of the first
-    // verb word read (auxiliary or not), what follows that word, and whether
-    // it could as well be an adjective or a noun of the subject.
-    int mot_ = 0;
-    int motVerbe_ = -1;
-    int genreApres_ = -1, detailApres_ = 0;
-    bool apresNom_ = false;      // the word being read follows the noun of a determiner
-    bool verbeApresNom_ = false; // ... and so did the first verb word
-    int verbeDouteux_ = 0;       // 1 after a noun group, 2 as the first word of the text
-    int ignore_ = -1;            // the word read as part of the subject on a second reading
-    bool groupeRompu_ = false;   // ... and a word after it that no noun group has
-    int clitiques_ = 0;          // pronouns before the verb: bit 0 me ... bit 4 vous
-    int imperatif_ = -1;         // row of the imperative a hyphen asks for, 6 any row
-    int reflechiApres_ = 0;      // 1 when -toi, -t', -nous or -vous is a reflexive
     // The choice of Lectures: take the readings of the first verb word in
-    // rank order from `choix_` on; what that word had.
+    // rank order from `choix_` on.
     int choix_ = 0;
-    int nbLecturesPremier_ = 0;
-    std::uint64_t contextePremier_ = 0;
-    bool premierVu_ = false;
 
     TexteLu lu_; // Analyse(texte)'s, kept for its memory
 };
