@@ -100,21 +100,28 @@ char* EcritEchappe(std::string_view texte, char* cible) {
 }
 
 // Writes `n` in decimal at `p`; returns the end. The fields are mostly 0
-// to 9 (in line, below); the verb's number, below 10,000, two digits at a
-// time from a table; any other by to_chars.
-char* EcritNombreLong(char* p, int n) {
-    static constexpr struct Paires {
-        char chiffres[200];
-        constexpr Paires() : chiffres() {
-            for (int i = 0; i < 100; ++i) {
-                chiffres[2 * i] = static_cast<char>('0' + i / 10);
-                chiffres[2 * i + 1] = static_cast<char>('0' + i % 10);
-            }
+// to 9 and the verb's number is below 10,000: those in line, two digits at
+// a time from a table; any other by to_chars, out of line.
+constexpr struct PairesChiffres {
+    char chiffres[200];
+    constexpr PairesChiffres() : chiffres() {
+        for (int i = 0; i < 100; ++i) {
+            chiffres[2 * i] = static_cast<char>('0' + i / 10);
+            chiffres[2 * i + 1] = static_cast<char>('0' + i % 10);
         }
-    } kPaires;
+    }
+} kPaires;
+[[gnu::noinline]] char* EcritNombreLong(char* p, int n) {
+    return std::to_chars(p, p + 12, n).ptr;
+}
+inline char* EcritNombre(char* p, int n) {
     const unsigned u = static_cast<unsigned>(n);
-    if (n < 10 || u >= 10000)
-        return std::to_chars(p, p + 12, n).ptr;
+    if (u <= 9) {
+        *p = static_cast<char>('0' + n);
+        return p + 1;
+    }
+    if (u >= 10000)
+        return EcritNombreLong(p, n);
     const char* const hautes = kPaires.chiffres + 2 * (u / 100);
     const char* const basses = kPaires.chiffres + 2 * (u % 100);
     if (u < 100) {
@@ -129,13 +136,6 @@ char* EcritNombreLong(char* p, int n) {
     std::memcpy(p, hautes, 2);
     std::memcpy(p + 2, basses, 2);
     return p + 4;
-}
-inline char* EcritNombre(char* p, int n) {
-    if (static_cast<unsigned>(n) <= 9) {
-        *p = static_cast<char>('0' + n);
-        return p + 1;
-    }
-    return EcritNombreLong(p, n);
 }
 
 // Writes the infinitive of `entree` (cp1252, as CBaseVerbes::Infinitif
@@ -281,11 +281,30 @@ private:
             p = EcritNombre(p, r.temps); // no tense: an empty name
             *p++ = '\t';
         }
-        for (int champ : {r.personne, r.negation, r.pronominale, r.interrogative, r.passive}) {
-            *p++ = '\t';
-            p = EcritNombre(p, champ);
+        const unsigned personne = static_cast<unsigned>(r.personne),
+                       negation = static_cast<unsigned>(r.negation),
+                       pronominale = static_cast<unsigned>(r.pronominale),
+                       interrogative = static_cast<unsigned>(r.interrogative),
+                       passive = static_cast<unsigned>(r.passive);
+        if (std::endian::native == std::endian::little &&
+            ((personne | negation | pronominale | interrogative | passive) & ~7u) == 0) {
+            // The usual case, each number from 0 to 7: "\tD\tD\tD\tD" and "\tD\n"
+            // in two stores, the digit '0' | n.
+            const std::uint64_t quatre = 0x3009300930093009ull | std::uint64_t{personne} << 8 |
+                                         std::uint64_t{negation} << 24 |
+                                         std::uint64_t{pronominale} << 40 |
+                                         std::uint64_t{interrogative} << 56;
+            const std::uint32_t dernier = 0x000A3009u | passive << 8;
+            std::memcpy(p, &quatre, 8);
+            std::memcpy(p + 8, &dernier, 4);
+            p += 11;
+        } else {
+            for (int champ : {r.personne, r.negation, r.pronominale, r.interrogative, r.passive}) {
+                *p++ = '\t';
+                p = EcritNombre(p, champ);
+            }
+            *p++ = '\n';
         }
-        *p++ = '\n';
         sortie.append(debut, static_cast<std::size_t>(p - debut));
     }
 
@@ -294,7 +313,7 @@ private:
     std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
     std::size_t tailleTemps_[kMaxTemps] = {};
     static constexpr std::size_t kCopieTemps = 48;
-    std::string ligne_;            // EcritLigne's
+    std::string ligne_; // EcritLigne's
     Texte courant_;
     std::string echo_;
 };
