@@ -144,6 +144,28 @@ inline char* EcritNombre(char* p, int n) {
 // read as four words, whose first zero byte ends the infinitive, and copied
 // whole (`cible` has room; what lies after the end is written over next).
 // Any other goes through the codec.
+// The rest of an infinitive (cp1252, zero-terminated within
+// kTailleInfinitif bytes) from its byte `debut` on, the bytes before it
+// being already written at `cible` as they are (ASCII). Returns the end.
+// Its letters beyond ASCII are of Latin-1 (0xA0 and above: the code point
+// is the byte, two bytes of UTF-8); any other byte goes through the codec.
+[[gnu::noinline]] char* EcritInfinitifAccentue(const char* infinitif, int debut, char* cible) {
+    cible += debut;
+    for (int i = debut; i < kTailleInfinitif - 1 && infinitif[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(infinitif[i]);
+        if (c < 0x80) {
+            *cible++ = static_cast<char>(c);
+        } else if (c >= 0xA0) {
+            cible[0] = static_cast<char>(0xC0 | c >> 6);
+            cible[1] = static_cast<char>(0x80 | (c & 0x3F));
+            cible += 2;
+        } else {
+            cible = EcritCp1252EnUtf8(std::string_view(infinitif + i, 1), cible);
+        }
+    }
+    return cible;
+}
+
 char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
     constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
     static_assert(sizeof entree.Infinitif >= 32);
@@ -155,13 +177,12 @@ char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
         // The bytes before the first zero, all of them when there is none.
         const std::uint64_t avant = zeros ? (zeros & -zeros) - 1 : ~std::uint64_t{0};
         if (k & avant & kHauts)
-            break; // a letter beyond ASCII
+            return EcritInfinitifAccentue(infinitif, i, cible); // a letter beyond ASCII
         std::memcpy(cible + i, &k, 8);
         if (zeros)
             return cible + i + std::countr_zero(zeros) / 8;
     }
-    return EcritCp1252EnUtf8(
-        std::string_view(infinitif, ::strnlen(infinitif, kTailleInfinitif - 1)), cible);
+    return EcritInfinitifAccentue(infinitif, 0, cible);
 }
 
 // Analyses texts one at a time and writes their lines. The tenses' fields
