@@ -76,24 +76,26 @@ std::uint32_t SeauDe(std::uint64_t h, std::uint32_t n) {
 }
 
 // The sum of the first n bytes of a line of cases (n < kCasesParLigne); the
-// line's kCasesParLigne bytes are all readable. With SSE2 (every x86-64),
-// sixteen bytes at a time: those from n on are masked off, and one psadbw
-// adds each half of the sixteen. Elsewhere, eight at a time: within a word,
+// line's kCasesParLigne bytes (64) are all readable. With SSE2 (every
+// x86-64), the four quarters of sixteen bytes without a branch: the bytes
+// from n on are masked off, and one psadbw adds each half of a quarter.
+// Elsewhere, eight at a time: within a word,
 // the bytes are added in pairs, then the four sums of a pair in one
 // multiplication (at most 2040, 16 bits).
 std::uint32_t SommeOctets(const unsigned char* ligne, std::uint32_t n) {
 #if defined(__SSE2__)
+    // A byte counts when its rank is below n (signed compare: every rank is
+    // below 64).
+    const __m128i limite = _mm_set1_epi8(static_cast<char>(n));
     const __m128i rangs = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    __m128i somme = _mm_setzero_si128();
-    for (std::uint32_t i = 0; i < n; i += 16) {
-        // 0xFF in the bytes before n (signed compare: every rank is below 64).
+    auto quart = [&](int k) {
         const __m128i garde =
-            _mm_cmplt_epi8(_mm_add_epi8(rangs, _mm_set1_epi8(static_cast<char>(i))),
-                           _mm_set1_epi8(static_cast<char>(n)));
-        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + i));
-        somme =
-            _mm_add_epi64(somme, _mm_sad_epu8(_mm_and_si128(octets, garde), _mm_setzero_si128()));
-    }
+            _mm_cmplt_epi8(_mm_add_epi8(rangs, _mm_set1_epi8(static_cast<char>(16 * k))), limite);
+        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 16 * k));
+        return _mm_sad_epu8(_mm_and_si128(octets, garde), _mm_setzero_si128());
+    };
+    const __m128i somme =
+        _mm_add_epi64(_mm_add_epi64(quart(0), quart(1)), _mm_add_epi64(quart(2), quart(3)));
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(somme) +
                                       _mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
 #else
@@ -674,7 +676,7 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
     const int octets = ligne[rang];
     if (octets == 0)
         return nullptr;
-    static_assert(kCasesParLigne % 16 == 0); // SommeOctets reads whole lines
+    static_assert(kCasesParLigne == 64); // SommeOctets reads whole lines of 64
     const std::uint32_t position = positions_[c / kCasesParLigne] + SommeOctets(ligne, rang);
     if (position > nbOctetsLectures_ ||
         static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
