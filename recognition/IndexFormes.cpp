@@ -882,9 +882,32 @@ void CIndexFormes::PrepareFiche(Cle& cle) const {
         cas = CaseDe(i == 0 ? cle.hache : cle.hachePli);
         const std::uint32_t ligne = cas / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
+        // Its cache lines from the one where the first record starts, six
+        // at most (a switch that falls through: cheaper than a loop).
         const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
-        for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
-            __builtin_prefetch(lectures_ + p);
+        const unsigned char* l = lectures_ + debut;
+        switch (fin > debut ? std::min<std::uint32_t>((fin - debut + 63) / 64, 6) : 0) {
+        case 6:
+            __builtin_prefetch(l + 5 * 64);
+            [[fallthrough]];
+        case 5:
+            __builtin_prefetch(l + 4 * 64);
+            [[fallthrough]];
+        case 4:
+            __builtin_prefetch(l + 3 * 64);
+            [[fallthrough]];
+        case 3:
+            __builtin_prefetch(l + 2 * 64);
+            [[fallthrough]];
+        case 2:
+            __builtin_prefetch(l + 64);
+            [[fallthrough]];
+        case 1:
+            __builtin_prefetch(l);
+            break;
+        default:
+            break;
+        }
     }
 }
 
