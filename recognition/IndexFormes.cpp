@@ -45,6 +45,19 @@ std::uint64_t Hache(const char* mot, std::size_t n, std::uint64_t graine) {
         if (std::endian::native == std::endian::little && n >= 8) {
             std::memcpy(&k, mot + n - 8, 8); // the eight last bytes
             k >>= 8 * (8 - (n - i));
+        } else if (std::endian::native == std::endian::little && n >= 4) {
+            // A word of 4 to 7 bytes (i is 0): its first four and its last
+            // four, which overlap on the same bytes.
+            std::uint32_t debut, fin;
+            std::memcpy(&debut, mot, 4);
+            std::memcpy(&fin, mot + n - 4, 4);
+            k = debut | std::uint64_t{fin} << (8 * (n - 4));
+        } else if (std::endian::native == std::endian::little) {
+            // 1 to 3 bytes: the first, the middle one and the last.
+            auto octet = [mot](std::size_t j) {
+                return static_cast<std::uint64_t>(static_cast<unsigned char>(mot[j])) << (8 * j);
+            };
+            k = octet(0) | octet(n / 2) | octet(n - 1);
         } else {
             for (std::size_t j = 0; i + j < n; ++j)
                 k |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i + j])) << (8 * j);
