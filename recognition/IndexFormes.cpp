@@ -678,6 +678,59 @@ std::uint32_t CIndexFormes::CaseDe(std::uint64_t h) const {
     return CaseSelonPilote(h, pilotes_[SeauDe(h, nbSeaux_)], nbCases_);
 }
 
+namespace {
+
+// A verb's cut as coupes_ keeps it: finRadical, debutCapture and finCapture
+// a byte each (an infinitive has at most 37 bytes), then these bits.
+constexpr std::uint32_t kCoupeCapture = 1u << 24, kCoupeSansMots = 1u << 30,
+                        kCoupeConnue = 1u << 31;
+
+std::uint32_t CodeCoupe(const moteur::CoupeVerbe& c, bool mots) {
+    if (!mots)
+        return kCoupeConnue | kCoupeSansMots;
+    return kCoupeConnue | (c.capture ? kCoupeCapture : 0) |
+           static_cast<std::uint32_t>(c.finRadical) |
+           static_cast<std::uint32_t>(c.debutCapture) << 8 |
+           static_cast<std::uint32_t>(c.finCapture) << 16;
+}
+
+moteur::CoupeVerbe CoupeDuCode(std::uint32_t code) {
+    moteur::CoupeVerbe c;
+    c.finRadical = static_cast<int>(code & 0xFF);
+    c.debutCapture = static_cast<int>(code >> 8 & 0xFF);
+    c.finCapture = static_cast<int>(code >> 16 & 0xFF);
+    c.capture = (code & kCoupeCapture) != 0;
+    return c;
+}
+
+} // namespace
+
+void CIndexFormes::PrepareCoupes() {
+    static_assert(kTailleInfinitif <= 256); // a cut's bounds fit in a byte
+    coupes_.reset(new (std::nothrow) std::atomic<std::uint32_t>[nbVerbes_]());
+}
+
+// In line in Fiche, its only caller, which checks a hit for every word.
+[[gnu::always_inline]] inline bool CIndexFormes::EstForme(std::uint32_t verbe, int temps,
+                                                          int personne, const char* mot,
+                                                          std::size_t n, bool plier) const {
+    const int v = static_cast<int>(verbe);
+    const unsigned char* table = plier ? TablePliage().octet : nullptr;
+    if (!coupes_)
+        return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table);
+    std::uint32_t code = coupes_[verbe].load(std::memory_order_relaxed);
+    if (code == 0) {
+        moteur::CoupeVerbe c;
+        const bool mots = moteur::CoupeDe(*base_, v, c);
+        code = CodeCoupe(c, mots);
+        coupes_[verbe].store(code, std::memory_order_relaxed);
+    }
+    if (code & kCoupeSansMots)
+        return false;
+    const moteur::CoupeVerbe c = CoupeDuCode(code);
+    return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
+}
+
 const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
                                          std::uint32_t cas, int& nb, bool present) const {
     nb = 0; // bytes
@@ -711,57 +764,6 @@ const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::ui
         return nullptr;
     nb = octets;
     return l;
-}
-
-namespace {
-
-// A verb's cut as coupes_ keeps it: finRadical, debutCapture and finCapture
-// a byte each (an infinitive has at most 37 bytes), then these bits.
-constexpr std::uint32_t kCoupeCapture = 1u << 24, kCoupeSansMots = 1u << 30,
-                        kCoupeConnue = 1u << 31;
-
-std::uint32_t CodeCoupe(const moteur::CoupeVerbe& c, bool mots) {
-    if (!mots)
-        return kCoupeConnue | kCoupeSansMots;
-    return kCoupeConnue | (c.capture ? kCoupeCapture : 0) |
-           static_cast<std::uint32_t>(c.finRadical) |
-           static_cast<std::uint32_t>(c.debutCapture) << 8 |
-           static_cast<std::uint32_t>(c.finCapture) << 16;
-}
-
-moteur::CoupeVerbe CoupeDuCode(std::uint32_t code) {
-    moteur::CoupeVerbe c;
-    c.finRadical = static_cast<int>(code & 0xFF);
-    c.debutCapture = static_cast<int>(code >> 8 & 0xFF);
-    c.finCapture = static_cast<int>(code >> 16 & 0xFF);
-    c.capture = (code & kCoupeCapture) != 0;
-    return c;
-}
-
-} // namespace
-
-void CIndexFormes::PrepareCoupes() {
-    static_assert(kTailleInfinitif <= 256); // a cut's bounds fit in a byte
-    coupes_.reset(new (std::nothrow) std::atomic<std::uint32_t>[nbVerbes_]());
-}
-
-bool CIndexFormes::EstForme(std::uint32_t verbe, int temps, int personne, const char* mot,
-                            std::size_t n, bool plier) const {
-    const int v = static_cast<int>(verbe);
-    const unsigned char* table = plier ? TablePliage().octet : nullptr;
-    if (!coupes_)
-        return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table);
-    std::uint32_t code = coupes_[verbe].load(std::memory_order_relaxed);
-    if (code == 0) {
-        moteur::CoupeVerbe c;
-        const bool mots = moteur::CoupeDe(*base_, v, c);
-        code = CodeCoupe(c, mots);
-        coupes_[verbe].store(code, std::memory_order_relaxed);
-    }
-    if (code & kCoupeSansMots)
-        return false;
-    const moteur::CoupeVerbe c = CoupeDuCode(code);
-    return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
 }
 
 int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
