@@ -731,8 +731,11 @@ void CIndexFormes::PrepareCoupes() {
     return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
 }
 
-const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
-                                         std::uint32_t cas, int& nb, bool present) const {
+// In line in Lectures, which reads one or two records for every word: the
+// call and its saved registers cost more than the copies (about 1 KB).
+[[gnu::always_inline]] inline const unsigned char*
+CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h, std::uint32_t cas, int& nb,
+                    bool present) const {
     nb = 0; // bytes
     if (nbCases_ == 0)
         return nullptr;
