@@ -28,7 +28,6 @@ const Utf8DesOctets& TableUtf8() {
 
 } // namespace
 
-
 Utf8DesOctets::Utf8DesOctets() {
     for (int i = 0; i < 128; ++i) {
         char32_t point = Cp1252VersUnicode(static_cast<unsigned char>(0x80 + i));
@@ -75,19 +74,6 @@ char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible) {
     return cible;
 }
 
-bool EstAscii(std::string_view texte) {
-    std::uint64_t hauts = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= texte.size(); i += 8) {
-        std::uint64_t k;
-        std::memcpy(&k, texte.data() + i, 8);
-        hauts |= k;
-    }
-    for (; i < texte.size(); ++i)
-        hauts |= static_cast<unsigned char>(texte[i]);
-    return (hauts & 0x8080808080808080ull) == 0;
-}
-
 char32_t Cp1252VersUnicode(unsigned char octet) {
     if (octet >= 0x80 && octet <= 0x9F)
         return kPlage80[octet - 0x80];
@@ -107,7 +93,8 @@ unsigned char UnicodeVersCp1252(char32_t point) {
 
 std::string Cp1252VersUtf8(std::string_view cp1252) {
     std::string sortie(cp1252.size() * 3, '\0');
-    sortie.resize(static_cast<std::size_t>(EcritCp1252EnUtf8(cp1252, sortie.data()) - sortie.data()));
+    sortie.resize(
+        static_cast<std::size_t>(EcritCp1252EnUtf8(cp1252, sortie.data()) - sortie.data()));
     return sortie;
 }
 
