@@ -1,5 +1,6 @@
 #include "platform/Codec.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -242,6 +243,20 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele) 
         char* sortie = cp1252.data();
         std::size_t i = 0;
         for (; i < utf8.size(); ++i) {
+            // The ASCII bytes eight at a time, up to the first byte beyond:
+            // all eight are stored, the output (never ahead of the input)
+            // has room for them, and those after it are written over next.
+            if (std::endian::native == std::endian::little && utf8.size() - i >= 8) {
+                std::uint64_t k;
+                std::memcpy(&k, utf8.data() + i, 8);
+                const std::uint64_t hauts = k & 0x8080808080808080ull;
+                const std::size_t ascii = hauts ? std::countr_zero(hauts) / 8 : 8;
+                std::memcpy(sortie, &k, 8);
+                sortie += ascii;
+                i += ascii;
+                if (i == utf8.size())
+                    break;
+            }
             const unsigned char c = static_cast<unsigned char>(utf8[i]);
             if (c < 0x80) {
                 *sortie++ = static_cast<char>(c);
