@@ -59,6 +59,18 @@ char* EcritEchappe(std::string_view texte, char* cible) {
                 return cible + (fin - p);
             }
         }
+    } else if (fin - p >= 4) {
+        // Four to seven bytes: the first four and the last four, which
+        // overlap, tested as one word.
+        const std::size_t n = static_cast<std::size_t>(fin - p);
+        std::uint32_t debut, finale;
+        std::memcpy(&debut, p, 4);
+        std::memcpy(&finale, fin - 4, 4);
+        if (sansEchappe(debut | std::uint64_t{finale} << 32)) {
+            std::memcpy(cible, &debut, 4);
+            std::memcpy(cible + n - 4, &finale, 4);
+            return cible + n;
+        }
     }
     while (p < fin) {
         if (fin - p >= 8) {
