@@ -213,10 +213,28 @@ struct Pliage {
             return false;
         }
         bool change = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            unsigned char c = octet[static_cast<unsigned char>(source[i])];
+        auto plie = [&](std::size_t i) {
+            const unsigned char c = octet[static_cast<unsigned char>(source[i])];
             change |= c != static_cast<unsigned char>(source[i]);
             cible[i] = static_cast<char>(c);
+        };
+        if (std::endian::native == std::endian::little && asciiIntact && n >= 8) {
+            // Eight bytes at a time, copied as they are, then only the bytes
+            // beyond ASCII through the table; the last eight may overlap
+            // those before (folding them again writes the same bytes).
+            constexpr std::uint64_t kHauts = 0x8080808080808080ull;
+            for (std::size_t i = 0;; i = std::min(i + 8, n - 8)) {
+                std::uint64_t k;
+                std::memcpy(&k, source + i, 8);
+                std::memcpy(cible + i, &k, 8);
+                for (std::uint64_t hauts = k & kHauts; hauts; hauts &= hauts - 1)
+                    plie(i + static_cast<std::size_t>(std::countr_zero(hauts)) / 8);
+                if (i + 8 == n)
+                    break;
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                plie(i);
         }
         cible[n] = '\0';
         return change;
