@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "database/BaseVerbes.h"
@@ -41,6 +45,25 @@ char* EcritEchappe(std::string_view texte, char* cible) {
     };
     const char* p = texte.data();
     const char* const fin = p + texte.size();
+#if defined(__SSE2__)
+    // A text of 8 to 16 bytes (most one-word texts): its first eight and
+    // its last eight, which may overlap, tested together in one register.
+    if (texte.size() >= 8 && texte.size() <= 16) {
+        std::uint64_t debut, finale;
+        std::memcpy(&debut, p, 8);
+        std::memcpy(&finale, fin - 8, 8);
+        const __m128i v =
+            _mm_set_epi64x(static_cast<long long>(finale), static_cast<long long>(debut));
+        // A byte below 0x20 is its own minimum with 0x1F.
+        const __m128i controle = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+        const __m128i barre = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+        if (_mm_movemask_epi8(_mm_or_si128(controle, barre)) == 0) {
+            std::memcpy(cible, &debut, 8);
+            std::memcpy(cible + texte.size() - 8, &finale, 8);
+            return cible + texte.size();
+        }
+    }
+#endif
     // Most texts have none of them: eight bytes at a time, and a text of
     // eight bytes or more ends with its last eight, which may overlap those
     // already copied.
