@@ -728,14 +728,17 @@ void CIndexFormes::PrepareCoupes() {
     coupes_.reset(new (std::nothrow) std::atomic<std::uint32_t>[nbVerbes_]());
 }
 
-// In line in Fiche, its only caller, which checks a hit for every word.
-[[gnu::always_inline]] inline bool CIndexFormes::EstForme(std::uint32_t verbe, int temps,
-                                                          int personne, const char* mot,
-                                                          std::size_t n, bool plier) const {
-    const int v = static_cast<int>(verbe);
-    const unsigned char* table = plier ? TablePliage().octet : nullptr;
+// In line in its callers, which check a hit for every word.
+[[gnu::always_inline]] inline bool CIndexFormes::EstForme(std::uint32_t verbe, std::uint32_t place,
+                                                          std::uint32_t personne, bool exacte,
+                                                          const char* mot, std::size_t n) const {
+    if (verbe >= nbVerbes_)
+        return false;
+    const int v = static_cast<int>(verbe), temps = kTempsRecherche[place],
+              rang = static_cast<int>(personne);
+    const unsigned char* table = exacte ? nullptr : TablePliage().octet;
     if (!coupes_)
-        return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table);
+        return moteur::EstFormeSimple(*base_, v, temps, rang, std::string_view(mot, n), table);
     std::uint32_t code = coupes_[verbe].load(std::memory_order_relaxed);
     if (code == 0) {
         moteur::CoupeVerbe c;
@@ -746,7 +749,7 @@ void CIndexFormes::PrepareCoupes() {
     if (code & kCoupeSansMots)
         return false;
     const moteur::CoupeVerbe c = CoupeDuCode(code);
-    return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
+    return moteur::EstFormeSimple(*base_, v, temps, rang, std::string_view(mot, n), table, &c);
 }
 
 // In line in Lectures, which reads one or two records for every word: the
@@ -778,10 +781,7 @@ CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h, std::uint32
     Deballee d{};
     CLecteur lecteur(l, static_cast<std::size_t>(octets),
                      debuts_[static_cast<unsigned char>(mot[0])]);
-    if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
-        return nullptr;
-    if (!EstForme(d.verbe, kTempsRecherche[d.place], static_cast<int>(d.personne), mot, n,
-                  !d.exacte))
+    if (!lecteur.Suivante(d) || !EstForme(d.verbe, d.place, d.personne, d.exacte, mot, n))
         return nullptr;
     nb = octets;
     return l;
@@ -813,14 +813,21 @@ int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
                               exacte};
     };
     int nb = 0;
-    // The readings spelt exactly as typed, in both modes.
+    // The readings spelt exactly as typed, in both modes. The record is
+    // checked here as Fiche would check it, on its first reading, which is
+    // then read only once.
     int octets = 0;
-    const unsigned char* e = Fiche(mot, n, cle.hache, cle.cas, octets);
+    const unsigned char* e = Fiche(mot, n, cle.hache, cle.cas, octets, true);
     CLecteur lecteur(e, static_cast<std::size_t>(octets),
                      debuts_[static_cast<unsigned char>(mot[0])]);
     Deballee d{};
+    bool encore = lecteur.Suivante(d);
+    if (!encore || !EstForme(d.verbe, d.place, d.personne, d.exacte, mot, n)) {
+        e = nullptr; // not this word's record
+        encore = false;
+    }
     bool suite = false; // d is the first reading after the exact ones
-    while (lecteur.Suivante(d)) {
+    for (; encore; encore = lecteur.Suivante(d)) {
         if (!d.exacte) {
             suite = true;
             break;
