@@ -1,5 +1,6 @@
 #include "cli/AnalyseCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -248,7 +249,9 @@ char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
 class CAnalyseTextes {
 public:
     CAnalyseTextes(const CBaseVerbes& base, CAnalyseur& analyseur)
-        : base_(base), analyseur_(analyseur) {
+        : base_(base), analyseur_(analyseur),
+          nbVerbes_((base.Charge & kChargeVerbes) ? static_cast<unsigned>(base.NbVerbes) : 0),
+          nbTemps_(static_cast<unsigned>(std::max(0, std::min(base.NbTemps, kMaxTemps)))) {
         char nom[kTailleNomTemps];
         for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
             base.NomTemps(t, nom, sizeof nom);
@@ -346,10 +349,10 @@ private:
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
         p = EcritNombre(p + 3, r.verbe);
         *p++ = '\t';
-        if ((base_.Charge & kChargeVerbes) && r.verbe >= 0 && r.verbe < base_.NbVerbes)
+        if (static_cast<unsigned>(r.verbe) < nbVerbes_)
             p = EcritInfinitif(base_.Verbes[r.verbe], p); // near in memory: just searched
         *p++ = '\t';
-        if (r.temps >= 0 && r.temps < base_.NbTemps && r.temps < kMaxTemps) {
+        if (static_cast<unsigned>(r.temps) < nbTemps_) {
             const std::size_t taille = tailleTemps_[r.temps];
             if (taille <= kCopieTemps)
                 std::memcpy(p, temps_[r.temps].data(), kCopieTemps);
@@ -391,6 +394,9 @@ private:
     CAnalyseur& analyseur_;
     std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
     std::size_t tailleTemps_[kMaxTemps] = {};
+    // The verbs whose infinitive and the tenses whose name a line may
+    // write (the tables never change once loaded): one comparison each.
+    const unsigned nbVerbes_, nbTemps_;
     static constexpr std::size_t kCopieTemps = 48;
     std::string ligne_; // EcritLigne's
     Texte courant_;
