@@ -174,12 +174,6 @@ inline char* EcritNombre(char* p, int n) {
     return p + 4;
 }
 
-// Writes the infinitive of `entree` (cp1252, as CBaseVerbes::Infinitif
-// gives it: at most kTailleInfinitif - 1 bytes) at `cible` in UTF-8; returns
-// the end. Most infinitives are ASCII and short: their first 32 bytes are
-// read as four words, whose first zero byte ends the infinitive, and copied
-// whole (`cible` has room; what lies after the end is written over next).
-// Any other goes through the codec.
 // The rest of an infinitive (cp1252, zero-terminated within
 // kTailleInfinitif bytes) from its byte `debut` on, the bytes before it
 // being already written at `cible` as they are (ASCII). Returns the end.
@@ -225,6 +219,12 @@ inline char* EcritNombre(char* p, int n) {
     return cible;
 }
 
+// Writes the infinitive of `entree` (cp1252, as CBaseVerbes::Infinitif
+// gives it: at most kTailleInfinitif - 1 bytes) at `cible` in UTF-8; returns
+// the end. Most infinitives are ASCII and short: their first 32 bytes are
+// read as four words, whose first zero byte ends the infinitive, and copied
+// whole (`cible` has room; what lies after the end is written over next).
+// Any other goes on in EcritInfinitifAccentue.
 char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
     constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
     static_assert(sizeof entree.Infinitif >= 32);
