@@ -1,5 +1,6 @@
 #include "cli/AnalyseCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -9,6 +10,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -41,6 +46,25 @@ char* EcritEchappe(std::string_view texte, char* cible) {
     };
     const char* p = texte.data();
     const char* const fin = p + texte.size();
+#if defined(__SSE2__)
+    // A text of 8 to 16 bytes (most one-word texts): its first eight and
+    // its last eight, which may overlap, tested together in one register.
+    if (texte.size() >= 8 && texte.size() <= 16) {
+        std::uint64_t debut, finale;
+        std::memcpy(&debut, p, 8);
+        std::memcpy(&finale, fin - 8, 8);
+        const __m128i v =
+            _mm_set_epi64x(static_cast<long long>(finale), static_cast<long long>(debut));
+        // A byte below 0x20 is its own minimum with 0x1F.
+        const __m128i controle = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+        const __m128i barre = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+        if (_mm_movemask_epi8(_mm_or_si128(controle, barre)) == 0) {
+            std::memcpy(cible, &debut, 8);
+            std::memcpy(cible + texte.size() - 8, &finale, 8);
+            return cible + texte.size();
+        }
+    }
+#endif
     // Most texts have none of them: eight bytes at a time, and a text of
     // eight bytes or more ends with its last eight, which may overlap those
     // already copied.
@@ -58,6 +82,18 @@ char* EcritEchappe(std::string_view texte, char* cible) {
                 std::memcpy(cible - (8 - (fin - p)), fin - 8, 8);
                 return cible + (fin - p);
             }
+        }
+    } else if (fin - p >= 4) {
+        // Four to seven bytes: the first four and the last four, which
+        // overlap, tested as one word.
+        const std::size_t n = static_cast<std::size_t>(fin - p);
+        std::uint32_t debut, finale;
+        std::memcpy(&debut, p, 4);
+        std::memcpy(&finale, fin - 4, 4);
+        if (sansEchappe(debut | std::uint64_t{finale} << 32)) {
+            std::memcpy(cible, &debut, 4);
+            std::memcpy(cible + n - 4, &finale, 4);
+            return cible + n;
         }
     }
     while (p < fin) {
@@ -100,21 +136,28 @@ char* EcritEchappe(std::string_view texte, char* cible) {
 }
 
 // Writes `n` in decimal at `p`; returns the end. The fields are mostly 0
-// to 9 (in line, below); the verb's number, below 10,000, two digits at a
-// time from a table; any other by to_chars.
-char* EcritNombreLong(char* p, int n) {
-    static constexpr struct Paires {
-        char chiffres[200];
-        constexpr Paires() : chiffres() {
-            for (int i = 0; i < 100; ++i) {
-                chiffres[2 * i] = static_cast<char>('0' + i / 10);
-                chiffres[2 * i + 1] = static_cast<char>('0' + i % 10);
-            }
+// to 9 and the verb's number is below 10,000: those in line, two digits at
+// a time from a table; any other by to_chars, out of line.
+constexpr struct PairesChiffres {
+    char chiffres[200];
+    constexpr PairesChiffres() : chiffres() {
+        for (int i = 0; i < 100; ++i) {
+            chiffres[2 * i] = static_cast<char>('0' + i / 10);
+            chiffres[2 * i + 1] = static_cast<char>('0' + i % 10);
         }
-    } kPaires;
+    }
+} kPaires;
+[[gnu::noinline]] char* EcritNombreLong(char* p, int n) {
+    return std::to_chars(p, p + 12, n).ptr;
+}
+inline char* EcritNombre(char* p, int n) {
     const unsigned u = static_cast<unsigned>(n);
-    if (n < 10 || u >= 10000)
-        return std::to_chars(p, p + 12, n).ptr;
+    if (u <= 9) {
+        *p = static_cast<char>('0' + n);
+        return p + 1;
+    }
+    if (u >= 10000)
+        return EcritNombreLong(p, n);
     const char* const hautes = kPaires.chiffres + 2 * (u / 100);
     const char* const basses = kPaires.chiffres + 2 * (u % 100);
     if (u < 100) {
@@ -130,12 +173,50 @@ char* EcritNombreLong(char* p, int n) {
     std::memcpy(p + 2, basses, 2);
     return p + 4;
 }
-inline char* EcritNombre(char* p, int n) {
-    if (static_cast<unsigned>(n) <= 9) {
-        *p = static_cast<char>('0' + n);
-        return p + 1;
+
+// The rest of an infinitive (cp1252, zero-terminated within
+// kTailleInfinitif bytes) from its byte `debut` on, the bytes before it
+// being already written at `cible` as they are (ASCII). Returns the end.
+// Its ASCII runs go eight bytes at a time, as in EcritInfinitif; its
+// letters beyond ASCII are of Latin-1 (0xA0 and above: the code point is
+// the byte, two bytes of UTF-8); any other byte goes through the codec.
+[[gnu::noinline]] char* EcritInfinitifAccentue(const char* infinitif, int debut, char* cible) {
+    constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
+    cible += debut;
+    for (int i = debut; i < kTailleInfinitif - 1;) {
+        if (std::endian::native == std::endian::little && i + 8 <= kTailleInfinitif) {
+            std::uint64_t k;
+            std::memcpy(&k, infinitif + i, 8);
+            const std::uint64_t zeros = (k - kUns) & ~k & kHauts; // the lowest is the first zero
+            const std::uint64_t avant = zeros ? (zeros & -zeros) - 1 : ~std::uint64_t{0};
+            const std::uint64_t hauts = k & avant & kHauts;
+            std::memcpy(cible, &k, 8);
+            if (!hauts) {
+                if (zeros)
+                    return cible + std::countr_zero(zeros) / 8;
+                cible += 8;
+                i += 8;
+                continue;
+            }
+            const int ascii = std::countr_zero(hauts) / 8; // up to the byte beyond
+            cible += ascii;
+            i += ascii;
+        }
+        const unsigned char c = static_cast<unsigned char>(infinitif[i]);
+        if (c == 0)
+            break;
+        if (c < 0x80) {
+            *cible++ = static_cast<char>(c);
+        } else if (c >= 0xA0) {
+            cible[0] = static_cast<char>(0xC0 | c >> 6);
+            cible[1] = static_cast<char>(0x80 | (c & 0x3F));
+            cible += 2;
+        } else {
+            cible = EcritCp1252EnUtf8(std::string_view(infinitif + i, 1), cible);
+        }
+        ++i;
     }
-    return EcritNombreLong(p, n);
+    return cible;
 }
 
 // Writes the infinitive of `entree` (cp1252, as CBaseVerbes::Infinitif
@@ -143,7 +224,7 @@ inline char* EcritNombre(char* p, int n) {
 // the end. Most infinitives are ASCII and short: their first 32 bytes are
 // read as four words, whose first zero byte ends the infinitive, and copied
 // whole (`cible` has room; what lies after the end is written over next).
-// Any other goes through the codec.
+// Any other goes on in EcritInfinitifAccentue.
 char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
     constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
     static_assert(sizeof entree.Infinitif >= 32);
@@ -155,13 +236,12 @@ char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
         // The bytes before the first zero, all of them when there is none.
         const std::uint64_t avant = zeros ? (zeros & -zeros) - 1 : ~std::uint64_t{0};
         if (k & avant & kHauts)
-            break; // a letter beyond ASCII
+            return EcritInfinitifAccentue(infinitif, i, cible); // a letter beyond ASCII
         std::memcpy(cible + i, &k, 8);
         if (zeros)
             return cible + i + std::countr_zero(zeros) / 8;
     }
-    return EcritCp1252EnUtf8(
-        std::string_view(infinitif, ::strnlen(infinitif, kTailleInfinitif - 1)), cible);
+    return EcritInfinitifAccentue(infinitif, 0, cible);
 }
 
 // Analyses texts one at a time and writes their lines. The tenses' fields
@@ -169,7 +249,9 @@ char* EcritInfinitif(const EntreeVerbe& entree, char* cible) {
 class CAnalyseTextes {
 public:
     CAnalyseTextes(const CBaseVerbes& base, CAnalyseur& analyseur)
-        : base_(base), analyseur_(analyseur) {
+        : base_(base), analyseur_(analyseur),
+          nbVerbes_((base.Charge & kChargeVerbes) ? static_cast<unsigned>(base.NbVerbes) : 0),
+          nbTemps_(static_cast<unsigned>(std::max(0, std::min(base.NbTemps, kMaxTemps)))) {
         char nom[kTailleNomTemps];
         for (int t = 0; t < base.NbTemps && t < kMaxTemps; ++t) {
             base.NomTemps(t, nom, sizeof nom);
@@ -267,10 +349,10 @@ private:
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
         p = EcritNombre(p + 3, r.verbe);
         *p++ = '\t';
-        if ((base_.Charge & kChargeVerbes) && r.verbe >= 0 && r.verbe < base_.NbVerbes)
+        if (static_cast<unsigned>(r.verbe) < nbVerbes_)
             p = EcritInfinitif(base_.Verbes[r.verbe], p); // near in memory: just searched
         *p++ = '\t';
-        if (r.temps >= 0 && r.temps < base_.NbTemps && r.temps < kMaxTemps) {
+        if (static_cast<unsigned>(r.temps) < nbTemps_) {
             const std::size_t taille = tailleTemps_[r.temps];
             if (taille <= kCopieTemps)
                 std::memcpy(p, temps_[r.temps].data(), kCopieTemps);
@@ -281,11 +363,30 @@ private:
             p = EcritNombre(p, r.temps); // no tense: an empty name
             *p++ = '\t';
         }
-        for (int champ : {r.personne, r.negation, r.pronominale, r.interrogative, r.passive}) {
-            *p++ = '\t';
-            p = EcritNombre(p, champ);
+        const unsigned personne = static_cast<unsigned>(r.personne),
+                       negation = static_cast<unsigned>(r.negation),
+                       pronominale = static_cast<unsigned>(r.pronominale),
+                       interrogative = static_cast<unsigned>(r.interrogative),
+                       passive = static_cast<unsigned>(r.passive);
+        if (std::endian::native == std::endian::little &&
+            ((personne | negation | pronominale | interrogative | passive) & ~7u) == 0) {
+            // The usual case, each number from 0 to 7: "\tD\tD\tD\tD" and "\tD\n"
+            // in two stores, the digit '0' | n.
+            const std::uint64_t quatre = 0x3009300930093009ull | std::uint64_t{personne} << 8 |
+                                         std::uint64_t{negation} << 24 |
+                                         std::uint64_t{pronominale} << 40 |
+                                         std::uint64_t{interrogative} << 56;
+            const std::uint32_t dernier = 0x000A3009u | passive << 8;
+            std::memcpy(p, &quatre, 8);
+            std::memcpy(p + 8, &dernier, 4);
+            p += 11;
+        } else {
+            for (int champ : {r.personne, r.negation, r.pronominale, r.interrogative, r.passive}) {
+                *p++ = '\t';
+                p = EcritNombre(p, champ);
+            }
+            *p++ = '\n';
         }
-        *p++ = '\n';
         sortie.append(debut, static_cast<std::size_t>(p - debut));
     }
 
@@ -293,8 +394,11 @@ private:
     CAnalyseur& analyseur_;
     std::string temps_[kMaxTemps]; // a tense's number, a tab and its name
     std::size_t tailleTemps_[kMaxTemps] = {};
+    // The verbs whose infinitive and the tenses whose name a line may
+    // write (the tables never change once loaded): one comparison each.
+    const unsigned nbVerbes_, nbTemps_;
     static constexpr std::size_t kCopieTemps = 48;
-    std::string ligne_;            // EcritLigne's
+    std::string ligne_; // EcritLigne's
     Texte courant_;
     std::string echo_;
 };

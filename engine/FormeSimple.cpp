@@ -7,6 +7,7 @@
 // should never pair with the verb (its pattern steps back past the start of
 // the infinitive, or a "." finds no anchor letter) gives no form rather than
 // a wrong word.
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -192,43 +193,86 @@ int ConstruitMot(const CBaseVerbes& base, int verbe, int temps, int personne, ch
         });
 }
 
+namespace {
+
+// Whether the first n bytes of a and b are the same, in words of 8 or 4
+// bytes (the last word of each may overlap the one before it); only those n
+// bytes are read. Stems are short: a call to memcmp costs more.
+[[gnu::always_inline]] inline bool MemesOctets(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        std::uint64_t x, y;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y)
+                return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t x, y, z, w;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        std::memcpy(&z, a + n - 4, 4);
+        std::memcpy(&w, b + n - 4, 4);
+        return ((x ^ y) | (z ^ w)) == 0;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool EstFormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne,
                     std::string_view mot, const unsigned char* table, const CoupeVerbe* coupe) {
     // 2 when the word is `mot`; 0 or 1 when there is no word or another.
     constexpr int kEgal = 2;
-    return AvecMorceaux(
-               base, verbe, temps, personne, Accord::SelonAuxiliaire, false, coupe,
-               [&](const char* terminaison, const char* infinitif, const CoupeVerbe& c) {
-                   // ConstruitMot's word without marks, as it would write it,
-                   // but no longer than `mot` and one byte: first the whole
-                   // infinitive, in one copy of fixed size, whose bytes past
-                   // the stem the ending writes over.
-                   char forme[kTailleMot + kTailleInfinitif];
-                   std::memcpy(forme, infinitif, kTailleInfinitif);
-                   std::size_t n = static_cast<std::size_t>(c.finRadical);
-                   if (n > mot.size() || mot.size() >= kTailleMot)
-                       return 0; // ConstruitMot's words are shorter than kTailleMot
-                   for (const char* t = terminaison; *t && t < terminaison + (kTailleChamp - 1);
-                        ++t) {
-                       if (*t == '.') {
-                           if (!c.capture)
-                               return 0;
-                           for (int i = c.debutCapture; i < c.finCapture && n <= mot.size(); ++i)
-                               forme[n++] = infinitif[i];
-                       } else {
-                           forme[n++] = *t;
-                       }
-                       if (n > mot.size())
-                           return 0;
-                   }
-                   if (n != mot.size())
-                       return 0;
-                   if (table)
-                       for (std::size_t i = 0; i < n; ++i)
-                           forme[i] =
-                               static_cast<char>(table[static_cast<unsigned char>(forme[i])]);
-                   return std::memcmp(forme, mot.data(), n) == 0 ? kEgal : 0;
-               }) == kEgal;
+    return AvecMorceaux(base, verbe, temps, personne, Accord::SelonAuxiliaire, false, coupe,
+                        [&](const char* terminaison, const char* infinitif, const CoupeVerbe& c) {
+                            // ConstruitMot's word without marks, as it would write it,
+                            // compared with `mot` as it is built, never written: the
+                            // stem, then the ending with its "." replaced. Its words
+                            // are shorter than kTailleMot: a longer `mot` is none of
+                            // them. `plie` folds a byte of the word (or not): one
+                            // instance of the comparison for each.
+                            const std::size_t taille = mot.size();
+                            const char* const m = mot.data();
+                            const std::size_t radical = static_cast<std::size_t>(c.finRadical);
+                            if (radical > taille || taille >= kTailleMot)
+                                return 0;
+                            auto compare = [&](auto plie, bool radicalEgal) {
+                                if (!radicalEgal)
+                                    return 0;
+                                std::size_t n = radical;
+                                for (const char* t = terminaison;
+                                     *t && t < terminaison + (kTailleChamp - 1); ++t) {
+                                    if (*t == '.') {
+                                        if (!c.capture)
+                                            return 0;
+                                        for (int i = c.debutCapture; i < c.finCapture; ++i, ++n)
+                                            if (n >= taille || plie(infinitif[i]) != m[n])
+                                                return 0;
+                                    } else if (n >= taille || plie(*t) != m[n++]) {
+                                        return 0;
+                                    }
+                                }
+                                return n == taille ? kEgal : 0;
+                            };
+                            if (!table)
+                                return compare([](char o) { return o; },
+                                               MemesOctets(infinitif, m, radical));
+                            auto plie = [table](char o) {
+                                return static_cast<char>(table[static_cast<unsigned char>(o)]);
+                            };
+                            bool radicalEgal = true;
+                            for (std::size_t i = 0; i < radical && radicalEgal; ++i)
+                                radicalEgal = plie(infinitif[i]) == m[i];
+                            return compare(plie, radicalEgal);
+                        }) == kEgal;
 }
 
 int FormeSimple(const CBaseVerbes& base, int verbe, int temps, int personne, char* out,

@@ -1,5 +1,6 @@
 #include "platform/Codec.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -27,7 +28,6 @@ const Utf8DesOctets& TableUtf8() {
 }
 
 } // namespace
-
 
 Utf8DesOctets::Utf8DesOctets() {
     for (int i = 0; i < 128; ++i) {
@@ -75,19 +75,6 @@ char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible) {
     return cible;
 }
 
-bool EstAscii(std::string_view texte) {
-    std::uint64_t hauts = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= texte.size(); i += 8) {
-        std::uint64_t k;
-        std::memcpy(&k, texte.data() + i, 8);
-        hauts |= k;
-    }
-    for (; i < texte.size(); ++i)
-        hauts |= static_cast<unsigned char>(texte[i]);
-    return (hauts & 0x8080808080808080ull) == 0;
-}
-
 char32_t Cp1252VersUnicode(unsigned char octet) {
     if (octet >= 0x80 && octet <= 0x9F)
         return kPlage80[octet - 0x80];
@@ -107,7 +94,8 @@ unsigned char UnicodeVersCp1252(char32_t point) {
 
 std::string Cp1252VersUtf8(std::string_view cp1252) {
     std::string sortie(cp1252.size() * 3, '\0');
-    sortie.resize(static_cast<std::size_t>(EcritCp1252EnUtf8(cp1252, sortie.data()) - sortie.data()));
+    sortie.resize(
+        static_cast<std::size_t>(EcritCp1252EnUtf8(cp1252, sortie.data()) - sortie.data()));
     return sortie;
 }
 
@@ -255,6 +243,20 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele) 
         char* sortie = cp1252.data();
         std::size_t i = 0;
         for (; i < utf8.size(); ++i) {
+            // The ASCII bytes eight at a time, up to the first byte beyond:
+            // all eight are stored, the output (never ahead of the input)
+            // has room for them, and those after it are written over next.
+            if (std::endian::native == std::endian::little && utf8.size() - i >= 8) {
+                std::uint64_t k;
+                std::memcpy(&k, utf8.data() + i, 8);
+                const std::uint64_t hauts = k & 0x8080808080808080ull;
+                const std::size_t ascii = hauts ? std::countr_zero(hauts) / 8 : 8;
+                std::memcpy(sortie, &k, 8);
+                sortie += ascii;
+                i += ascii;
+                if (i == utf8.size())
+                    break;
+            }
             const unsigned char c = static_cast<unsigned char>(utf8[i]);
             if (c < 0x80) {
                 *sortie++ = static_cast<char>(c);

@@ -2,6 +2,9 @@
 // and UTF-8, used at every boundary: terminal, files meant for people, widgets.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -47,8 +50,32 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele =
 std::string Utf8Affichable(std::string_view utf8);
 
 // True when every byte of `texte` is below 0x80: the same text in UTF-8
-// and in cp1252 (eight bytes at a time).
-bool EstAscii(std::string_view texte);
+// and in cp1252. In line (every word read asks it), in words of eight or
+// four bytes, the last one overlapping those before it; only the bytes of
+// `texte` are read.
+inline bool EstAscii(std::string_view texte) {
+    const char* const p = texte.data();
+    const std::size_t n = texte.size();
+    if (n >= 8) {
+        std::uint64_t hauts = 0, k;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&k, p + i, 8);
+            hauts |= k;
+        }
+        std::memcpy(&k, p + n - 8, 8);
+        return ((hauts | k) & 0x8080808080808080ull) == 0;
+    }
+    if (n >= 4) {
+        std::uint32_t debut, fin;
+        std::memcpy(&debut, p, 4);
+        std::memcpy(&fin, p + n - 4, 4);
+        return ((debut | fin) & 0x80808080u) == 0;
+    }
+    unsigned hauts = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        hauts |= static_cast<unsigned char>(p[i]);
+    return (hauts & 0x80u) == 0;
+}
 
 // The Unicode code point of one cp1252 byte (0 for the undefined bytes).
 char32_t Cp1252VersUnicode(unsigned char octet);

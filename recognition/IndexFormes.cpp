@@ -45,6 +45,19 @@ std::uint64_t Hache(const char* mot, std::size_t n, std::uint64_t graine) {
         if (std::endian::native == std::endian::little && n >= 8) {
             std::memcpy(&k, mot + n - 8, 8); // the eight last bytes
             k >>= 8 * (8 - (n - i));
+        } else if (std::endian::native == std::endian::little && n >= 4) {
+            // A word of 4 to 7 bytes (i is 0): its first four and its last
+            // four, which overlap on the same bytes.
+            std::uint32_t debut, fin;
+            std::memcpy(&debut, mot, 4);
+            std::memcpy(&fin, mot + n - 4, 4);
+            k = debut | std::uint64_t{fin} << (8 * (n - 4));
+        } else if (std::endian::native == std::endian::little) {
+            // 1 to 3 bytes: the first, the middle one and the last.
+            auto octet = [mot](std::size_t j) {
+                return static_cast<std::uint64_t>(static_cast<unsigned char>(mot[j])) << (8 * j);
+            };
+            k = octet(0) | octet(n / 2) | octet(n - 1);
         } else {
             for (std::size_t j = 0; i + j < n; ++j)
                 k |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i + j])) << (8 * j);
@@ -76,24 +89,26 @@ std::uint32_t SeauDe(std::uint64_t h, std::uint32_t n) {
 }
 
 // The sum of the first n bytes of a line of cases (n < kCasesParLigne); the
-// line's kCasesParLigne bytes are all readable. With SSE2 (every x86-64),
-// sixteen bytes at a time: those from n on are masked off, and one psadbw
-// adds each half of the sixteen. Elsewhere, eight at a time: within a word,
+// line's kCasesParLigne bytes (64) are all readable. With SSE2 (every
+// x86-64), the four quarters of sixteen bytes without a branch: the bytes
+// from n on are masked off, and one psadbw adds each half of a quarter.
+// Elsewhere, eight at a time: within a word,
 // the bytes are added in pairs, then the four sums of a pair in one
 // multiplication (at most 2040, 16 bits).
 std::uint32_t SommeOctets(const unsigned char* ligne, std::uint32_t n) {
 #if defined(__SSE2__)
+    // A byte counts when its rank is below n (signed compare: every rank is
+    // below 64).
+    const __m128i limite = _mm_set1_epi8(static_cast<char>(n));
     const __m128i rangs = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    __m128i somme = _mm_setzero_si128();
-    for (std::uint32_t i = 0; i < n; i += 16) {
-        // 0xFF in the bytes before n (signed compare: every rank is below 64).
+    auto quart = [&](int k) {
         const __m128i garde =
-            _mm_cmplt_epi8(_mm_add_epi8(rangs, _mm_set1_epi8(static_cast<char>(i))),
-                           _mm_set1_epi8(static_cast<char>(n)));
-        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + i));
-        somme =
-            _mm_add_epi64(somme, _mm_sad_epu8(_mm_and_si128(octets, garde), _mm_setzero_si128()));
-    }
+            _mm_cmplt_epi8(_mm_add_epi8(rangs, _mm_set1_epi8(static_cast<char>(16 * k))), limite);
+        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 16 * k));
+        return _mm_sad_epu8(_mm_and_si128(octets, garde), _mm_setzero_si128());
+    };
+    const __m128i somme =
+        _mm_add_epi64(_mm_add_epi64(quart(0), quart(1)), _mm_add_epi64(quart(2), quart(3)));
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(somme) +
                                       _mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
 #else
@@ -198,10 +213,28 @@ struct Pliage {
             return false;
         }
         bool change = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            unsigned char c = octet[static_cast<unsigned char>(source[i])];
+        auto plie = [&](std::size_t i) {
+            const unsigned char c = octet[static_cast<unsigned char>(source[i])];
             change |= c != static_cast<unsigned char>(source[i]);
             cible[i] = static_cast<char>(c);
+        };
+        if (std::endian::native == std::endian::little && asciiIntact && n >= 8) {
+            // Eight bytes at a time, copied as they are, then only the bytes
+            // beyond ASCII through the table; the last eight may overlap
+            // those before (folding them again writes the same bytes).
+            constexpr std::uint64_t kHauts = 0x8080808080808080ull;
+            for (std::size_t i = 0;; i = std::min(i + 8, n - 8)) {
+                std::uint64_t k;
+                std::memcpy(&k, source + i, 8);
+                std::memcpy(cible + i, &k, 8);
+                for (std::uint64_t hauts = k & kHauts; hauts; hauts &= hauts - 1)
+                    plie(i + static_cast<std::size_t>(std::countr_zero(hauts)) / 8);
+                if (i + 8 == n)
+                    break;
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                plie(i);
         }
         cible[n] = '\0';
         return change;
@@ -663,41 +696,6 @@ std::uint32_t CIndexFormes::CaseDe(std::uint64_t h) const {
     return CaseSelonPilote(h, pilotes_[SeauDe(h, nbSeaux_)], nbCases_);
 }
 
-const unsigned char* CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h,
-                                         std::uint32_t cas, int& nb, bool present) const {
-    nb = 0; // bytes
-    if (nbCases_ == 0)
-        return nullptr;
-    const std::uint32_t c = cas < nbCases_ ? cas : CaseDe(h);
-    const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kCasesParLigne;
-    const std::uint32_t rang = c % kCasesParLigne;
-    const int octets = ligne[rang];
-    if (octets == 0)
-        return nullptr;
-    static_assert(kCasesParLigne % 16 == 0); // SommeOctets reads whole lines
-    const std::uint32_t position = positions_[c / kCasesParLigne] + SommeOctets(ligne, rang);
-    if (position > nbOctetsLectures_ ||
-        static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
-        return nullptr;
-    const unsigned char* l = lectures_ + position;
-    if (present) {
-        nb = octets;
-        return l;
-    }
-    // Every text lands on some case: the form of the first reading, built
-    // again, tells whether it is this word's.
-    Deballee d{};
-    CLecteur lecteur(l, static_cast<std::size_t>(octets),
-                     debuts_[static_cast<unsigned char>(mot[0])]);
-    if (!lecteur.Suivante(d) || d.verbe >= nbVerbes_)
-        return nullptr;
-    if (!EstForme(d.verbe, kTempsRecherche[d.place], static_cast<int>(d.personne), mot, n,
-                  !d.exacte))
-        return nullptr;
-    nb = octets;
-    return l;
-}
-
 namespace {
 
 // A verb's cut as coupes_ keeps it: finRadical, debutCapture and finCapture
@@ -730,12 +728,17 @@ void CIndexFormes::PrepareCoupes() {
     coupes_.reset(new (std::nothrow) std::atomic<std::uint32_t>[nbVerbes_]());
 }
 
-bool CIndexFormes::EstForme(std::uint32_t verbe, int temps, int personne, const char* mot,
-                            std::size_t n, bool plier) const {
-    const int v = static_cast<int>(verbe);
-    const unsigned char* table = plier ? TablePliage().octet : nullptr;
+// In line in its callers, which check a hit for every word.
+[[gnu::always_inline]] inline bool CIndexFormes::EstForme(std::uint32_t verbe, std::uint32_t place,
+                                                          std::uint32_t personne, bool exacte,
+                                                          const char* mot, std::size_t n) const {
+    if (verbe >= nbVerbes_)
+        return false;
+    const int v = static_cast<int>(verbe), temps = kTempsRecherche[place],
+              rang = static_cast<int>(personne);
+    const unsigned char* table = exacte ? nullptr : TablePliage().octet;
     if (!coupes_)
-        return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table);
+        return moteur::EstFormeSimple(*base_, v, temps, rang, std::string_view(mot, n), table);
     std::uint32_t code = coupes_[verbe].load(std::memory_order_relaxed);
     if (code == 0) {
         moteur::CoupeVerbe c;
@@ -746,7 +749,42 @@ bool CIndexFormes::EstForme(std::uint32_t verbe, int temps, int personne, const 
     if (code & kCoupeSansMots)
         return false;
     const moteur::CoupeVerbe c = CoupeDuCode(code);
-    return moteur::EstFormeSimple(*base_, v, temps, personne, std::string_view(mot, n), table, &c);
+    return moteur::EstFormeSimple(*base_, v, temps, rang, std::string_view(mot, n), table, &c);
+}
+
+// In line in Lectures, which reads one or two records for every word: the
+// call and its saved registers cost more than the copies (about 1 KB).
+[[gnu::always_inline]] inline const unsigned char*
+CIndexFormes::Fiche(const char* mot, std::size_t n, std::uint64_t h, std::uint32_t cas, int& nb,
+                    bool present) const {
+    nb = 0; // bytes
+    if (nbCases_ == 0)
+        return nullptr;
+    const std::uint32_t c = cas < nbCases_ ? cas : CaseDe(h);
+    const unsigned char* ligne = lignes_ + std::size_t{c / kCasesParLigne} * kCasesParLigne;
+    const std::uint32_t rang = c % kCasesParLigne;
+    const int octets = ligne[rang];
+    if (octets == 0)
+        return nullptr;
+    static_assert(kCasesParLigne == 64); // SommeOctets reads whole lines of 64
+    const std::uint32_t position = positions_[c / kCasesParLigne] + SommeOctets(ligne, rang);
+    if (position > nbOctetsLectures_ ||
+        static_cast<std::uint32_t>(octets) > nbOctetsLectures_ - position)
+        return nullptr;
+    const unsigned char* l = lectures_ + position;
+    if (present) {
+        nb = octets;
+        return l;
+    }
+    // Every text lands on some case: the form of the first reading, built
+    // again, tells whether it is this word's.
+    Deballee d{};
+    CLecteur lecteur(l, static_cast<std::size_t>(octets),
+                     debuts_[static_cast<unsigned char>(mot[0])]);
+    if (!lecteur.Suivante(d) || !EstForme(d.verbe, d.place, d.personne, d.exacte, mot, n))
+        return nullptr;
+    nb = octets;
+    return l;
 }
 
 int CIndexFormes::Lectures(const char* mot, int accents, LectureTrouvee* lectures, int max) const {
@@ -775,14 +813,21 @@ int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
                               exacte};
     };
     int nb = 0;
-    // The readings spelt exactly as typed, in both modes.
+    // The readings spelt exactly as typed, in both modes. The record is
+    // checked here as Fiche would check it, on its first reading, which is
+    // then read only once.
     int octets = 0;
-    const unsigned char* e = Fiche(mot, n, cle.hache, cle.cas, octets);
+    const unsigned char* e = Fiche(mot, n, cle.hache, cle.cas, octets, true);
     CLecteur lecteur(e, static_cast<std::size_t>(octets),
                      debuts_[static_cast<unsigned char>(mot[0])]);
     Deballee d{};
+    bool encore = lecteur.Suivante(d);
+    if (!encore || !EstForme(d.verbe, d.place, d.personne, d.exacte, mot, n)) {
+        e = nullptr; // not this word's record
+        encore = false;
+    }
     bool suite = false; // d is the first reading after the exact ones
-    while (lecteur.Suivante(d)) {
+    for (; encore; encore = lecteur.Suivante(d)) {
         if (!d.exacte) {
             suite = true;
             break;
@@ -880,9 +925,32 @@ void CIndexFormes::PrepareFiche(Cle& cle) const {
         cas = CaseDe(i == 0 ? cle.hache : cle.hachePli);
         const std::uint32_t ligne = cas / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
+        // Its cache lines from the one where the first record starts, six
+        // at most (a switch that falls through: cheaper than a loop).
         const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
-        for (std::uint32_t p = debut; p < fin && p < debut + 6 * 64; p += 64)
-            __builtin_prefetch(lectures_ + p);
+        const unsigned char* l = lectures_ + debut;
+        switch (fin > debut ? std::min<std::uint32_t>((fin - debut + 63) / 64, 6) : 0) {
+        case 6:
+            __builtin_prefetch(l + 5 * 64);
+            [[fallthrough]];
+        case 5:
+            __builtin_prefetch(l + 4 * 64);
+            [[fallthrough]];
+        case 4:
+            __builtin_prefetch(l + 3 * 64);
+            [[fallthrough]];
+        case 3:
+            __builtin_prefetch(l + 2 * 64);
+            [[fallthrough]];
+        case 2:
+            __builtin_prefetch(l + 64);
+            [[fallthrough]];
+        case 1:
+            __builtin_prefetch(l);
+            break;
+        default:
+            break;
+        }
     }
 }
 

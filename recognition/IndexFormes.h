@@ -222,10 +222,11 @@ private:
     // Makes room for coupes_ (nbVerbes_ must be known); without memory,
     // checks compute every cut.
     void PrepareCoupes();
-    // Whether `mot` (n bytes) is the form of `verbe` (< nbVerbes_) for
-    // that tense and row, folded first when `plier`.
-    bool EstForme(std::uint32_t verbe, int temps, int personne, const char* mot, std::size_t n,
-                  bool plier) const;
+    // Whether `mot` (n bytes) is the form of a record's reading: `verbe`
+    // (false when not below nbVerbes_), the tense at `place` in the search
+    // order, the row, folded first when the reading is not `exacte`.
+    bool EstForme(std::uint32_t verbe, std::uint32_t place, std::uint32_t personne, bool exacte,
+                  const char* mot, std::size_t n) const;
 
     std::size_t nbFormes_[2] = {0, 0};
     int maxLectures_ = 0;

@@ -103,23 +103,25 @@ TEST(ConjugaisonAnalyse, StandardInput) {
                          "\n"
                          "il a eu\n"
                          "xyz\tabc\\\n"
+                         "xy\tz\\\n" // shorter than eight bytes
                          "allé 😀\n"
                          "\xC3\x28 invalid UTF-8\n"
                          "qu'il vienne"; // no final line break
     Resultat r = Lance("--analyse -", entree);
     ASSERT_EQ(r.statut, 0);
     std::vector<std::string> lignes = Lignes(r.sortie);
-    ASSERT_EQ(lignes.size(), 8u) << r.sortie;
+    ASSERT_EQ(lignes.size(), 9u) << r.sortie;
     EXPECT_EQ(lignes[0], Ligne("je mange", "manger", 0, "Indicatif Présent", 0, 0));
     EXPECT_EQ(lignes[1], Ligne("j'ai été", "être", 1, "Indicatif Passé Composé", 0, 0));
     EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
     EXPECT_EQ(lignes[3], Ligne("il a eu", "avoir", 1, "Indicatif Passé Composé", 2, 0));
     EXPECT_EQ(lignes[4], "xyz\\tabc\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0"); // escaped: still 11 fields
+    EXPECT_EQ(lignes[5], "xy\\tz\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
     // A character that cp1252 cannot hold spoils its own word only; a text
     // that is not UTF-8 is refused.
-    EXPECT_EQ(lignes[5], Ligne("allé \xEF\xBF\xBD", "aller", 20, "Participe Passé", 0, 0));
-    EXPECT_EQ(lignes[6], "\xEF\xBF\xBD( invalid UTF-8\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
-    EXPECT_EQ(lignes[7], Ligne("qu'il vienne", "venir", 8, "Subjonctif Présent", 2, 0));
+    EXPECT_EQ(lignes[6], Ligne("allé \xEF\xBF\xBD", "aller", 20, "Participe Passé", 0, 0));
+    EXPECT_EQ(lignes[7], "\xEF\xBF\xBD( invalid UTF-8\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
+    EXPECT_EQ(lignes[8], Ligne("qu'il vienne", "venir", 8, "Subjonctif Présent", 2, 0));
 }
 
 // Standard input is read in blocks, each text a few lines ahead of its

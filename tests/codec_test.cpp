@@ -90,6 +90,11 @@ TEST(Codec, TypedText) {
          "mange\xC0\x80"
          "r",
          false, ""},
+        {"long, letters beyond ASCII between runs of ASCII",
+         "nous pr\xC3\xA9" "f\xC3\xA9rerions toujours l\xC3\xA0", true,
+         "nous pr\xE9" "f\xE9rerions toujours l\xE0"},
+        {"long, a mark after eight ASCII bytes", "ils mangeaie\xCC\x81nt", true,
+         "ils mangeai\xE9nt"},
         {"cut sequence", "mang\xC3", false, ""},
         {"surrogate", "\xED\xBF\xBF", false, ""},
     };
@@ -105,4 +110,18 @@ TEST(Codec, TypedText) {
     bool fidele = false;
     ASSERT_TRUE(SaisieVersCp1252("5 \xE2\x82\xAC, \xC5\x93uf", euro, &fidele)); // € and œ
     EXPECT_TRUE(fidele);
+}
+
+// Every length up to a few words, a byte beyond ASCII at every place: the
+// test reads words of eight and four bytes that overlap.
+TEST(Codec, AsciiOrNot) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        const std::string ascii(n, 'a');
+        EXPECT_TRUE(EstAscii(ascii)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string texte = ascii;
+            texte[i] = '\xE9';
+            EXPECT_FALSE(EstAscii(texte)) << n << ' ' << i;
+        }
+    }
 }
