@@ -177,46 +177,12 @@ inline char* EcritNombre(char* p, int n) {
 // The rest of an infinitive (cp1252, zero-terminated within
 // kTailleInfinitif bytes) from its byte `debut` on, the bytes before it
 // being already written at `cible` as they are (ASCII). Returns the end.
-// Its ASCII runs go eight bytes at a time, as in EcritInfinitif; its
-// letters beyond ASCII are of Latin-1 (0xA0 and above: the code point is
-// the byte, two bytes of UTF-8); any other byte goes through the codec.
 [[gnu::noinline]] char* EcritInfinitifAccentue(const char* infinitif, int debut, char* cible) {
-    constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
-    cible += debut;
-    for (int i = debut; i < kTailleInfinitif - 1;) {
-        if (std::endian::native == std::endian::little && i + 8 <= kTailleInfinitif) {
-            std::uint64_t k;
-            std::memcpy(&k, infinitif + i, 8);
-            const std::uint64_t zeros = (k - kUns) & ~k & kHauts; // the lowest is the first zero
-            const std::uint64_t avant = zeros ? (zeros & -zeros) - 1 : ~std::uint64_t{0};
-            const std::uint64_t hauts = k & avant & kHauts;
-            std::memcpy(cible, &k, 8);
-            if (!hauts) {
-                if (zeros)
-                    return cible + std::countr_zero(zeros) / 8;
-                cible += 8;
-                i += 8;
-                continue;
-            }
-            const int ascii = std::countr_zero(hauts) / 8; // up to the byte beyond
-            cible += ascii;
-            i += ascii;
-        }
-        const unsigned char c = static_cast<unsigned char>(infinitif[i]);
-        if (c == 0)
-            break;
-        if (c < 0x80) {
-            *cible++ = static_cast<char>(c);
-        } else if (c >= 0xA0) {
-            cible[0] = static_cast<char>(0xC0 | c >> 6);
-            cible[1] = static_cast<char>(0x80 | (c & 0x3F));
-            cible += 2;
-        } else {
-            cible = EcritCp1252EnUtf8(std::string_view(infinitif + i, 1), cible);
-        }
-        ++i;
-    }
-    return cible;
+    const char* const reste = infinitif + debut;
+    return EcritCp1252EnUtf8(
+        std::string_view(reste,
+                         ::strnlen(reste, static_cast<std::size_t>(kTailleInfinitif - 1 - debut))),
+        cible + debut);
 }
 
 // Writes the infinitive of `entree` (cp1252, as CBaseVerbes::Infinitif

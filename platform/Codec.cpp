@@ -53,24 +53,35 @@ char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible) {
     const char* const fin = p + cp1252.size();
     const Utf8DesOctets* table = nullptr;
     while (p < fin) {
-        // Eight ASCII bytes at a time: the usual case, copied as they are.
-        std::uint64_t huit;
-        if (fin - p >= 8 && (std::memcpy(&huit, p, 8), (huit & 0x8080808080808080ull) == 0)) {
-            std::memcpy(cible, p, 8);
-            p += 8;
-            cible += 8;
-            continue;
+        // The ASCII bytes eight at a time, up to the first byte beyond: all
+        // eight are stored (`cible` has room for three bytes per byte left),
+        // and those after that byte are written over next.
+        if (std::endian::native == std::endian::little && fin - p >= 8) {
+            std::uint64_t huit;
+            std::memcpy(&huit, p, 8);
+            const std::uint64_t hauts = huit & 0x8080808080808080ull;
+            const int ascii = hauts ? std::countr_zero(hauts) / 8 : 8;
+            std::memcpy(cible, &huit, 8);
+            p += ascii;
+            cible += ascii;
+            if (ascii == 8)
+                continue;
         }
         const unsigned char octet = static_cast<unsigned char>(*p++);
         if (octet < 0x80) {
             *cible++ = static_cast<char>(octet);
-            continue;
+        } else if (octet >= 0xA0) {
+            // Latin-1's letters: the byte is the code point, two bytes of UTF-8.
+            cible[0] = static_cast<char>(0xC0 | octet >> 6);
+            cible[1] = static_cast<char>(0x80 | (octet & 0x3F));
+            cible += 2;
+        } else {
+            if (!table)
+                table = &TableUtf8();
+            const int i = octet - 0x80;
+            for (int k = 0; k < table->longueur[i]; ++k)
+                *cible++ = table->octets[i][k];
         }
-        if (!table)
-            table = &TableUtf8();
-        const int i = octet - 0x80;
-        for (int k = 0; k < table->longueur[i]; ++k)
-            *cible++ = table->octets[i][k];
     }
     return cible;
 }
