@@ -308,9 +308,9 @@ private:
         // The ten other fields: the verb's number and infinitive, the
         // tense's number and name, five numbers.
         constexpr std::size_t kChamps = 128 + kTailleInfinitif * 3 + kTailleNomTemps * 3;
-        if (ligne_.size() < echo.size() * 2 + kChamps)
-            ligne_.resize(echo.size() * 2 + kChamps);
-        char* const debut = ligne_.data();
+        const std::size_t avant = sortie.size();
+        sortie.resize(avant + echo.size() * 2 + kChamps);
+        char* const debut = sortie.data() + avant;
         char* p = EcritEchappe(echo, debut);
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
         p = EcritNombre(p + 3, r.verbe);
@@ -353,7 +353,7 @@ private:
             }
             *p++ = '\n';
         }
-        sortie.append(debut, static_cast<std::size_t>(p - debut));
+        sortie.resize(avant + static_cast<std::size_t>(p - debut));
     }
 
     const CBaseVerbes& base_;

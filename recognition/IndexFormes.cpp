@@ -915,42 +915,25 @@ CIndexFormes::Cle CIndexFormes::Prepare(const char* mot, std::size_t n, int acce
 void CIndexFormes::PrepareFiche(Cle& cle) const {
     if (nbCases_ == 0)
         return;
-    // The line of cases, and the records of the whole line: where they
-    // start is in a small array that stays in the cache. (In a loop, not a
-    // function of its own: a function that only prefetches counts for GCC
-    // as one without effects, whose calls it may drop.)
+    // The line of cases, and the place of the record among those of the
+    // line, whose bounds are in a small array that stays in the cache. (In
+    // a loop, not a function of its own: a function that only prefetches
+    // counts for GCC as one without effects, whose calls it may drop.)
     const int nbTextes = cle.pliage == Cle::Accentue ? 2 : 1;
     for (int i = 0; i < nbTextes; ++i) {
         std::uint32_t& cas = i == 0 ? cle.cas : cle.casPli;
         cas = CaseDe(i == 0 ? cle.hache : cle.hachePli);
         const std::uint32_t ligne = cas / kCasesParLigne;
         __builtin_prefetch(lignes_ + std::size_t{ligne} * kCasesParLigne);
-        // Its cache lines from the one where the first record starts, six
-        // at most (a switch that falls through: cheaper than a loop).
-        const std::uint32_t debut = positions_[ligne] & ~63u, fin = positions_[ligne + 1];
-        const unsigned char* l = lectures_ + debut;
-        switch (fin > debut ? std::min<std::uint32_t>((fin - debut + 63) / 64, 6) : 0) {
-        case 6:
-            __builtin_prefetch(l + 5 * 64);
-            [[fallthrough]];
-        case 5:
-            __builtin_prefetch(l + 4 * 64);
-            [[fallthrough]];
-        case 4:
-            __builtin_prefetch(l + 3 * 64);
-            [[fallthrough]];
-        case 3:
-            __builtin_prefetch(l + 2 * 64);
-            [[fallthrough]];
-        case 2:
-            __builtin_prefetch(l + 64);
-            [[fallthrough]];
-        case 1:
-            __builtin_prefetch(l);
-            break;
-        default:
-            break;
-        }
+        // The records of a line are of about the same size: the case's rank
+        // in its line tells about where its own lies. Two prefetches around
+        // that place find it about as often as six over every record of the
+        // line, and leave the memory free for the rest.
+        const std::uint32_t debut = positions_[ligne], fin = positions_[ligne + 1];
+        const std::uint32_t estime =
+            debut + (fin - debut) * (cas % kCasesParLigne) / kCasesParLigne;
+        __builtin_prefetch(lectures_ + std::max(estime, 32u) - 32);
+        __builtin_prefetch(lectures_ + estime + 32);
     }
 }
 
