@@ -261,8 +261,8 @@ public:
         analyseur_.Lit(lu.PourAnalyse(), lu.lu);
     }
 
-    // Analyses one text (UTF-8) and appends its output line to `sortie`.
-    void Analyse(std::string_view texteUtf8, std::string& sortie) {
+    // Analyses one text (UTF-8) and adds its output line to `sortie`.
+    void Analyse(std::string_view texteUtf8, CSortieTampon& sortie) {
         Lit(texteUtf8, courant_);
         Analyse(courant_, sortie);
     }
@@ -270,13 +270,13 @@ public:
     void PrepareFiches(Texte& lu) const { analyseur_.PrepareFiches(lu.lu); }
 
     // The same for a text already read.
-    void Analyse(const Texte& lu, std::string& sortie) {
+    void Analyse(const Texte& lu, CSortieTampon& sortie) {
         EcritLigne(lu, analyseur_.Analyse(lu.lu), sortie);
     }
 
     // Every reading of one text (UTF-8), the most likely first, one line
     // each; a text without any, one line as Analyse writes it.
-    void AnalyseToutes(std::string_view texteUtf8, std::string& sortie) {
+    void AnalyseToutes(std::string_view texteUtf8, CSortieTampon& sortie) {
         Lit(texteUtf8, courant_);
         const std::vector<CLecture> lectures =
             courant_.refuse ? std::vector<CLecture>{} : analyseur_.Lectures(courant_.PourAnalyse());
@@ -289,9 +289,8 @@ public:
     }
 
 private:
-    // The line of one reading of a text, assembled in `ligne_` and appended
-    // at once.
-    void EcritLigne(const Texte& lu, const CLecture& r, std::string& sortie) {
+    // The line of one reading of a text.
+    void EcritLigne(const Texte& lu, const CLecture& r, CSortieTampon& sortie) {
         // The echo shows what the analyser saw (the unknown-character mark
         // for a character that cp1252 cannot hold).
         std::string_view echo = lu.utf8;
@@ -308,9 +307,13 @@ private:
         // The ten other fields: the verb's number and infinitive, the
         // tense's number and name, five numbers.
         constexpr std::size_t kChamps = 128 + kTailleInfinitif * 3 + kTailleNomTemps * 3;
-        const std::size_t avant = sortie.size();
-        sortie.resize(avant + echo.size() * 2 + kChamps);
-        char* const debut = sortie.data() + avant;
+        // Written in place in the output, or, for a text too long for that
+        // (one given as an argument), in `ligne_` first.
+        const std::size_t place = echo.size() * 2 + kChamps;
+        const bool enPlace = place <= CSortieTampon::kMarge;
+        if (!enPlace && ligne_.size() < place)
+            ligne_.resize(place);
+        char* const debut = enPlace ? sortie.Place(place) : ligne_.data();
         char* p = EcritEchappe(echo, debut);
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
         p = EcritNombre(p + 3, r.verbe);
@@ -353,7 +356,11 @@ private:
             }
             *p++ = '\n';
         }
-        sortie.resize(avant + static_cast<std::size_t>(p - debut));
+        const std::size_t taille = static_cast<std::size_t>(p - debut);
+        if (enPlace)
+            sortie.Avance(taille);
+        else
+            sortie.Ajoute(std::string_view(debut, taille));
     }
 
     const CBaseVerbes& base_;
@@ -364,7 +371,7 @@ private:
     // write (the tables never change once loaded): one comparison each.
     const unsigned nbVerbes_, nbTemps_;
     static constexpr std::size_t kCopieTemps = 48;
-    std::string ligne_; // EcritLigne's
+    std::string ligne_; // EcritLigne's, for a long text
     Texte courant_;
     std::string echo_;
 };
@@ -440,7 +447,7 @@ void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
     std::array<CAnalyseTextes::Texte, kAvance> attente;
     std::size_t lus = 0, analyses = 0;
     auto analyseSuivant = [&] {
-        textes.Analyse(attente[analyses++ % kAvance], sortie.Tampon());
+        textes.Analyse(attente[analyses++ % kAvance], sortie);
         sortie.VideSiPlein();
     };
     auto analyseTout = [&] {
@@ -513,16 +520,16 @@ int CommandeAnalyse(int argc, char** argv) {
     } else if (entree) {
         LignesEntree(
             [&](std::string_view ligne, bool) {
-                textes.AnalyseToutes(ligne, sortie.Tampon());
+                textes.AnalyseToutes(ligne, sortie);
                 sortie.VideSiPlein();
             },
             [] {});
     } else {
         for (; i < argc; ++i) {
             if (toutes)
-                textes.AnalyseToutes(argv[i], sortie.Tampon());
+                textes.AnalyseToutes(argv[i], sortie);
             else
-                textes.Analyse(argv[i], sortie.Tampon());
+                textes.Analyse(argv[i], sortie);
             sortie.VideSiPlein();
         }
     }

@@ -102,6 +102,7 @@ int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
     const bool couleurs = !options.tsv && UtiliseCouleurs(options.couleur, stdout);
     bool premier = true;
     CSortieTampon sortie;
+    std::string texte; // one verb's lines, kept for its memory
     // The entries that cannot take the voice or the auxiliary asked for are
     // left out; the first reason is kept for the message when none is left.
     std::string refus;
@@ -115,13 +116,15 @@ int CommandeConjugaison(const OptionsLigne& options, const CBaseVerbes& base) {
             return false;
         }
         const std::int32_t formes = FormesDuVerbe(b.Verbes[v].Voix, options.formes);
+        texte.clear();
         if (options.tsv) {
-            EcritTsv(sortie.Tampon(), b, v, formes, options.temps, numero);
+            EcritTsv(texte, b, v, formes, options.temps, numero);
         } else {
             if (!premier)
-                sortie.Tampon() += "\n";
-            EcritTableau(sortie.Tampon(), b, v, formes, options.temps, couleurs);
+                texte += "\n";
+            EcritTableau(texte, b, v, formes, options.temps, couleurs);
         }
+        sortie.Ajoute(texte);
         premier = false;
         sortie.VideSiPlein();
         return true;

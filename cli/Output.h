@@ -2,9 +2,13 @@
 // converted to UTF-8 on the way out.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Codec.h"
 
@@ -26,27 +30,46 @@ inline void Ecrit(std::FILE* flux, const std::string& texteCp1252) {
     NoteEcriture(std::fwrite(utf8.data(), 1, utf8.size(), flux) == utf8.size());
 }
 
-// Standard output written in large blocks: the commands append their UTF-8
-// lines to Tampon() and call VideSiPlein after each; Echec flushes at the end
-// and says whether any write failed.
+// Standard output written in large blocks: the commands add their UTF-8
+// text with Ajoute, or write a line in place (Place, then Avance), and call
+// VideSiPlein after each; Echec flushes at the end and says whether any
+// write failed.
 class CSortieTampon {
 public:
-    CSortieTampon() { tampon_.reserve(kBloc + 4096); }
+    // The most that one Place may ask for.
+    static constexpr std::size_t kMarge = std::size_t{1} << 14;
+
+    CSortieTampon() : bloc_(new char[kBloc + kMarge]) {}
     ~CSortieTampon() { Vide(); }
     CSortieTampon(const CSortieTampon&) = delete;
     CSortieTampon& operator=(const CSortieTampon&) = delete;
-    std::string& Tampon() { return tampon_; }
+    // Room for `n` bytes (at most kMarge) after what waits: the caller
+    // writes there, then keeps what it wrote with Avance. Uninitialised, so
+    // that asking for more than a line needs costs nothing.
+    char* Place(std::size_t n) {
+        if (taille_ + n > kBloc + kMarge)
+            Vide();
+        return bloc_.get() + taille_;
+    }
+    void Avance(std::size_t n) { taille_ += n; }
+    void Ajoute(std::string_view texte) {
+        while (!texte.empty()) {
+            const std::size_t n = std::min(texte.size(), kMarge);
+            std::memcpy(Place(n), texte.data(), n);
+            Avance(n);
+            texte.remove_prefix(n);
+        }
+    }
     void VideSiPlein() {
-        if (tampon_.size() >= kBloc)
+        if (taille_ >= kBloc)
             Vide();
     }
     void Vide() {
-        if (!tampon_.empty() &&
-            std::fwrite(tampon_.data(), 1, tampon_.size(), stdout) != tampon_.size()) {
+        if (taille_ != 0 && std::fwrite(bloc_.get(), 1, taille_, stdout) != taille_) {
             NoteEcriture(false);
             echec_ = true;
         }
-        tampon_.clear();
+        taille_ = 0;
     }
     bool Echec() {
         Vide();
@@ -57,7 +80,8 @@ public:
 
 private:
     static constexpr std::size_t kBloc = std::size_t{1} << 16;
-    std::string tampon_;
+    std::unique_ptr<char[]> bloc_;
+    std::size_t taille_ = 0;
     bool echec_ = false;
 };
 
