@@ -115,8 +115,7 @@ TEST(ConjugaisonAnalyse, StandardInput) {
     EXPECT_EQ(lignes[1], Ligne("j'ai été", "être", 1, "Indicatif Passé Composé", 0, 0));
     EXPECT_EQ(lignes[2], "\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
     EXPECT_EQ(lignes[3], Ligne("il a eu", "avoir", 1, "Indicatif Passé Composé", 2, 0));
-    EXPECT_EQ(lignes[4],
-              "xyz\\tabc\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0"); // escaped: still 11 fields
+    EXPECT_EQ(lignes[4], "xyz\\tabc\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0"); // escaped: still 11 fields
     EXPECT_EQ(lignes[5], "xy\\tz\\\\\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0");
     // A character that cp1252 cannot hold spoils its own word only; a text
     // that is not UTF-8 is refused.
@@ -129,24 +128,10 @@ TEST(ConjugaisonAnalyse, StandardInput) {
 // analysis: many texts, with lines cut across the blocks, give the lines
 // that the same texts give as arguments, in the same order.
 TEST(ConjugaisonAnalyse, StandardInputReadAheadKeepsTheOrder) {
-    const std::vector<std::string> textes = {"je mange",
-                                             "nous avons été",
-                                             "",
-                                             "qu'ils viennent",
-                                             "lave-toi",
-                                             "mange-t-il ?",
-                                             "elles ne se sont pas lavées",
-                                             "cédâmes",
-                                             "cedames",
-                                             "xyz",
-                                             "vous fîtes",
-                                             "il a plu",
-                                             "se souvenir",
-                                             "aimé-je",
-                                             "j\u2019ai dû",
-                                             "pu",
-                                             "allé 😀",
-                                             "\xC3\x28"};
+    const std::vector<std::string> textes = {
+        "je mange", "nous avons été", "", "qu'ils viennent", "lave-toi", "mange-t-il ?",
+        "elles ne se sont pas lavées", "cédâmes", "cedames", "xyz", "vous fîtes", "il a plu",
+        "se souvenir", "aimé-je", "j\u2019ai dû", "pu", "allé 😀", "\xC3\x28"};
     std::string arguments = "--analyse --";
     for (const std::string& t : textes)
         arguments += " " + Quote(t);
@@ -226,8 +211,7 @@ TEST(ConjugaisonAnalyse, ALongArgumentKeepsItsWholeLine) {
 TEST(ConjugaisonAnalyse, DashDashAndUsage) {
     Resultat r = Lance("--analyse -- - --accents");
     ASSERT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie,
-              "-\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0\n");
+    EXPECT_EQ(r.sortie, "-\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0\n--accents\t0\t-1\t\t-1\t\t-1\t0\t0\t0\t0\n");
     EXPECT_EQ(Lance("--analyse").statut, 2);
     EXPECT_EQ(Lance("--accents --analyse").statut, 2);
 }
