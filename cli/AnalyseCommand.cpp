@@ -441,9 +441,10 @@ template <typename F, typename G> void LignesEntree(F&& f, G&& avantBloc) {
 // One text per line of standard input. The texts are read a few lines ahead
 // of their analysis (CAnalyseur::Lit, then PrepareFiches halfway): the
 // index's memory is then on its way while the lines before them are
-// analysed.
+// analysed. Four texts are enough for that; more waiting texts only crowd
+// the cache with their buffers.
 void AnalyseEntree(CAnalyseTextes& textes, CSortieTampon& sortie) {
-    constexpr std::size_t kAvance = 8;
+    constexpr std::size_t kAvance = 4;
     std::array<CAnalyseTextes::Texte, kAvance> attente;
     std::size_t lus = 0, analyses = 0;
     auto analyseSuivant = [&] {
