@@ -688,6 +688,22 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
         return {};
     negation = lu.negation;
     interrogative = lu.interrogative;
+    // A text of one verb word without a hyphen (mange, cédâmes), the
+    // commonest: Parcourt would read it as its first word, and nothing after
+    // it can make it read again.
+    const std::size_t n = lu.octets > 2 ? static_cast<unsigned char>(lu.mots[2]) : 0;
+    if (lu.octets == kEnTete + n + 1 && lu.mots[0] == Verbe && lu.mots[1] == 0) {
+        CIndexFormes::Cle cle;
+        std::memcpy(&cle, lu.mots.data() + 3, sizeof cle);
+        exclamation_ = lu.exclamation;
+        tutoiement_ = lu.tutoiement;
+        if (!TraiteVerbe(lu.mots.data() + kEnTete, n, cle, 0))
+            sujetCe_ = sujetNom_ = true;
+        else
+            negation = 0;
+        Resout();
+        return LectureCourante();
+    }
     Parcourt(lu, false);
     if (verbe == -1 && verbeAux == -1 && lu.reprise) {
         // Nothing but nouns after determiners: read them as verbs (la porte).
