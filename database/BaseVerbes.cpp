@@ -11,10 +11,15 @@ namespace quorvel {
 
 namespace {
 
-// Allocates a zeroed buffer of `n` elements unless there is one already.
-template <typename T> CCompteRendu Alloue(std::unique_ptr<T[]>& tampon, std::size_t n) {
+// Allocates a buffer of `n` elements unless there is one already: zeroed,
+// unless `zero` is false. The verb list and the model table are not: their
+// decoders write every entry they fill whole, nothing past the count is
+// read, and zeroing their room for the most entries would touch hundreds of
+// pages that the data never uses.
+template <typename T>
+CCompteRendu Alloue(std::unique_ptr<T[]>& tampon, std::size_t n, bool zero = true) {
     if (!tampon)
-        tampon.reset(new (std::nothrow) T[n]());
+        tampon.reset(zero ? new (std::nothrow) T[n]() : new (std::nothrow) T[n]);
     if (tampon)
         return CCompteRendu::Succes();
     return CCompteRendu::Echec(Chaine(IDS_MEMOIRE));
@@ -80,7 +85,7 @@ CCompteRendu CBaseVerbes::ChargeTemps(const CSourceBlocs& blocs) {
 }
 
 CCompteRendu CBaseVerbes::ChargeVerbes(const CSourceBlocs& blocs) {
-    CCompteRendu r = Alloue(Verbes, kMaxVerbes);
+    CCompteRendu r = Alloue(Verbes, kMaxVerbes, false);
     BlocDonnees bloc;
     if (r)
         r = LocaliseBloc(blocs, BLOC_VERBES, bloc);
@@ -104,7 +109,7 @@ CCompteRendu CBaseVerbes::ChargeVerbes(const CSourceBlocs& blocs) {
 }
 
 CCompteRendu CBaseVerbes::ChargeModeles(const CSourceBlocs& blocs) {
-    CCompteRendu r = Alloue(Modeles, kMaxModeles);
+    CCompteRendu r = Alloue(Modeles, kMaxModeles, false);
     BlocDonnees bloc;
     if (r)
         r = LocaliseBloc(blocs, BLOC_MODELES, bloc);
