@@ -874,7 +874,14 @@ int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
         const bool seconde = premieres_[d.verbe] == 0 || premieres_[d.verbe] != premier;
         ordre[nbOrdre++] = std::uint64_t{seconde} << 32 | d.verbe << 8 | d.place << 3 | d.personne;
     }
-    std::sort(ordre, ordre + nbOrdre);
+    // A few readings: sorted by insertion, in line.
+    for (int i = 1; i < nbOrdre; ++i) {
+        const std::uint64_t x = ordre[i];
+        int j = i;
+        for (; j > 0 && ordre[j - 1] > x; --j)
+            ordre[j] = ordre[j - 1];
+        ordre[j] = x;
+    }
     const int exactes = nb;
     for (int i = 0; i < nbOrdre && nb < max; ++i) {
         const std::uint32_t x = static_cast<std::uint32_t>(ordre[i]);
