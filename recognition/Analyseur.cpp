@@ -525,6 +525,8 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     lu.octets = 0;
     if (lu.vide)
         return;
+    if (LitMotSimple(texte, lu))
+        return;
 
     // Every word is written down with what it is; Analyse reads them in
     // order, looking the verb words up. Only what the whole text says
@@ -646,6 +648,55 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
     const char signe = DernierSigne(texte.substr(0, longueur));
     lu.interrogative = signe == '?' ? 1 : 0;
     lu.exclamation = signe == '!';
+}
+
+bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
+    const std::size_t n = texte.size();
+    if (n < 9 || n > 16)
+        return false;
+    // Its first eight bytes and its last eight, which may overlap: letters
+    // only (no separator, hyphen, apostrophe or zero byte), each an ASCII
+    // letter or a lower-case one of cp1252 from 0xE0 on (à to ÿ), so that its
+    // lower case is the byte with 0x20 set.
+    constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
+    auto lettres = [](std::uint64_t k) {
+        const std::uint64_t hauts = k & kHauts;
+        // Bytes from 0xE0 on: their bits 0x40 and 0x20 both set.
+        const std::uint64_t accentuees = (k << 1) & (k << 2) & kHauts;
+        // The others, 0x80 cleared so that no sum carries into the next
+        // byte, then set to lower case: from 'a' to 'z'.
+        const std::uint64_t m = (k & ~kHauts) | 0x20 * kUns;
+        const std::uint64_t ascii = (m + (0x80 - 'a') * kUns) & ~(m + (0x80 - 'z' - 1) * kUns);
+        return ((hauts & accentuees) | (~hauts & ascii & kHauts)) == kHauts;
+    };
+    std::uint64_t debut, finale;
+    std::memcpy(&debut, texte.data(), 8);
+    std::memcpy(&finale, texte.data() + n - 8, 8);
+    if (!lettres(debut) || !lettres(finale))
+        return false;
+    debut |= 0x20 * kUns;
+    finale |= 0x20 * kUns;
+    // Written down as Lit writes a verb word (longer than any grammar word),
+    // its two words of eight bytes stored as they are, so that the hash
+    // reads them back as the same two words.
+    constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
+    if (lu.mots.size() < kPlace)
+        lu.mots.resize(2 * kPlace);
+    char* p = lu.mots.data();
+    std::memcpy(p + kEnTete, &debut, 8);
+    std::memcpy(p + kEnTete + n - 8, &finale, 8);
+    p[kEnTete + n] = '\0';
+    const bool ascii = ((debut | finale) & kHauts) == 0;
+    const CIndexFormes::Cle cle =
+        index_ ? index_->Prepare(p + kEnTete, n, accentsExacts_ ? 1 : 0, ascii)
+               : CIndexFormes::Cle{};
+    p[0] = static_cast<char>(Verbe);
+    p[1] = 0;
+    p[2] = static_cast<char>(n);
+    std::memcpy(p + 3, &cle, sizeof cle);
+    lu.dernierMot = 0;
+    lu.octets = kEnTete + n + 1;
+    return true;
 }
 
 // Calls `f(genre, detail, mot, n, cle)` for each word that Lit kept in

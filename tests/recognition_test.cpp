@@ -14,6 +14,7 @@
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "database/BaseVerbes.h"
@@ -475,6 +476,41 @@ TEST(Analyse, SeparatorsAndPronounWords) {
         EXPECT_EQ(a.Analyse(c.texte), 0) << c.texte;
         EXPECT_EQ(a.lecture.personnePronom, c.personne) << c.texte;
         EXPECT_EQ(a.lecture.negation, c.negation) << c.texte;
+    }
+}
+
+// A text of one word of 9 to 16 letters is read at once, without the walk
+// over its bytes: it reads as the walk reads it, which a space before it
+// forces. Every distinct form of 9 to 16 bytes of every verb, with a
+// capital, in both modes; and texts of that length that are no such word.
+TEST(Analyse, AWordReadAtOnceReadsAsTheWalkReadsIt) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    std::vector<std::string> textes = {
+        "lavez-vous",          Cp("j'aimerais"), "mangeait?",      "mangeait!",
+        "mangeait.",           "1mangeait",      "mangeait1",      std::string("mangeait\0s", 10),
+        "MANGEAIENT",          Cp("CÉDERAIENT"), Cp("Cèderaient"), Cp("mangeâmes"),
+        Cp("abaissâtes-vous"), "finissions",     "xyzxyzxyz"};
+    std::unordered_set<std::string> vus;
+    char f[kTailleForme];
+    for (int v = 0; v < base.NbVerbes; ++v)
+        for (int t : kTempsRecherche)
+            for (int r = 0; r < kPersonnes; ++r)
+                if (moteur::FormeSimple(base, v, t, r, f, sizeof f, 0) && std::strlen(f) >= 9 &&
+                    std::strlen(f) <= 16 && vus.insert(f).second) {
+                    textes.push_back(f);
+                    f[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(f[0])));
+                    textes.push_back(f);
+                }
+    ASSERT_GT(vus.size(), 100000u);
+    for (int accent : {kPlie, kExact}) {
+        CAnalyseur analyseur(ReconnaisseurEmbarque(), accent == kExact);
+        int trouves = 0;
+        for (const std::string& texte : textes) {
+            const CLecture lecture = analyseur.Analyse(texte);
+            ASSERT_EQ(lecture, analyseur.Analyse(" " + texte)) << Utf8(texte) << " " << accent;
+            trouves += lecture.Trouvee() ? 1 : 0;
+        }
+        EXPECT_GT(trouves, 100000);
     }
 }
 
