@@ -250,6 +250,14 @@ constexpr TableOutils kTableOutils;
 
 // The word that `mot` (n bytes, in lower case, in a buffer of at least 8
 // bytes) is, or null.
+// The grammar word whose bytes, in Paquet's order, are `p`; null for none.
+const MotOutil* MotOutilDuPaquet(std::uint64_t p) {
+    for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
+         c = (c + 1) % TableOutils::kCases)
+        if (kTableOutils.paquet[c] == p)
+            return &kMotsOutils[kTableOutils.mot[c]];
+    return nullptr;
+}
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
@@ -264,11 +272,7 @@ const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i)
             p |= static_cast<std::uint64_t>(static_cast<unsigned char>(mot[i])) << (8 * i);
     }
-    for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
-         c = (c + 1) % TableOutils::kCases)
-        if (kTableOutils.paquet[c] == p)
-            return &kMotsOutils[kTableOutils.mot[c]];
-    return nullptr;
+    return MotOutilDuPaquet(p);
 }
 
 // What may follow a verb after a hyphen: a subject pronoun of the inversion
@@ -652,12 +656,11 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
 
 bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
     const std::size_t n = texte.size();
-    if (n < 9 || n > 16)
+    if (n < 4 || n > 16 || (n < 9 && std::endian::native != std::endian::little))
         return false;
-    // Its first eight bytes and its last eight, which may overlap: letters
-    // only (no separator, hyphen, apostrophe or zero byte), each an ASCII
-    // letter or a lower-case one of cp1252 from 0xE0 on (à to ÿ), so that its
-    // lower case is the byte with 0x20 set.
+    // Letters only (no separator, hyphen, apostrophe or zero byte), each an
+    // ASCII letter or a lower-case one of cp1252 from 0xE0 on (à to ÿ), so
+    // that its lower case is the byte with 0x20 set.
     constexpr std::uint64_t kUns = 0x0101010101010101ull, kHauts = 0x8080808080808080ull;
     auto lettres = [](std::uint64_t k) {
         const std::uint64_t hauts = k & kHauts;
@@ -669,22 +672,36 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
         const std::uint64_t ascii = (m + (0x80 - 'a') * kUns) & ~(m + (0x80 - 'z' - 1) * kUns);
         return ((hauts & accentuees) | (~hauts & ascii & kHauts)) == kHauts;
     };
-    std::uint64_t debut, finale;
-    std::memcpy(&debut, texte.data(), 8);
-    std::memcpy(&finale, texte.data() + n - 8, 8);
+    // The word as two pieces, its first bytes and its last, which may
+    // overlap: eight each from eight letters on, else four (each piece
+    // twice in a word of eight, for the test above).
+    const std::size_t piece = n >= 8 ? 8 : 4;
+    std::uint64_t debut = 0, finale = 0;
+    std::memcpy(&debut, texte.data(), piece);
+    std::memcpy(&finale, texte.data() + n - piece, piece);
+    if (piece == 4) {
+        debut |= debut << 32;
+        finale |= finale << 32;
+    }
     if (!lettres(debut) || !lettres(finale))
         return false;
     debut |= 0x20 * kUns;
     finale |= 0x20 * kUns;
-    // Written down as Lit writes a verb word (longer than any grammar word),
-    // its two words of eight bytes stored as they are, so that the hash
-    // reads them back as the same two words.
+    // A grammar word (nous, pourquoi) is left to the walk.
+    if (n <= kLongueurMotOutil) {
+        const std::uint64_t paquet =
+            piece == 8 ? debut : (debut & 0xFFFFFFFFu) | (finale & 0xFFFFFFFFu) << (8 * (n - 4));
+        if (MotOutilDuPaquet(paquet))
+            return false;
+    }
+    // Written down as Lit writes a verb word, its two pieces stored as they
+    // are, so that the hash reads them back as the same two pieces.
     constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
     if (lu.mots.size() < kPlace)
         lu.mots.resize(2 * kPlace);
     char* p = lu.mots.data();
-    std::memcpy(p + kEnTete, &debut, 8);
-    std::memcpy(p + kEnTete + n - 8, &finale, 8);
+    std::memcpy(p + kEnTete, &debut, piece);
+    std::memcpy(p + kEnTete + n - piece, &finale, piece);
     p[kEnTete + n] = '\0';
     const bool ascii = ((debut | finale) & kHauts) == 0;
     const CIndexFormes::Cle cle =

@@ -220,9 +220,9 @@ public:
     static bool EstSeparateur(char c);
 
 private:
-    // Lit for the commonest text of a list of forms, one word of 9 to 16
-    // letters (mangeaient, mangeâmes): read at once, without the walk over
-    // its bytes. False, and nothing done, for any other text.
+    // Lit for the commonest text of a list of forms, one verb word of 4 to
+    // 16 letters (mange, mangeaient, mangeâmes): read at once, without the
+    // walk over its bytes. False, and nothing done, for any other text.
     bool LitMotSimple(std::string_view texte, TexteLu& lu) const;
     // Sets the working state to its values before the first word.
     void Reinitialise();

@@ -479,23 +479,28 @@ TEST(Analyse, SeparatorsAndPronounWords) {
     }
 }
 
-// A text of one word of 9 to 16 letters is read at once, without the walk
-// over its bytes: it reads as the walk reads it, which a space before it
-// forces. Every distinct form of 9 to 16 bytes of every verb, with a
-// capital, in both modes; and texts of that length that are no such word.
+// A text of one verb word of 4 to 16 letters is read at once, without the
+// walk over its bytes: it reads as the walk reads it, which a space before
+// it forces. Every distinct form of 4 to 16 bytes of every verb, with a
+// capital, in both modes; grammar words, which the walk reads; and texts of
+// those lengths that are no such word.
 TEST(Analyse, AWordReadAtOnceReadsAsTheWalkReadsIt) {
     const CBaseVerbes& base = BaseEmbarquee();
-    std::vector<std::string> textes = {
-        "lavez-vous",          Cp("j'aimerais"), "mangeait?",      "mangeait!",
-        "mangeait.",           "1mangeait",      "mangeait1",      std::string("mangeait\0s", 10),
-        "MANGEAIENT",          Cp("CÉDERAIENT"), Cp("Cèderaient"), Cp("mangeâmes"),
-        Cp("abaissâtes-vous"), "finissions",     "xyzxyzxyz"};
+    std::vector<std::string> textes = {std::string("mangeait\0s", 10)};
+    for (const char* texte :
+         {"lavez-vous", "j'aimerais", "mangeait?",  "mangeait!",  "mangeait.", "1mangeait",
+          "mangeait1",  "MANGEAIENT", "CÉDERAIENT", "Cèderaient", "mangeâmes", "abaissâtes-vous",
+          "finissions", "xyzxyzxyz",  "nous",       "vous",       "elles",     "NOUS",
+          "Pourquoi",   "pourquoi",   "personne",   "quelques",   "lorsque",   "jamais",
+          "rien",       "puis",       "mange?",     "va-t'en",    "suis",      "avons",
+          "xyzw"})
+        textes.push_back(Cp(texte));
     std::unordered_set<std::string> vus;
     char f[kTailleForme];
     for (int v = 0; v < base.NbVerbes; ++v)
         for (int t : kTempsRecherche)
             for (int r = 0; r < kPersonnes; ++r)
-                if (moteur::FormeSimple(base, v, t, r, f, sizeof f, 0) && std::strlen(f) >= 9 &&
+                if (moteur::FormeSimple(base, v, t, r, f, sizeof f, 0) && std::strlen(f) >= 4 &&
                     std::strlen(f) <= 16 && vus.insert(f).second) {
                     textes.push_back(f);
                     f[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(f[0])));
