@@ -675,13 +675,17 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
     // The word as two pieces, its first bytes and its last, which may
     // overlap: eight each from eight letters on, else four (each piece
     // twice in a word of eight, for the test above).
-    const std::size_t piece = n >= 8 ? 8 : 4;
-    std::uint64_t debut = 0, finale = 0;
-    std::memcpy(&debut, texte.data(), piece);
-    std::memcpy(&finale, texte.data() + n - piece, piece);
-    if (piece == 4) {
-        debut |= debut << 32;
-        finale |= finale << 32;
+    const bool huit = n >= 8;
+    std::uint64_t debut, finale;
+    if (huit) {
+        std::memcpy(&debut, texte.data(), 8);
+        std::memcpy(&finale, texte.data() + n - 8, 8);
+    } else {
+        std::uint32_t d, f;
+        std::memcpy(&d, texte.data(), 4);
+        std::memcpy(&f, texte.data() + n - 4, 4);
+        debut = d | std::uint64_t{d} << 32;
+        finale = f | std::uint64_t{f} << 32;
     }
     if (!lettres(debut) || !lettres(finale))
         return false;
@@ -690,7 +694,7 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
     // A grammar word (nous, pourquoi) is left to the walk.
     if (n <= kLongueurMotOutil) {
         const std::uint64_t paquet =
-            piece == 8 ? debut : (debut & 0xFFFFFFFFu) | (finale & 0xFFFFFFFFu) << (8 * (n - 4));
+            huit ? debut : (debut & 0xFFFFFFFFu) | (finale & 0xFFFFFFFFu) << (8 * (n - 4));
         if (MotOutilDuPaquet(paquet))
             return false;
     }
@@ -700,8 +704,15 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
     if (lu.mots.size() < kPlace)
         lu.mots.resize(2 * kPlace);
     char* p = lu.mots.data();
-    std::memcpy(p + kEnTete, &debut, piece);
-    std::memcpy(p + kEnTete + n - piece, &finale, piece);
+    if (huit) {
+        std::memcpy(p + kEnTete, &debut, 8);
+        std::memcpy(p + kEnTete + n - 8, &finale, 8);
+    } else {
+        const std::uint32_t d = static_cast<std::uint32_t>(debut),
+                            f = static_cast<std::uint32_t>(finale);
+        std::memcpy(p + kEnTete, &d, 4);
+        std::memcpy(p + kEnTete + n - 4, &f, 4);
+    }
     p[kEnTete + n] = '\0';
     const bool ascii = ((debut | finale) & kHauts) == 0;
     const CIndexFormes::Cle cle =
