@@ -769,14 +769,17 @@ CLecture CAnalyseur::Analyse(const TexteLu& lu) {
     interrogative = lu.interrogative;
     // A text of one verb word without a hyphen (mange, cédâmes), the
     // commonest: Parcourt would read it as its first word, and nothing after
-    // it can make it read again.
+    // it can make it read again. Without any context, a reading spelt as
+    // typed ranks before every other (rule 3 comes first then): when the word
+    // has some, the others need not be looked up, unless Lectures wants them
+    // all.
     const std::size_t n = lu.octets > 2 ? static_cast<unsigned char>(lu.mots[2]) : 0;
     if (lu.octets == kEnTete + n + 1 && lu.mots[0] == Verbe && lu.mots[1] == 0) {
         CIndexFormes::Cle cle;
         std::memcpy(&cle, lu.mots.data() + 3, sizeof cle);
         exclamation_ = lu.exclamation;
         tutoiement_ = lu.tutoiement;
-        if (!TraiteVerbe(lu.mots.data() + kEnTete, n, cle, 0))
+        if (!TraiteVerbe(lu.mots.data() + kEnTete, n, cle, 0, false, !toutes_))
             sujetCe_ = sujetNom_ = true;
         else
             negation = 0;
@@ -981,7 +984,7 @@ void CAnalyseur::Parcourt(const TexteLu& lu, bool reprise) {
 }
 
 bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes::Cle& cleIndex,
-                             int code, bool seulParticipe) {
+                             int code, bool seulParticipe, bool exactesSuffisent) {
     if (n == 0 || verbeFini_ || !base_)
         return false;
     const int accents = accentsExacts_ ? 1 : 0;
@@ -989,7 +992,8 @@ bool CAnalyseur::TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes:
     LectureTrouvee lectures[kMaxLectures];
     int nb = 0;
     if (index)
-        nb = index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures);
+        nb = index->Lectures(std::string_view(mot, n), cleIndex, accents, lectures, kMaxLectures,
+                             exactesSuffisent);
     else
         nb = LecturesDe(*base_, index_, std::string_view(mot, n), accents, lectures, kMaxLectures);
     const Suite suite = SuiteDuCode(code);
@@ -1425,9 +1429,12 @@ void CAnalyseur::ResoutAuxiliaire() {
 std::vector<CLecture> CAnalyseur::Lectures(std::string_view texte) {
     std::vector<CLecture> lectures;
     Lit(texte, lu_);
+    toutes_ = true;
     const CLecture premiere = Analyse(lu_);
-    if (!premiere)
+    if (!premiere) {
+        toutes_ = false;
         return lectures;
+    }
     lectures.push_back(premiere);
     // The other readings of the first verb word, in rank order, with the
     // same context as the first.
@@ -1445,6 +1452,7 @@ std::vector<CLecture> CAnalyseur::Lectures(std::string_view texte) {
             lectures.push_back(l);
     }
     choix_ = 0;
+    toutes_ = false;
     return lectures;
 }
 

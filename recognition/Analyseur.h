@@ -235,8 +235,10 @@ private:
     // chooses its reading by the rules above and applies it. False when the
     // word has no reading (or, with `seulParticipe`, no participle after the
     // auxiliary), and nothing changed.
+    // With `exactesSuffisent` (a word alone, whose readings spelt as typed
+    // rank before all others), only those are looked up when it has any.
     bool TraiteVerbe(const char* mot, std::size_t n, const CIndexFormes::Cle& cleIndex, int suite,
-                     bool seulParticipe = false);
+                     bool seulParticipe = false, bool exactesSuffisent = false);
     // Resolution after the last word.
     void Resout();
     // Its step for an auxiliary and a main verb (apart: most texts have
@@ -258,8 +260,10 @@ private:
     bool accentsExacts_ = false;
 
     // The choice of Lectures: take the readings of the first verb word in
-    // rank order from `choix_` on.
+    // rank order from `choix_` on; `toutes_` while Lectures runs, which
+    // needs every reading of that word, not only the best.
     int choix_ = 0;
+    bool toutes_ = false;
 
     TexteLu lu_; // Analyse(texte)'s, kept for its memory
 };

@@ -799,7 +799,7 @@ int CIndexFormes::Lectures(std::string_view texte, int accents, LectureTrouvee* 
 }
 
 int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
-                           LectureTrouvee* lectures, int max) const {
+                           LectureTrouvee* lectures, int max, bool exactesSuffisent) const {
     const char* mot = texte.data();
     const std::size_t n = texte.size();
     if (n == 0 || max <= 0)
@@ -835,7 +835,7 @@ int CIndexFormes::Lectures(std::string_view texte, const Cle& cle, int accents,
         if (nb < max && d.verbe < nbVerbes_)
             lectures[nb++] = lecture(d, true);
     }
-    if (accents != 0)
+    if (accents != 0 || (exactesSuffisent && nb > 0))
         return nb;
     // Then those that match once folded, less the ones already given. A
     // word without accents is its own folded text: its record holds them.

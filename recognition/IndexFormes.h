@@ -133,8 +133,10 @@ public:
         Pliage pliage = Inconnu;
     };
     // Lectures of a word that Prepare has been given (`cle` its answer).
+    // With `exactesSuffisent`, a word that has readings spelt exactly as
+    // typed gets only those (for a caller that ranks them first anyway).
     int Lectures(std::string_view mot, const Cle& cle, int accents, LectureTrouvee* lectures,
-                 int max) const;
+                 int max, bool exactesSuffisent = false) const;
 
     // Asks the memory for the pilots that Lectures(mot, ..., accents, ...)
     // will read (`mot` of `n` bytes, lower case), without waiting for them.

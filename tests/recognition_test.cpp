@@ -381,6 +381,16 @@ TEST(Analyse, EveryReadingRanked) {
     }
     for (const auto& l : a.analyseur.Lectures(Cp("il mange")))
         EXPECT_NE(l.temps, kTempsSubjonctifPresent);
+    // With accents folded, a word alone has the readings that only folding
+    // finds too, after those spelt as typed: mange is also mangé.
+    const int manger = IndexVerbe(BaseEmbarquee(), "manger");
+    lectures = a.analyseur.Lectures(Cp("mange"));
+    EXPECT_EQ(std::count_if(lectures.begin(), lectures.end(),
+                            [&](const CLecture& l) {
+                                return l.verbe == manger && l.temps == kTempsParticipePasse;
+                            }),
+              1);
+    EXPECT_NE(lectures.front().temps, kTempsParticipePasse);
     EXPECT_TRUE(a.analyseur.Lectures(Cp("xyz")).empty());
     EXPECT_TRUE(a.analyseur.Lectures("").empty());
 }
@@ -516,6 +526,44 @@ TEST(Analyse, AWordReadAtOnceReadsAsTheWalkReadsIt) {
             trouves += lecture.Trouvee() ? 1 : 0;
         }
         EXPECT_GT(trouves, 100000);
+    }
+}
+
+// A word alone is read from its readings spelt as typed when it has some:
+// without context they rank before every other. What it reads is the best
+// of all its readings, the first that Lectures gives (which looks them all
+// up): every distinct form of every verb, folded too, and every tenth one
+// with a "?" (a question ranks by other rules), in both modes.
+TEST(Analyse, AWordAloneReadsAsTheBestOfAllItsReadings) {
+    const CBaseVerbes& base = BaseEmbarquee();
+    std::unordered_set<std::string> vus;
+    std::vector<std::string> textes;
+    char f[kTailleForme];
+    for (int v = 0; v < base.NbVerbes; ++v)
+        for (int t : kTempsRecherche)
+            for (int r = 0; r < kPersonnes; ++r) {
+                if (!moteur::FormeSimple(base, v, t, r, f, sizeof f, 0) || !f[0])
+                    continue;
+                const std::string forme = f;
+                CBaseVerbes::OteAccents(f);
+                for (const std::string& texte : {forme, std::string(f)})
+                    if (vus.insert(texte).second) {
+                        textes.push_back(texte);
+                        if (vus.size() % 10 == 0)
+                            textes.push_back(texte + " ?");
+                    }
+            }
+    for (int accent : {kPlie, kExact}) {
+        CAnalyseur analyseur(ReconnaisseurEmbarque(), accent == kExact);
+        for (const std::string& texte : textes) {
+            const CLecture lecture = analyseur.Analyse(texte);
+            const std::vector<CLecture> toutes = analyseur.Lectures(texte);
+            if (lecture.Trouvee())
+                ASSERT_TRUE(!toutes.empty() && lecture == toutes.front())
+                    << Utf8(texte) << " " << accent;
+            else
+                ASSERT_TRUE(toutes.empty()) << Utf8(texte) << " " << accent;
+        }
     }
 }
 
