@@ -714,10 +714,12 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
         std::memcpy(p + kEnTete + n - 4, &f, 4);
     }
     p[kEnTete + n] = '\0';
+    // Prepared as for exact accents, whatever the mode: a word alone that
+    // has readings spelt as typed needs no others (Analyse), so its folded
+    // text is folded and looked up only when it has none.
     const bool ascii = ((debut | finale) & kHauts) == 0;
     const CIndexFormes::Cle cle =
-        index_ ? index_->Prepare(p + kEnTete, n, accentsExacts_ ? 1 : 0, ascii)
-               : CIndexFormes::Cle{};
+        index_ ? index_->Prepare(p + kEnTete, n, 1, ascii) : CIndexFormes::Cle{};
     p[0] = static_cast<char>(Verbe);
     p[1] = 0;
     p[2] = static_cast<char>(n);
