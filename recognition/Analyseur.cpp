@@ -248,8 +248,6 @@ struct TableOutils {
 };
 constexpr TableOutils kTableOutils;
 
-// The word that `mot` (n bytes, in lower case, in a buffer of at least 8
-// bytes) is, or null.
 // The grammar word whose bytes, in Paquet's order, are `p`; null for none.
 const MotOutil* MotOutilDuPaquet(std::uint64_t p) {
     for (std::size_t c = TableOutils::Case(p); kTableOutils.mot[c] != TableOutils::kVide;
@@ -258,6 +256,9 @@ const MotOutil* MotOutilDuPaquet(std::uint64_t p) {
             return &kMotsOutils[kTableOutils.mot[c]];
     return nullptr;
 }
+
+// The word that `mot` (n bytes, in lower case, in a buffer of at least 8
+// bytes) is, or null.
 const MotOutil* MotOutilDe(const char* mot, std::size_t n) {
     if (n == 0 || n > kLongueurMotOutil)
         return nullptr;
