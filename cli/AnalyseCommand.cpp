@@ -307,13 +307,8 @@ private:
         // The ten other fields: the verb's number and infinitive, the
         // tense's number and name, five numbers.
         constexpr std::size_t kChamps = 128 + kTailleInfinitif * 3 + kTailleNomTemps * 3;
-        // Written in place in the output, or, for a text too long for that
-        // (one given as an argument), in `ligne_` first.
-        const std::size_t place = echo.size() * 2 + kChamps;
-        const bool enPlace = place <= CSortieTampon::kMarge;
-        if (!enPlace && ligne_.size() < place)
-            ligne_.resize(place);
-        char* const debut = enPlace ? sortie.Place(place) : ligne_.data();
+        // Written in place in the output.
+        char* const debut = sortie.Place(echo.size() * 2 + kChamps);
         char* p = EcritEchappe(echo, debut);
         std::memcpy(p, r.Trouvee() ? "\t1\t" : "\t0\t", 3);
         p = EcritNombre(p + 3, r.verbe);
@@ -356,11 +351,7 @@ private:
             }
             *p++ = '\n';
         }
-        const std::size_t taille = static_cast<std::size_t>(p - debut);
-        if (enPlace)
-            sortie.Avance(taille);
-        else
-            sortie.Ajoute(std::string_view(debut, taille));
+        sortie.Avance(static_cast<std::size_t>(p - debut));
     }
 
     const CBaseVerbes& base_;
@@ -371,7 +362,6 @@ private:
     // write (the tables never change once loaded): one comparison each.
     const unsigned nbVerbes_, nbTemps_;
     static constexpr std::size_t kCopieTemps = 48;
-    std::string ligne_; // EcritLigne's, for a long text
     Texte courant_;
     std::string echo_;
 };

@@ -2,7 +2,6 @@
 // converted to UTF-8 on the way out.
 #pragma once
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,29 +35,28 @@ inline void Ecrit(std::FILE* flux, const std::string& texteCp1252) {
 // write failed.
 class CSortieTampon {
 public:
-    // The most that one Place may ask for.
-    static constexpr std::size_t kMarge = std::size_t{1} << 14;
-
-    CSortieTampon() : bloc_(new char[kBloc + kMarge]) {}
+    CSortieTampon() : bloc_(new char[kBloc + kMarge]), capacite_(kBloc + kMarge) {}
     ~CSortieTampon() { Vide(); }
     CSortieTampon(const CSortieTampon&) = delete;
     CSortieTampon& operator=(const CSortieTampon&) = delete;
-    // Room for `n` bytes (at most kMarge) after what waits: the caller
-    // writes there, then keeps what it wrote with Avance. Uninitialised, so
-    // that asking for more than a line needs costs nothing.
+    // Room for `n` bytes after what waits: the caller writes there, then
+    // keeps what it wrote with Avance. Uninitialised, so that asking for
+    // more than a line needs costs nothing; a block too small for `n` (a
+    // line of a very long text) is written out, then made larger.
     char* Place(std::size_t n) {
-        if (taille_ + n > kBloc + kMarge)
+        if (taille_ + n > capacite_) {
             Vide();
+            if (n > capacite_) {
+                bloc_.reset(new char[n]);
+                capacite_ = n;
+            }
+        }
         return bloc_.get() + taille_;
     }
     void Avance(std::size_t n) { taille_ += n; }
     void Ajoute(std::string_view texte) {
-        while (!texte.empty()) {
-            const std::size_t n = std::min(texte.size(), kMarge);
-            std::memcpy(Place(n), texte.data(), n);
-            Avance(n);
-            texte.remove_prefix(n);
-        }
+        std::memcpy(Place(texte.size()), texte.data(), texte.size());
+        Avance(texte.size());
     }
     void VideSiPlein() {
         if (taille_ >= kBloc)
@@ -79,8 +77,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBloc = std::size_t{1} << 16;
+    // Written out once it holds kBloc bytes; kMarge more lets the line that
+    // fills it be written in place.
+    static constexpr std::size_t kBloc = std::size_t{1} << 16, kMarge = std::size_t{1} << 14;
     std::unique_ptr<char[]> bloc_;
+    std::size_t capacite_;
     std::size_t taille_ = 0;
     bool echec_ = false;
 };

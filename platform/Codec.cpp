@@ -27,6 +27,13 @@ const Utf8DesOctets& TableUtf8() {
     return table;
 }
 
+// How many of the eight bytes of `huit` (in memory order, on a
+// little-endian machine) come before the first one beyond ASCII.
+int OctetsAsciiEnTete(std::uint64_t huit) {
+    const std::uint64_t hauts = huit & 0x8080808080808080ull;
+    return hauts ? std::countr_zero(hauts) / 8 : 8;
+}
+
 } // namespace
 
 Utf8DesOctets::Utf8DesOctets() {
@@ -59,8 +66,7 @@ char* EcritCp1252EnUtf8(std::string_view cp1252, char* cible) {
         if (std::endian::native == std::endian::little && fin - p >= 8) {
             std::uint64_t huit;
             std::memcpy(&huit, p, 8);
-            const std::uint64_t hauts = huit & 0x8080808080808080ull;
-            const int ascii = hauts ? std::countr_zero(hauts) / 8 : 8;
+            const int ascii = OctetsAsciiEnTete(huit);
             std::memcpy(cible, &huit, 8);
             p += ascii;
             cible += ascii;
@@ -260,8 +266,7 @@ bool SaisieVersCp1252(std::string_view utf8, std::string& cp1252, bool* fidele) 
             if (std::endian::native == std::endian::little && utf8.size() - i >= 8) {
                 std::uint64_t k;
                 std::memcpy(&k, utf8.data() + i, 8);
-                const std::uint64_t hauts = k & 0x8080808080808080ull;
-                const std::size_t ascii = hauts ? std::countr_zero(hauts) / 8 : 8;
+                const std::size_t ascii = static_cast<std::size_t>(OctetsAsciiEnTete(k));
                 std::memcpy(sortie, &k, 8);
                 sortie += ascii;
                 i += ascii;

@@ -477,6 +477,25 @@ int TempsCompose(int t, bool que) {
 // A word as Lit writes it into TexteLu::mots.
 constexpr std::size_t kEnTete = 3 + sizeof(CIndexFormes::Cle);
 
+// Where the word that starts at byte `debut` of `mots` goes. `mots` only
+// grows, and always has room for one whole word buffer of kTailleForme + 1
+// bytes after its header, which Lit copies at once.
+[[gnu::always_inline]] inline char* PlaceMot(std::string& mots, std::size_t debut) {
+    constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
+    if (mots.size() < debut + kPlace)
+        mots.resize(2 * (debut + kPlace));
+    return mots.data() + debut;
+}
+
+// The header of a word at `p`: what it is, the detail of that, its length
+// and its key in the index.
+void EcritEnTete(char* p, Genre genre, int detail, std::size_t n, const CIndexFormes::Cle& cle) {
+    p[0] = static_cast<char>(genre);
+    p[1] = static_cast<char>(detail);
+    p[2] = static_cast<char>(n);
+    std::memcpy(p + 3, &cle, sizeof cle);
+}
+
 } // namespace
 
 bool CAnalyseur::EstSeparateur(char c) {
@@ -551,16 +570,9 @@ void CAnalyseur::Lit(std::string_view texte, TexteLu& lu) const {
         ++nbMots;
         // Written in place with copies of fixed size: the whole key, and the
         // whole buffer of kTailleForme + 1 bytes that `mot` starts (the
-        // next word writes over what lies past its zero byte). `mots` only
-        // grows, and always has room for one more word.
-        constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
-        if (lu.mots.size() < dernier + kPlace)
-            lu.mots.resize(2 * (dernier + kPlace));
-        char* p = lu.mots.data() + dernier;
-        p[0] = static_cast<char>(genre);
-        p[1] = static_cast<char>(detail);
-        p[2] = static_cast<char>(n);
-        std::memcpy(p + 3, &cle, sizeof cle);
+        // next word writes over what lies past its zero byte).
+        char* p = PlaceMot(lu.mots, dernier);
+        EcritEnTete(p, genre, detail, n, cle);
         std::memcpy(p + kEnTete, mot, kTailleForme + 1);
         p[kEnTete + n] = '\0';
         lu.octets = dernier + kEnTete + n + 1;
@@ -701,10 +713,7 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
     }
     // Written down as Lit writes a verb word, its two pieces stored as they
     // are, so that the hash reads them back as the same two pieces.
-    constexpr std::size_t kPlace = kEnTete + kTailleForme + 1;
-    if (lu.mots.size() < kPlace)
-        lu.mots.resize(2 * kPlace);
-    char* p = lu.mots.data();
+    char* p = PlaceMot(lu.mots, 0);
     if (huit) {
         std::memcpy(p + kEnTete, &debut, 8);
         std::memcpy(p + kEnTete + n - 8, &finale, 8);
@@ -718,13 +727,7 @@ bool CAnalyseur::LitMotSimple(std::string_view texte, TexteLu& lu) const {
     // Prepared as for exact accents, whatever the mode: a word alone that
     // has readings spelt as typed needs no others (Analyse), so its folded
     // text is folded and looked up only when it has none.
-    const bool ascii = ((debut | finale) & kHauts) == 0;
-    const CIndexFormes::Cle cle =
-        index_ ? index_->Prepare(p + kEnTete, n, 1, ascii) : CIndexFormes::Cle{};
-    p[0] = static_cast<char>(Verbe);
-    p[1] = 0;
-    p[2] = static_cast<char>(n);
-    std::memcpy(p + 3, &cle, sizeof cle);
+    EcritEnTete(p, Verbe, 0, n, index_ ? index_->Prepare(p + kEnTete, n, 1) : CIndexFormes::Cle{});
     lu.dernierMot = 0;
     lu.octets = kEnTete + n + 1;
     return true;

@@ -218,7 +218,7 @@ private:
 
     // Per verb, the cut of its infinitive that every check of a hit by that
     // verb needs (moteur::CoupeDe), kept once asked: 0 while not known, else
-    // CoupeConnue's code. Atomic, so that searches in several threads may
+    // CodeCoupe's code. Atomic, so that searches in several threads may
     // fill it (each writes the same value). Null when memory ran out.
     std::unique_ptr<std::atomic<std::uint32_t>[]> coupes_;
     // Makes room for coupes_ (nbVerbes_ must be known); without memory,

@@ -194,7 +194,7 @@ TEST(ConjugaisonAnalyse, AnEndlessLineIsCut) {
 }
 
 // A text given as an argument has no length limit: a line longer than the
-// output's room for one line in place comes whole, between the others.
+// block that the output writes at once comes whole, between the others.
 TEST(ConjugaisonAnalyse, ALongArgumentKeepsItsWholeLine) {
     const std::string longue = "je mange " + std::string(20000, '\\'); // escaped: 40,009 bytes
     Resultat r =
